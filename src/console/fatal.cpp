@@ -1,0 +1,40 @@
+#include "console/fatal.h"
+
+#include "console/text.h"
+#include "platform/platform.h"
+
+namespace orv {
+
+namespace {
+
+constexpr const char* MODULE_NAME = "ORVANDEL";
+
+Text error_message(FatalError error) {
+  switch (error) {
+    case FatalError::illegal_function_call:
+      return "Illegal function call";
+    case FatalError::overflow:
+      return "Overflow";
+    case FatalError::case_else_expected:
+      return "CASE ELSE expected";
+  }
+  return "Internal error";
+}
+
+Text hex_word(std::uint16_t value) {
+  constexpr const char* DIGITS = "0123456789ABCDEF";
+  Text text;
+  for (int shift = 12; shift >= 0; shift -= 4) text.append(DIGITS[(value >> shift) & 15]);
+  return text;
+}
+
+}  // namespace
+
+[[noreturn]] __attribute__((noinline)) void raise_fatal(FatalError error) {
+  const platform::CodeAddress where = platform::code_address(__builtin_return_address(0));
+  const Text message = error_message(error) + " in module " + MODULE_NAME + " at address " +
+                       hex_word(where.segment) + ":" + hex_word(where.offset);
+  platform::fatal_stop(static_cast<std::uint8_t>(error), message);
+}
+
+}  // namespace orv

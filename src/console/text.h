@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orv {
+
+// A short text of code page 437 bytes with a fixed capacity, so the core needs no heap.
+// Every text of the report fits in one screen line; appending beyond the capacity keeps
+// the first CAPACITY bytes.
+class Text {
+ public:
+  static constexpr int CAPACITY = 255;
+
+  constexpr Text() = default;
+  constexpr Text(const char* chars) {  // NOLINT(google-explicit-constructor): literals read best
+    while (*chars != '\0') append(*chars++);
+  }
+
+  static constexpr Text repeated(char c, int count) {
+    Text text;
+    for (int i = 0; i < count; ++i) text.append(c);
+    return text;
+  }
+
+  constexpr int length() const { return length_; }
+  constexpr bool empty() const { return length_ == 0; }
+  constexpr char operator[](int index) const { return chars_[index]; }
+  constexpr const char* data() const { return chars_; }
+
+  constexpr Text& append(char c) {
+    if (length_ < CAPACITY) chars_[length_++] = c;
+    return *this;
+  }
+  constexpr Text& append(const Text& other) {
+    for (int i = 0; i < other.length_; ++i) append(other.chars_[i]);
+    return *this;
+  }
+
+  // The count characters from start (0-based), clipped to the text.
+  constexpr Text slice(int start, int count) const {
+    Text part;
+    for (int i = start; i < start + count && i < length_; ++i) part.append(chars_[i]);
+    return part;
+  }
+
+  friend constexpr Text operator+(Text left, const Text& right) { return left.append(right); }
+  friend constexpr bool operator==(const Text& left, const Text& right) {
+    if (left.length_ != right.length_) return false;
+    for (int i = 0; i < left.length_; ++i) {
+      if (left.chars_[i] != right.chars_[i]) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::uint8_t length_ = 0;
+  char chars_[CAPACITY] = {};
+};
+
+}  // namespace orv

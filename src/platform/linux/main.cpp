@@ -1,0 +1,43 @@
+// orvandelmuir: the report of the Linux host, or of the machine that
+// ORVANDELMUIR_MACHINE describes.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/linux/host_machine.h"
+#include "platform/linux/screen_image.h"
+#include "platform/linux/terminal_display.h"
+#include "platform/profile/simulated_pc.h"
+#include "report/run_report.h"
+
+namespace {
+
+using namespace orv;
+
+void save_screen_if_asked() {
+  const char* path = std::getenv("ORVANDELMUIR_SCREEN");
+  if (path == nullptr || *path == '\0') return;
+  if (!linux_host::write_screen_image(profile::screen(), path)) {
+    std::fprintf(stderr, "orvandelmuir: cannot write the screen image %s\n", path);
+  }
+}
+
+[[noreturn]] void stop_after_fatal(std::uint8_t error_number, const Text& message) {
+  linux_host::present_screen(profile::screen());
+  save_screen_if_asked();
+  std::fprintf(stderr, "\n%.*s\n", message.length(), message.data());
+  std::exit(error_number);
+}
+
+}  // namespace
+
+int main() {
+  profile::install_machine(linux_host::describe_host("/"));
+  profile::set_fatal_handler(&stop_after_fatal);
+  run_report();
+  linux_host::present_screen(profile::screen());
+  save_screen_if_asked();
+  return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "console/console.h"
+#include "console/text.h"
+
+namespace orv {
+
+inline constexpr Text TITLE_TEXT = "Orvandelmuir v 2.3";
+inline constexpr Text CREDIT_TEXT = "A one-screen report of your PC setup";
+
+// The title and credit lines, centred in yellow inside the frame.
+void show_header(Console& console);
+
+}  // namespace orv
