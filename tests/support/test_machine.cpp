@@ -1,0 +1,37 @@
+#include "support/test_machine.h"
+
+namespace orv::testing {
+
+namespace {
+
+[[noreturn]] void throw_fatal(std::uint8_t error_number, const Text& message) {
+  throw FatalStop{error_number, std::string(message.data(), static_cast<std::size_t>(message.length()))};
+}
+
+}  // namespace
+
+void install_test_machine(const profile::Machine& machine) {
+  profile::install_machine(machine);
+  profile::set_fatal_handler(&throw_fatal);
+}
+
+profile::Machine worked_example_machine() {
+  profile::Machine machine;
+  machine.model_byte = 0xFC;
+  machine.equipment_low = 0x01;   // one diskette drive, EGA-class display (bits 4-5 clear)
+  machine.equipment_high = 0x44;  // one printer port, two serial ports, no game port
+  machine.base_memory_kb = 640;
+  machine.hard_disk_count = 1;
+  machine.ega_info = 0x60;
+  machine.adapter = platform::Adapter::ega;
+  machine.start_mode = 3;
+  machine.dos_version = platform::DosVersion{3, 30};
+  machine.extended_memory_kb = 3072;
+  machine.cpu = profile::Cpu::i80286;
+  machine.protected_mode = false;
+  machine.disk = platform::DiskFreeAnswer{4, 2867, 512, 10405};
+  machine.date = profile::CalendarDate{1988, 9, 28};
+  return machine;
+}
+
+}  // namespace orv::testing
