@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds every target and runs every test:
+# the unit and end-to-end tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the checks that need a release build (DOS image, DOSBox runs, fuzzing), then the
+# benchmarks, which print their figures.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake make g++ libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
+          g++-multilib dosbox libvterm-dev tmux hyperfine)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON
+cmake --build build/sanitize -j "$jobs"
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake --build build/release -j "$jobs"
+
+ctest --test-dir build/sanitize -L unit --output-on-failure -j "$jobs"
+ctest --test-dir build/release -LE unit --output-on-failure -j "$jobs"
+
+for bench in build/release/bench/*; do
+  [ -x "$bench" ] && [ -f "$bench" ] && "$bench" --benchmark_min_time=0.05
+done
+[ -x bench/speed.sh ] && bench/speed.sh build/release
+echo "All tests passed."
