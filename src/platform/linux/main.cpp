@@ -16,12 +16,13 @@ namespace {
 
 using namespace orv;
 
-void save_screen_if_asked() {
+// False when a screen image was asked for and could not be written.
+bool save_screen_if_asked() {
   const char* path = std::getenv("ORVANDELMUIR_SCREEN");
-  if (path == nullptr || *path == '\0') return;
-  if (!linux_host::write_screen_image(profile::screen(), path)) {
-    std::fprintf(stderr, "orvandelmuir: cannot write the screen image %s\n", path);
-  }
+  if (path == nullptr || *path == '\0') return true;
+  if (linux_host::write_screen_image(profile::screen(), path)) return true;
+  std::fprintf(stderr, "orvandelmuir: cannot write the screen image %s\n", path);
+  return false;
 }
 
 [[noreturn]] void stop_after_fatal(std::uint8_t error_number, const Text& message) {
@@ -38,6 +39,5 @@ int main() {
   profile::set_fatal_handler(&stop_after_fatal);
   run_report();
   linux_host::present_screen(profile::screen());
-  save_screen_if_asked();
-  return 0;
+  return save_screen_if_asked() ? 0 : 1;
 }

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string program() {
+  const char* path = std::getenv("ORV_PROGRAM");
+  return path != nullptr ? path : "./orvandelmuir";
+}
+
+std::vector<unsigned char> read_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(ScreenImage, SavesTheFinalScreenAsCharacterAttributePairs) {
+  const std::string path = ::testing::TempDir() + "orvandelmuir-screen.bin";
+  std::remove(path.c_str());
+  const std::string command = "ORVANDELMUIR_SCREEN='" + path + "' '" + program() + "' >/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+
+  const std::vector<unsigned char> image = read_file(path);
+  ASSERT_EQ(image.size(), 4000u);
+  const auto cell = [&](int row, int column) {
+    const std::size_t at = static_cast<std::size_t>(((row - 1) * 80 + column - 1) * 2);
+    return std::pair<int, int>(image[at], image[at + 1]);
+  };
+  EXPECT_EQ(cell(1, 1), std::make_pair(201, 0x07));
+  EXPECT_EQ(cell(1, 79), std::make_pair(187, 0x07));
+  EXPECT_EQ(cell(2, 31), std::make_pair(static_cast<int>('O'), 0x0E));
+  EXPECT_EQ(cell(25, 80), std::make_pair(static_cast<int>(' '), 0x07));
+  std::remove(path.c_str());
+}
+
+TEST(ScreenImage, UnwritablePathIsReportedButTheReportStillSucceeds) {
+  const std::string command = "ORVANDELMUIR_SCREEN=/nonexistent-dir/screen.bin '" + program() +
+                              "' >/dev/null 2>" + ::testing::TempDir() + "screen-err.txt";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  const std::vector<unsigned char> error = read_file(::testing::TempDir() + "screen-err.txt");
+  EXPECT_NE(std::string(error.begin(), error.end()).find("/nonexistent-dir/screen.bin"),
+            std::string::npos);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+}  // namespace
