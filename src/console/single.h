@@ -18,8 +18,9 @@ struct Single {
 constexpr Single single_from_integer(std::int16_t value) {
   if (value == 0) return Single{0};
   std::uint32_t sign = value < 0 ? 0x80000000u : 0u;
-  std::uint32_t magnitude = value < 0 ? static_cast<std::uint32_t>(-static_cast<std::int32_t>(value))
-                                      : static_cast<std::uint32_t>(value);
+  std::uint32_t magnitude = value < 0
+                                ? static_cast<std::uint32_t>(-static_cast<std::int32_t>(value))
+                                : static_cast<std::uint32_t>(value);
   int exponent = 0;
   while ((magnitude >> exponent) > 1u) ++exponent;
   std::uint32_t fraction = (magnitude << (23 - exponent)) & 0x007FFFFFu;
@@ -34,13 +35,22 @@ Single operator-(Single a, Single b);
 Single operator*(Single a, Single b);
 Single operator/(Single a, Single b);
 
-// Comparison by exact value: +0 equals -0.
+// Comparison by exact value: +0 equals -0; a NaN is unordered, so every comparison with
+// it but != is false.
 bool operator==(Single a, Single b);
 bool operator<(Single a, Single b);
-inline bool operator!=(Single a, Single b) { return !(a == b); }
-inline bool operator>(Single a, Single b) { return b < a; }
-inline bool operator<=(Single a, Single b) { return !(b < a); }
-inline bool operator>=(Single a, Single b) { return !(a < b); }
+inline bool operator!=(Single a, Single b) {
+  return !(a == b);
+}
+inline bool operator>(Single a, Single b) {
+  return b < a;
+}
+inline bool operator<=(Single a, Single b) {
+  return a < b || a == b;
+}
+inline bool operator>=(Single a, Single b) {
+  return b <= a;
+}
 
 // The nearest 32-bit integer, a value exactly halfway going to the even one; a result
 // outside the long range is the fatal error Overflow.
