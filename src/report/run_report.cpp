@@ -1,6 +1,9 @@
 #include "report/run_report.h"
 
 #include "console/console.h"
+#include "console/single.h"
+#include "report/color_bars.h"
+#include "report/date_line.h"
 #include "report/frame.h"
 #include "report/header.h"
 
@@ -15,6 +18,10 @@ void run_report() {
 
   draw_frame(console, 1, 79, 1, 4);
   show_header(console);
+  const Single heading_row = single_from_integer(6);
+  const Single normal_color = single_from_integer(7);
+  show_color_bars(console, heading_row, normal_color);
+  show_date_line(console);
 
   console.locate(23, 1);
   console.close();

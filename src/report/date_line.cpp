@@ -1,0 +1,103 @@
+#include "report/date_line.h"
+
+#include <cstdint>
+
+#include "console/fatal.h"
+#include "console/single.h"
+#include "platform/platform.h"
+#include "probes/weekday.h"
+
+namespace orv {
+
+namespace {
+
+constexpr std::int16_t DATE_LINE_COLUMN = 40;
+
+// The weekday names as the report stores them: a data list of quoted items in two lines,
+// read in order into entries 1 to 7 of the name table (entry 0, no weekday, stays empty).
+constexpr Text WEEKDAY_DATA[] = {
+    R"("Sunday", "Monday", "Tuesday", "Wednesday")",
+    R"("Thursday", "Friday", "Saturday")",
+};
+constexpr int WEEKDAYS = 7;
+
+struct WeekdayNames {
+  Text entries[WEEKDAYS + 1];
+};
+
+WeekdayNames read_weekday_names() {
+  WeekdayNames names;
+  int next = 1;
+  for (const Text& line : WEEKDAY_DATA) {
+    bool quoted = false;
+    for (int i = 0; i < line.length() && next <= WEEKDAYS; ++i) {
+      if (line[i] == '"') {
+        if (quoted) ++next;
+        quoted = !quoted;
+      } else if (quoted) {
+        names.entries[next].append(line[i]);
+      }
+    }
+  }
+  return names;
+}
+
+// The number that the leading decimal digits of the text stand for; 0 without any.
+std::int16_t decimal_value(const Text& text) {
+  std::int16_t value = 0;
+  for (int i = 0; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = static_cast<std::int16_t>(value * 10 + (text[i] - '0'));
+  }
+  return value;
+}
+
+const Text& month_name(Single month) {
+  for (std::int16_t number = 1; number <= 12; ++number) {
+    if (month == single_from_integer(number)) return MONTH_NAMES[number - 1];
+  }
+  raise_fatal(FatalError::case_else_expected);
+}
+
+void append_digits(Text& text, unsigned value, int digits) {
+  unsigned place = 1;
+  for (int i = 1; i < digits; ++i) place *= 10;
+  for (; place > 0; place /= 10) text.append(static_cast<char>('0' + value / place % 10));
+}
+
+}  // namespace
+
+Text current_date_text() {
+  const platform::DosDate today = platform::dos_get_date();
+  Text text;
+  append_digits(text, today.month, 2);
+  text.append('-');
+  append_digits(text, today.day, 2);
+  text.append('-');
+  append_digits(text, today.year, 4);
+  return text;
+}
+
+void write_date_line(Console& console, const Text& date_text) {
+  console.locate_column(DATE_LINE_COLUMN);
+  const Single month = single_from_integer(decimal_value(date_text.slice(0, 2)));
+  const Text& name = month_name(month);
+  Text day = date_text.slice(3, 2);
+  if (decimal_value(day.slice(0, 1)) == 0) day = day.slice(1, 1);
+  const Text year = date_text.slice(6, 4);
+  const WeekdayNames weekday_names = read_weekday_names();
+  const std::int16_t weekday =
+      probe_weekday(date_text.slice(0, 2) + date_text.slice(3, 2) + date_text.slice(8, 2));
+
+  console.print_text("Today is ", PrintEnd::semicolon);
+  console.print_text(weekday_names.entries[weekday], PrintEnd::semicolon);
+  console.print_text(", ", PrintEnd::semicolon);
+  console.print_text(name + " ", PrintEnd::semicolon);
+  console.print_text(day + ", ", PrintEnd::semicolon);
+  console.print_text(year + ".", PrintEnd::newline);
+}
+
+void show_date_line(Console& console) {
+  write_date_line(console, current_date_text());
+}
+
+}  // namespace orv
