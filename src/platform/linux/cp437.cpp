@@ -39,10 +39,27 @@ constexpr const char* GLYPHS[256] = {
     "\xe2\x89\xa1", "\xc2\xb1", "\xe2\x89\xa5", "\xe2\x89\xa4", "\xe2\x8c\xa0", "\xe2\x8c\xa1", "\xc3\xb7", "\xe2\x89\x88",
     "\xc2\xb0", "\xe2\x88\x99", "\xc2\xb7", "\xe2\x88\x9a", "\xe2\x81\xbf", "\xc2\xb2", "\xe2\x96\xa0", "\xc2\xa0",
 };
+
+constexpr char ASCII[] =
+    " @@*****#o#*****" "><|!PS_|^v><L-^v"
+    " !\"#$%&'()*+,-./" "0123456789:;<=>?"
+    "@ABCDEFGHIJKLMNO" "PQRSTUVWXYZ[\\]^_"
+    "`abcdefghijklmno" "pqrstuvwxyz{|}~^"
+    "CueaaaaceeeiiiAA" "EaAooouuyOUcLYPf"
+    "aiounNao?--%%!<>" "###|++++++|+++++"
+    "++++-++++++++=++" "+++++++++++#####"
+    "aBGpSsutFTOd8fen" "=+><||/~o..vn2# ";
 // clang-format on
+static_assert(sizeof ASCII == 257);
 
 }  // namespace
 
-const char* cp437_to_utf8(std::uint8_t byte) { return GLYPHS[byte]; }
+const char* cp437_to_utf8(std::uint8_t byte) {
+  return GLYPHS[byte];
+}
+
+char cp437_to_ascii(std::uint8_t byte) {
+  return ASCII[byte];
+}
 
 }  // namespace orv::linux_host

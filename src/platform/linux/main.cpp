@@ -5,10 +5,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/linux/host_machine.h"
 #include "platform/linux/screen_image.h"
 #include "platform/linux/terminal_display.h"
+#include "platform/linux/terminal_fatal_stop.h"
 #include "platform/profile/simulated_pc.h"
 #include "report/run_report.h"
 
@@ -26,16 +28,16 @@ bool save_screen_if_asked() {
 }
 
 [[noreturn]] void stop_after_fatal(std::uint8_t error_number, const Text& message) {
-  linux_host::present_screen(profile::screen());
+  linux_host::present_screen_before_message(profile::screen());
   save_screen_if_asked();
-  std::fprintf(stderr, "\n%.*s\n", message.length(), message.data());
-  std::exit(error_number);
+  linux_host::finish_fatal_stop(
+      error_number, std::string_view(message.data(), static_cast<std::size_t>(message.length())));
 }
 
 }  // namespace
 
 int main() {
-  profile::install_machine(linux_host::describe_host("/"));
+  profile::install_machine(linux_host::describe_host("/", false));
   profile::set_fatal_handler(&stop_after_fatal);
   run_report();
   linux_host::present_screen(profile::screen());

@@ -1,0 +1,28 @@
+#include "platform/linux/key_wait.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/linux/terminal_interrupts.h"
+
+namespace orv::linux_host {
+
+bool wait_for_key(int terminal) {
+  termios saved;
+  if (tcgetattr(terminal, &saved) != 0) return false;
+  termios raw = saved;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  const InterruptGuard guard(terminal, saved);
+  if (tcsetattr(terminal, TCSANOW, &raw) != 0) return false;
+  char key = 0;
+  while (read(terminal, &key, 1) < 0 && errno == EINTR) {
+  }
+  tcsetattr(terminal, TCSAFLUSH, &saved);
+  return true;
+}
+
+}  // namespace orv::linux_host

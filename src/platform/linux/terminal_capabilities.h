@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+namespace orv::linux_host {
+
+// The environment values that decide how the screen is shown. An unset variable and an
+// empty one are both the empty string.
+struct TerminalEnvironment {
+  std::string term;
+  std::string colorterm;
+  std::string no_color;
+  std::string lc_all;
+  std::string lc_ctype;
+  std::string lang;
+};
+
+struct TerminalSize {
+  int rows = 25;
+  int columns = 80;
+};
+
+enum class DisplayStyle {
+  plain,       // a pipe, a file or a dumb terminal: text only, no escape sequences
+  monochrome,  // normal, bright and reverse video only
+  ansi16,      // the 16 ANSI colours
+  truecolor,   // the CGA palette as exact RGB
+};
+
+struct TerminalCapabilities {
+  DisplayStyle style = DisplayStyle::plain;
+  bool utf8 = true;  // false: code page 437 falls back to ASCII
+  TerminalSize size;
+};
+
+// The variables above as the process sees them.
+TerminalEnvironment read_terminal_environment();
+
+// A terminal that cannot show colour: NO_COLOR set, or a TERM without colour capability.
+bool is_monochrome(const TerminalEnvironment& environment);
+
+// The character set of the locale (LC_ALL, else LC_CTYPE, else LANG) is UTF-8.
+bool locale_is_utf8(const TerminalEnvironment& environment);
+
+TerminalCapabilities detect_capabilities(const TerminalEnvironment& environment,
+                                         bool output_is_terminal, TerminalSize size);
+
+}  // namespace orv::linux_host

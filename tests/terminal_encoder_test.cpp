@@ -1,0 +1,279 @@
+#include "platform/linux/terminal_encoder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/linux/cp437.h"
+#include "support/terminal_grid.h"
+
+namespace orv::linux_host {
+namespace {
+
+using profile::Cell;
+using profile::Screen;
+using testing::TerminalGrid;
+
+// The CGA palette as the PC shows it, colour 6 brown.
+constexpr std::uint32_t CGA_RGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                       0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                       0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+// The ANSI colour that shows each CGA colour: red and blue change places.
+constexpr int ANSI_OF_CGA[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+void put_text(Screen& screen, int row, int column, const std::string& text,
+              std::uint8_t attribute = 0x07) {
+  for (char c : text) {
+    screen.cells[row - 1][column++ - 1] = Cell{static_cast<std::uint8_t>(c), attribute};
+  }
+}
+
+// A screen that holds every glyph and every attribute, a frame, colour bars and runs of
+// blanks, with the cursor where the report leaves it.
+Screen sample_screen() {
+  Screen screen;
+  put_text(screen, 1, 1, "\xC9" + std::string(77, '\xCD') + "\xBB");
+  put_text(screen, 2, 1, "\xBA");
+  put_text(screen, 2, 31, "Orvandelmuir v 2.3", 0x0E);
+  put_text(screen, 2, 79, "\xBA");
+  for (int glyph = 0; glyph < 256; ++glyph) {
+    screen.cells[4 + glyph / 64][glyph % 64] = Cell{static_cast<std::uint8_t>(glyph), 0x07};
+  }
+  for (int attribute = 0; attribute < 256; ++attribute) {
+    screen.cells[9 + attribute / 64][attribute % 64] =
+        Cell{static_cast<std::uint8_t>(attribute % 2 ? ' ' : 'A' + attribute % 26),
+             static_cast<std::uint8_t>(attribute)};
+  }
+  for (int bar = 0; bar < 8; ++bar) {
+    put_text(screen, 14 + bar, 5, "Color  " + std::to_string(bar) + " ");
+    put_text(screen, 14 + bar, 15, std::string(19, ' '), static_cast<std::uint8_t>(bar << 4));
+    put_text(screen, 14 + bar, 42, "Line " + std::to_string(bar));
+  }
+  put_text(screen, 23, 40, "Today is Wednesday, September 28, 1988.");
+  put_text(screen, 25, 1, std::string(80, ' '), 0x70);
+  screen.cursor_row = 23;
+  screen.cursor_column = 1;
+  return screen;
+}
+
+TerminalCapabilities capabilities(DisplayStyle style, int rows = 25, int columns = 80,
+                                  bool utf8 = true) {
+  return TerminalCapabilities{style, utf8, TerminalSize{rows, columns}};
+}
+
+std::uint32_t expected_glyph(std::uint8_t glyph, bool utf8) {
+  if (!utf8) return static_cast<unsigned char>(cp437_to_ascii(glyph));
+  return testing::decode_utf8(cp437_to_utf8(glyph));
+}
+
+bool is_rgb(const VTermColor& colour, std::uint32_t rgb) {
+  return VTERM_COLOR_IS_RGB(&colour) && colour.rgb.red == (rgb >> 16) &&
+         colour.rgb.green == ((rgb >> 8) & 0xFF) && colour.rgb.blue == (rgb & 0xFF);
+}
+
+bool is_index(const VTermColor& colour, int index) {
+  return VTERM_COLOR_IS_INDEXED(&colour) && colour.indexed.idx == index;
+}
+
+bool is_default(const VTermColor& colour) {
+  return VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour);
+}
+
+// What is wrong with how the terminal shows one cell of the screen, or "" when nothing.
+std::string cell_fault(const TerminalGrid::Cell& shown, const Cell& cell, DisplayStyle style,
+                       bool utf8) {
+  const int foreground = cell.attribute & 15;
+  const int background = (cell.attribute >> 4) & 7;
+  const bool blank = cell.glyph == ' ' || cell.glyph == 0;
+  std::ostringstream fault;
+  if (shown.glyph != expected_glyph(cell.glyph, utf8) &&
+      !(style == DisplayStyle::monochrome && shown.glyph == U' ' && foreground == background)) {
+    fault << "glyph U+" << std::hex << shown.glyph << std::dec << " ";
+  }
+  if (shown.blink) fault << "blinks ";
+  switch (style) {
+    case DisplayStyle::truecolor:
+      if (!blank && !is_rgb(shown.foreground, CGA_RGB[foreground])) fault << "foreground ";
+      if (!is_rgb(shown.background, CGA_RGB[background])) fault << "background ";
+      if (shown.bold || shown.reverse) fault << "bold/reverse ";
+      break;
+    case DisplayStyle::ansi16:
+      if (!blank && !is_index(shown.foreground, ANSI_OF_CGA[foreground])) fault << "foreground ";
+      if (!is_index(shown.background, ANSI_OF_CGA[background])) fault << "background ";
+      if (shown.bold || shown.reverse) fault << "bold/reverse ";
+      break;
+    default:
+      if (!is_default(shown.foreground) || !is_default(shown.background)) fault << "colour ";
+      break;
+  }
+  return fault.str();
+}
+
+// Compares every cell the terminal can show with the screen, glyph and colours.
+::testing::AssertionResult shows_screen(const TerminalGrid& grid, const Screen& screen, int rows,
+                                        DisplayStyle style, bool utf8 = true) {
+  std::ostringstream faults;
+  const int columns = std::min(grid.columns(), 80);
+  for (int row = 1; row <= rows; ++row) {
+    for (int column = 1; column <= columns; ++column) {
+      const Cell& cell = screen.at(row, column);
+      const std::string fault = cell_fault(grid.cell(row, column), cell, style, utf8);
+      if (!fault.empty()) {
+        faults << "  row " << row << " column " << column << " (glyph " << int{cell.glyph}
+               << ", attribute 0x" << std::hex << int{cell.attribute} << std::dec << "): " << fault
+               << "\n";
+      }
+    }
+  }
+  if (faults.str().empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "cells shown differently:\n" << faults.str();
+}
+
+struct TerminalCase {
+  const char* name;
+  DisplayStyle style;
+  int rows;
+  int columns;
+  bool utf8;
+};
+
+class PaintedScreen : public ::testing::TestWithParam<TerminalCase> {};
+
+TEST_P(PaintedScreen, TerminalShowsEveryCellAndGivesItsStateBack) {
+  const TerminalCase& terminal = GetParam();
+  const Screen screen = sample_screen();
+  TerminalGrid grid(terminal.rows, terminal.columns);
+  grid.feed(std::string(200, 'x') + "\r\n");  // what was on the terminal before
+  const std::string bytes = encode_screen(
+      screen, capabilities(terminal.style, terminal.rows, terminal.columns, terminal.utf8));
+  grid.feed(bytes);
+
+  const int painted = terminal.rows >= 25 ? 25 : terminal.rows - 1;
+  EXPECT_TRUE(shows_screen(grid, screen, painted, terminal.style, terminal.utf8));
+  EXPECT_EQ(grid.lines_scrolled_off(), 0) << "a row of the report scrolled away";
+  for (int row = 1; row <= terminal.rows; ++row) {
+    for (int column = 1; column <= terminal.columns; ++column) {
+      if (row <= painted && column <= 80) continue;
+      const TerminalGrid::Cell outside = grid.cell(row, column);
+      EXPECT_TRUE(outside.glyph == U' ' && is_default(outside.foreground) &&
+                  is_default(outside.background))
+          << "outside the screen, row " << row << " column " << column;
+    }
+  }
+  // The prompt's fresh line: below row 23, or the last row of a smaller terminal.
+  EXPECT_EQ(grid.cursor_row(), std::min(24, terminal.rows));
+  EXPECT_EQ(grid.cursor_column(), 1);
+  EXPECT_TRUE(grid.cursor_visible());
+
+  // What the shell writes next comes in the terminal's own colours and wraps.
+  grid.feed(std::string(static_cast<std::size_t>(terminal.columns) + 3, 'p'));
+  const TerminalGrid::Cell next = grid.cell(grid.cursor_row(), 1);
+  EXPECT_EQ(next.glyph, U'p') << "auto-wrap was left off";
+  EXPECT_TRUE(is_default(next.foreground) && is_default(next.background) && !next.bold &&
+              !next.reverse)
+      << "colours were left set";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, PaintedScreen,
+    ::testing::Values(TerminalCase{"Truecolour", DisplayStyle::truecolor, 25, 80, true},
+                      TerminalCase{"SixteenColours", DisplayStyle::ansi16, 25, 80, true},
+                      TerminalCase{"Monochrome", DisplayStyle::monochrome, 25, 80, true},
+                      TerminalCase{"Small60x20", DisplayStyle::truecolor, 20, 60, true},
+                      TerminalCase{"Large100x30", DisplayStyle::ansi16, 30, 100, true},
+                      TerminalCase{"AsciiLocale", DisplayStyle::truecolor, 25, 80, false}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(MonochromeScreen, AttributesBecomeNormalBrightOrReverseVideo) {
+  struct Case {
+    std::uint8_t attribute;
+    bool bold;
+    bool reverse;
+  };
+  const Case cases[] = {
+      {0x07, false, false},  // light grey on black: normal
+      {0x0E, true, false},   // yellow: bright
+      {0x70, false, true},   // black on light grey: reverse
+      {0x30, false, true},   // a colour bar: dark text on a lit background
+      {0x1F, true, false},   // bright white on blue stays text on a dark ground
+      {0x8F, true, false},   // the blink bit is not shown
+  };
+  Screen screen;
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    screen.cells[0][i] = Cell{'M', cases[i].attribute};
+  }
+  TerminalGrid grid(25, 80);
+  grid.feed(encode_screen(screen, capabilities(DisplayStyle::monochrome)));
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    const TerminalGrid::Cell shown = grid.cell(1, i + 1);
+    EXPECT_EQ(shown.bold, cases[i].bold) << "attribute " << int{cases[i].attribute};
+    EXPECT_EQ(shown.reverse, cases[i].reverse) << "attribute " << int{cases[i].attribute};
+    EXPECT_FALSE(shown.blink);
+  }
+}
+
+// The parameters of every SGR sequence that sets something (not the plain resets).
+std::vector<std::string> colour_changes(const std::string& bytes) {
+  std::vector<std::string> changes;
+  for (std::size_t at = bytes.find("\x1b["); at != std::string::npos;
+       at = bytes.find("\x1b[", at + 1)) {
+    const std::size_t end = bytes.find_first_not_of("0123456789;", at + 2);
+    if (end != std::string::npos && bytes[end] == 'm' && end > at + 2) {
+      changes.push_back(bytes.substr(at + 2, end - at - 2));
+    }
+  }
+  return changes;
+}
+
+TEST(PaintedScreenBytes, ColourChangesOnlyWhereTheColourChanges) {
+  Screen screen;
+  put_text(screen, 1, 1, std::string(80, 'a'));
+  put_text(screen, 2, 1, std::string(40, 'b'), 0x1E);
+  put_text(screen, 2, 41, std::string(40, 'c'), 0x1E);
+  put_text(screen, 3, 1, "  d  ", 0x17);  // the blanks around d need only the background
+  const std::string bytes = encode_screen(screen, capabilities(DisplayStyle::truecolor));
+  EXPECT_EQ(colour_changes(bytes),
+            (std::vector<std::string>{"38;2;170;170;170;48;2;0;0;0", "38;2;255;255;85;48;2;0;0;170",
+                                      "38;2;170;170;170", "48;2;0;0;0"}));
+  EXPECT_NE(bytes.find(std::string(40, 'b') + std::string(40, 'c')), std::string::npos);
+  EXPECT_EQ(bytes.find(";1H"), std::string::npos) << "a cursor move inside the screen";
+}
+
+TEST(PaintedScreenBytes, FatalEndingLeavesTheCursorOnTheLastRowShowingAnything) {
+  Screen screen;
+  put_text(screen, 9, 5, "Color  1 ");
+  put_text(screen, 10, 15, "   ", 0x10);  // a bar: blank glyphs, lit background
+  TerminalGrid grid(25, 80);
+  grid.feed(encode_screen(screen, capabilities(DisplayStyle::ansi16),
+                          ScreenEnding::message_below_content));
+  EXPECT_EQ(grid.cursor_row(), 10);
+  EXPECT_EQ(grid.cursor_column(), 1);
+  EXPECT_TRUE(grid.cursor_visible());
+}
+
+TEST(PlainScreen, RowsAsTextWithoutTrailingBlanksOrEscapes) {
+  Screen screen;
+  put_text(screen, 1, 1, "\xC9\xCD\xCD\xBB   ");
+  put_text(screen, 2, 3, "Color  7", 0x1E);
+  put_text(screen, 4, 1, "\xBA\xB0\x82\xE0", 0x70);
+  put_text(screen, 6, 1, "   ");
+  screen.cells[3][79] = Cell{0, 0x07};
+
+  const std::string utf8 = encode_screen(screen, capabilities(DisplayStyle::plain));
+  EXPECT_EQ(utf8,
+            "\xE2\x95\x94\xE2\x95\x90\xE2\x95\x90\xE2\x95\x97\n"
+            "  Color  7\n"
+            "\n"
+            "\xE2\x95\x91\xE2\x96\x91\xC3\xA9\xCE\xB1\n");
+  const std::string ascii = encode_screen(screen, capabilities(DisplayStyle::plain, 25, 80, false));
+  EXPECT_EQ(ascii, "+==+\n  Color  7\n\n|#ea\n");
+}
+
+TEST(PlainScreen, EmptyScreenIsNoText) {
+  EXPECT_EQ(encode_screen(Screen{}, capabilities(DisplayStyle::plain)), "");
+}
+
+}  // namespace
+}  // namespace orv::linux_host
