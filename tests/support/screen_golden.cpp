@@ -19,9 +19,13 @@ std::string golden_path(const std::string& name) {
   return std::string(source != nullptr ? source : ".") + "/tests/golden/" + name;
 }
 
-char hex_digit(int value) { return "0123456789ABCDEF"[value & 15]; }
+char hex_digit(int value) {
+  return "0123456789ABCDEF"[value & 15];
+}
 
-std::string hex_byte(int value) { return {hex_digit(value >> 4), hex_digit(value)}; }
+std::string hex_byte(int value) {
+  return {hex_digit(value >> 4), hex_digit(value)};
+}
 
 std::string describe_cell(const profile::Cell& cell) {
   return std::string("'") + linux_host::cp437_to_utf8(cell.glyph) + "' (" +
@@ -48,9 +52,12 @@ bool decode_row(const std::string& row, std::vector<std::uint8_t>& bytes) {
   while (at < row.size()) {
     std::size_t length = 1;
     const auto lead = static_cast<unsigned char>(row[at]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
     const auto found = by_glyph.find(row.substr(at, length));
     if (found == by_glyph.end()) return false;
     bytes.push_back(found->second);
@@ -73,7 +80,8 @@ ParsedGolden parse_golden(const std::string& text) {
     } else if (line == "attributes" || line == "legend") {
       section = line;
     } else if (line.size() >= 2 && line.front() == '|' && line.back() == '|') {
-      (section == "glyphs" ? glyph_rows : attribute_rows).push_back(line.substr(1, line.size() - 2));
+      (section == "glyphs" ? glyph_rows : attribute_rows)
+          .push_back(line.substr(1, line.size() - 2));
     } else if (section == "legend" && line.size() == 4 && line[1] == ' ') {
       legend[line[0]] = std::stoi(line.substr(2), nullptr, 16);
     }
@@ -125,7 +133,8 @@ std::string golden_text(const profile::Screen& screen) {
     out << "|\n";
   }
   out << "legend\n";
-  for (const auto& [attribute, letter] : letters) out << letter << ' ' << hex_byte(attribute) << '\n';
+  for (const auto& [attribute, letter] : letters)
+    out << letter << ' ' << hex_byte(attribute) << '\n';
   return out.str();
 }
 
@@ -151,12 +160,19 @@ std::string row_text(const profile::Screen& screen, int row, int first, int last
   const ParsedGolden golden = parse_golden(contents.str());
   if (!golden.error.empty()) return ::testing::AssertionFailure() << path << ": " << golden.error;
 
+  const ::testing::AssertionResult same = screens_match(golden.screen, screen);
+  if (same) return same;
+  return ::testing::AssertionFailure() << "differences from " << path << ":\n" << same.message();
+}
+
+::testing::AssertionResult screens_match(const profile::Screen& expected,
+                                         const profile::Screen& actual) {
   std::ostringstream diff;
   int differences = 0;
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      const profile::Cell& want = golden.screen.at(row, column);
-      const profile::Cell& got = screen.at(row, column);
+      const profile::Cell& want = expected.at(row, column);
+      const profile::Cell& got = actual.at(row, column);
       if (want == got) continue;
       if (++differences <= 40) {
         diff << "  row " << row << " column " << column << ": expected " << describe_cell(want)
@@ -164,16 +180,15 @@ std::string row_text(const profile::Screen& screen, int row, int first, int last
       }
     }
   }
-  if (screen.cursor_row != golden.screen.cursor_row ||
-      screen.cursor_column != golden.screen.cursor_column) {
+  if (actual.cursor_row != expected.cursor_row || actual.cursor_column != expected.cursor_column) {
     ++differences;
-    diff << "  cursor: expected " << golden.screen.cursor_row << ',' << golden.screen.cursor_column
-         << ", got " << screen.cursor_row << ',' << screen.cursor_column << '\n';
+    diff << "  cursor: expected " << expected.cursor_row << ',' << expected.cursor_column
+         << ", got " << actual.cursor_row << ',' << actual.cursor_column << '\n';
   }
   if (differences == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << differences << " differences from " << path << ":\n"
+  return ::testing::AssertionFailure() << differences << " differences:\n"
                                        << diff.str() << "actual screen:\n"
-                                       << golden_text(screen);
+                                       << golden_text(actual);
 }
 
 }  // namespace orv::testing

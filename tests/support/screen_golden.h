@@ -17,6 +17,11 @@ std::string golden_text(const profile::Screen& screen);
 // ORV_UPDATE_GOLDENS=1 in the environment the file is written from the screen instead.
 ::testing::AssertionResult matches_golden(const profile::Screen& screen, const std::string& name);
 
+// Compares two screens cell by cell (glyph and attribute) and their cursors; lists every
+// differing cell on failure.
+::testing::AssertionResult screens_match(const profile::Screen& expected,
+                                         const profile::Screen& actual);
+
 // The glyphs of one row, columns first..last, as code page 437 bytes.
 std::string row_text(const profile::Screen& screen, int row, int first = 1, int last = 80);
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+// DOS handle calls for standard output and for the files this program writes.
+namespace orv::dos {
+
+constexpr std::uint16_t STANDARD_INPUT = 0;
+constexpr std::uint16_t STANDARD_OUTPUT = 1;
+
+void write_handle(std::uint16_t handle, const char* bytes, std::uint16_t count);
+void write_text(const char* text);  // a zero-ended text to standard output
+
+// Creates (or truncates) the file and writes the bytes; false when DOS refuses either.
+bool write_file(const char* path, const void* bytes, std::uint16_t count);
+
+// Device information (IOCTL 4400h): is the handle the console, for input or output?
+bool is_console_input(std::uint16_t handle);
+bool is_console_output(std::uint16_t handle);
+
+// The value of NAME in this program's environment (PSP:2Ch), copied zero-ended into
+// value; false when the name is not there or its value does not fit.
+bool environment_value(const char* name, char* value, int capacity);
+
+[[noreturn]] void exit_program(std::uint8_t status);
+
+}  // namespace orv::dos

@@ -1,0 +1,38 @@
+#include "platform/dos/screen_image.h"
+
+#include <cstdint>
+
+#include "platform/dos/dos_io.h"
+#include "platform/dos/video.h"
+
+namespace orv::dos {
+
+namespace {
+
+constexpr int ROWS = 25;
+constexpr int COLUMNS = 80;
+constexpr int PATH_CAPACITY = 128;
+
+std::uint8_t image[ROWS * COLUMNS * 2];
+
+}  // namespace
+
+void save_screen_if_asked() {
+  char path[PATH_CAPACITY];
+  if (!environment_value("ORVANDELMUIR_SCREEN", path, PATH_CAPACITY) || path[0] == '\0') return;
+  int at = 0;
+  for (int row = 1; row <= ROWS; ++row) {
+    for (int column = 1; column <= COLUMNS; ++column) {
+      const CellBytes cell = read_cell(row, column);
+      image[at++] = cell.glyph;
+      image[at++] = cell.attribute;
+    }
+  }
+  if (!write_file(path, image, sizeof image)) {
+    write_text("orvandel: cannot write the screen image ");
+    write_text(path);
+    write_text("\r\n");
+  }
+}
+
+}  // namespace orv::dos

@@ -1,0 +1,9 @@
+#pragma once
+
+// Saves the active text page as an 80 x 25 image (a character byte then an attribute byte
+// per cell, row by row) to the file that ORVANDELMUIR_SCREEN names, when it names one.
+namespace orv::dos {
+
+void save_screen_if_asked();
+
+}  // namespace orv::dos

@@ -1,0 +1,203 @@
+// ORVANDEL.COM under DOSBox: for each emulated machine, the screen it paints equals, cell
+// by cell, the screen the core computes on the simulated PC for the facts that DOSBox
+// reported to ORVFACTS.COM just before the run.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/run_report.h"
+#include "support/screen_golden.h"
+#include "support/test_machine.h"
+
+namespace orv {
+namespace {
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+std::string file_contents(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+struct DosboxRun {
+  std::map<std::string, std::string> facts;
+  std::string screen_bytes;  // 4000 bytes as ORVFACTS.COM read the text buffer
+  std::string saved_image;   // what ORVANDEL.COM saved through ORVANDELMUIR_SCREEN
+  std::string standard_output;
+  double seconds = 0;
+
+  long number(const std::string& key) const {
+    const auto found = facts.find(key);
+    if (found == facts.end()) {
+      ADD_FAILURE() << "ORVFACTS.COM did not note " << key;
+      return -1;
+    }
+    return std::stol(found->second);
+  }
+};
+
+// Runs the DOS command line under DOSBox in a folder of its own and collects what the
+// test programs left there.
+DosboxRun run_dosbox(const std::string& name, const std::string& machine,
+                     const std::string& cputype, const std::string& command = "ORVFACTS.COM") {
+  const std::string dos_dir = environment("ORV_DOS_DIR");
+  const std::string work_dir = dos_dir + "/dosbox/" + name;
+  std::ostringstream quoted;
+  for (const std::string& word :
+       {environment("ORV_DOSBOX_RUN"), dos_dir, work_dir, machine, cputype, command}) {
+    quoted << '\'' << word << "' ";
+  }
+  const std::string shell = quoted.str();
+  DosboxRun run;
+  const auto start = std::chrono::steady_clock::now();
+  const int status = std::system(shell.c_str());
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "DOSBox run " << name << " (machine " << machine << ", cputype " << cputype
+            << "): " << run.seconds << " s\n";
+  EXPECT_EQ(status, 0) << shell << "\nsee " << work_dir << "/dosbox.log";
+
+  std::istringstream lines(file_contents(work_dir + "/FACTS.TXT"));
+  std::string key;
+  std::string value;
+  while (lines >> key >> value) run.facts[key] = value;
+  run.screen_bytes = file_contents(work_dir + "/SCREEN.BIN");
+  run.saved_image = file_contents(work_dir + "/ORV.BIN");
+  run.standard_output = file_contents(work_dir + "/STDOUT.TXT");
+  return run;
+}
+
+platform::Adapter adapter_named(const std::string& name) {
+  static const std::map<std::string, platform::Adapter> adapters = {
+      {"mda", platform::Adapter::mda}, {"cga", platform::Adapter::cga},
+      {"ega", platform::Adapter::ega}, {"ega-ecd", platform::Adapter::ega_ecd},
+      {"vga", platform::Adapter::vga}, {"mcga", platform::Adapter::mcga}};
+  const auto found = adapters.find(name);
+  EXPECT_NE(found, adapters.end()) << "adapter " << name;
+  return found != adapters.end() ? found->second : platform::Adapter::vga;
+}
+
+// The processor generation that the real instructions showed.
+profile::Cpu cpu_of(const DosboxRun& run) {
+  if (run.number("cpu_pushed_sp_differs") != 0) {
+    return run.number("cpu_shift_by_32_sets_zero") != 0 ? profile::Cpu::i8086
+                                                        : profile::Cpu::i80186;
+  }
+  return run.number("cpu_sgdt_sixth_byte") == 0xFF ? profile::Cpu::i80286 : profile::Cpu::i80386;
+}
+
+template <typename T>
+T narrow(long value) {
+  return static_cast<T>(value);
+}
+
+profile::Machine machine_of(const DosboxRun& run) {
+  profile::Machine machine;
+  machine.model_byte = narrow<std::uint8_t>(run.number("model_byte"));
+  machine.equipment_low = narrow<std::uint8_t>(run.number("equipment_low"));
+  machine.equipment_high = narrow<std::uint8_t>(run.number("equipment_high"));
+  machine.base_memory_kb =
+      narrow<std::uint16_t>(run.number("base_memory_high") * 256 + run.number("base_memory_low"));
+  machine.hard_disk_count = narrow<std::uint8_t>(run.number("hard_disk_count"));
+  machine.ega_info = narrow<std::uint8_t>(run.number("ega_info"));
+  machine.adapter = adapter_named(run.facts.count("adapter") ? run.facts.at("adapter") : "");
+  machine.start_mode = narrow<std::uint8_t>(run.number("start_mode"));
+  machine.dos_version = {narrow<std::uint8_t>(run.number("dos_major")),
+                         narrow<std::uint8_t>(run.number("dos_minor"))};
+  machine.extended_memory_kb = narrow<std::uint16_t>(run.number("extended_memory_kb"));
+  machine.cpu = cpu_of(run);
+  machine.protected_mode = (run.number("cpu_machine_status_word") & 1) != 0;
+  machine.disk = {narrow<std::uint16_t>(run.number("disk_sectors_per_cluster")),
+                  narrow<std::uint16_t>(run.number("disk_free_clusters")),
+                  narrow<std::uint16_t>(run.number("disk_bytes_per_sector")),
+                  narrow<std::uint16_t>(run.number("disk_total_clusters"))};
+  machine.date = {narrow<std::uint16_t>(run.number("date_year")),
+                  narrow<std::uint8_t>(run.number("date_month")),
+                  narrow<std::uint8_t>(run.number("date_day"))};
+  return machine;
+}
+
+profile::Screen screen_of_bytes(const std::string& bytes) {
+  profile::Screen screen;
+  if (bytes.size() != 4000) {
+    ADD_FAILURE() << "a screen of " << bytes.size() << " bytes, not 4000";
+    return screen;
+  }
+  std::size_t at = 0;
+  for (auto& row : screen.cells) {
+    for (profile::Cell& cell : row) {
+      cell.glyph = static_cast<std::uint8_t>(bytes[at++]);
+      cell.attribute = static_cast<std::uint8_t>(bytes[at++]);
+    }
+  }
+  return screen;
+}
+
+// The screen DOSBox showed after the run, with the cursor it left.
+profile::Screen dos_screen(const DosboxRun& run) {
+  profile::Screen screen = screen_of_bytes(run.screen_bytes);
+  screen.cursor_row = static_cast<int>(run.number("end_cursor_row"));
+  screen.cursor_column = static_cast<int>(run.number("end_cursor_column"));
+  return screen;
+}
+
+// The screen the core paints for the same machine on the simulated PC.
+profile::Screen core_screen(const DosboxRun& run) {
+  testing::install_test_machine(machine_of(run));
+  profile::mutable_screen().cursor_shape = narrow<std::uint16_t>(run.number("start_cursor_shape"));
+  run_report();
+  return profile::screen();
+}
+
+void expect_clean_end(const DosboxRun& run, const profile::Screen& expected) {
+  EXPECT_EQ(run.number("exit_status"), 0);
+  EXPECT_EQ(run.number("end_mode"), expected.mode);
+  EXPECT_EQ(run.number("end_page"), run.number("start_page"));
+  EXPECT_EQ(run.number("end_cursor_shape"), run.number("start_cursor_shape"));
+  EXPECT_EQ(run.number("after_date_year"), run.number("date_year"));
+  EXPECT_EQ(run.number("after_date_month"), run.number("date_month"));
+  EXPECT_EQ(run.number("after_date_day"), run.number("date_day"));
+}
+
+class DosboxMachine : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DosboxMachine, PaintsTheCoreScreenForTheFactsDosboxReports) {
+  const DosboxRun run = run_dosbox(GetParam(), GetParam(), "386");
+  const profile::Screen expected = core_screen(run);
+  EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
+  expect_clean_end(run, expected);
+  EXPECT_EQ(run.saved_image, run.screen_bytes)
+      << "ORVANDELMUIR_SCREEN image differs from the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(MachineTypes, DosboxMachine,
+                         ::testing::Values("svga_s3", "vgaonly", "ega", "cga", "hercules", "tandy",
+                                           "pcjr"));
+
+class DosboxCpu : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DosboxCpu, RealModeProcessorIsThe386Class) {
+  const DosboxRun run = run_dosbox(std::string("cpu_") + GetParam(), "svga_s3", GetParam());
+  EXPECT_EQ(cpu_of(run), profile::Cpu::i80386);
+  EXPECT_EQ(run.number("cpu_machine_status_word") & 1, 0) << "protection enabled";
+  EXPECT_TRUE(testing::screens_match(core_screen(run), dos_screen(run)));
+}
+
+INSTANTIATE_TEST_SUITE_P(CpuTypes, DosboxCpu,
+                         ::testing::Values("386", "386_slow", "486_slow", "pentium_slow",
+                                           "386_prefetch"));
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,209 @@
+// ORVFACTS.COM, a test program for DOSBox: it notes the facts of the machine that
+// ORVANDEL.COM will report (BIOS data area, model byte, DOS and BIOS answers, processor
+// behaviour, date, adapter, display state at start), runs ORVANDEL.COM, then notes the
+// text screen, the cursor and the date it left. FACTS.TXT gets "key value" lines,
+// SCREEN.BIN the 80 x 25 cells (character, attribute).
+//
+// Command line: [PROGRAM [K]]. PROGRAM is run in place of ORVANDEL.COM; with K one key
+// press (Enter) is put in the keyboard buffer first, for a program that awaits a key.
+
+#include <cstdint>
+
+#include "platform/dos/dos_io.h"
+#include "platform/dos/interrupt.h"
+#include "platform/dos/video.h"
+#include "platform/platform.h"
+#include "run_program.h"
+
+namespace {
+
+using namespace orv;
+
+class FactsText {
+ public:
+  void add(const char* key, std::int32_t value) {
+    append(key);
+    append(" ");
+    append_number(value);
+    append("\r\n");
+  }
+  void add(const char* key, const char* value) {
+    append(key);
+    append(" ");
+    append(value);
+    append("\r\n");
+  }
+  const char* data() const { return chars_; }
+  std::uint16_t length() const { return length_; }
+
+ private:
+  void append(const char* text) {
+    while (*text != '\0' && length_ < sizeof chars_) chars_[length_++] = *text++;
+  }
+  void append_number(std::int32_t value) {
+    if (value < 0) {
+      append("-");
+      value = -value;
+    }
+    char digits[12];
+    int count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+    while (count > 0) {
+      const char digit[2] = {digits[--count], '\0'};
+      append(digit);
+    }
+  }
+
+  char chars_[2048] = {};
+  std::uint16_t length_ = 0;
+};
+
+FactsText facts;
+std::uint8_t screen_cells[25 * 80 * 2];
+
+struct CommandLine {
+  char program[64] = "ORVANDEL.COM";
+  bool press_key = false;
+};
+
+// The command tail at PSP:80h: a length byte, then the text.
+int tail_length() {
+  return dos::far_peek(dos::program_segment(), 0x80);
+}
+char tail(int index) {
+  return static_cast<char>(
+      dos::far_peek(dos::program_segment(), static_cast<std::uint16_t>(0x81 + index)));
+}
+
+CommandLine read_command_line() {
+  CommandLine line;
+  const int length = tail_length();
+  int at = 0;
+  while (at < length && tail(at) == ' ') ++at;
+  int out = 0;
+  while (at < length && tail(at) != ' ' && out + 1 < static_cast<int>(sizeof line.program)) {
+    line.program[out++] = tail(at++);
+  }
+  if (out > 0) line.program[out] = '\0';
+  while (at < length && tail(at) == ' ') ++at;
+  line.press_key = at < length && (tail(at) == 'K' || tail(at) == 'k');
+  return line;
+}
+
+void press_enter() {
+  dos::Registers r;
+  r.ax = 0x0500;  // store a key press in the keyboard buffer
+  r.cx = 0x1C0D;  // Enter: scan code 1Ch, character 0Dh
+  dos::interrupt<0x16>(r);
+}
+
+bool keys_waiting() {
+  dos::Registers r;
+  r.ax = 0x0100;
+  bool none;
+  asm volatile("int $0x16" : "+a"(r.ax), "=@ccz"(none) : : "memory");
+  return !none;
+}
+
+const char* adapter_name(platform::Adapter adapter) {
+  switch (adapter) {
+    case platform::Adapter::mda:
+      return "mda";
+    case platform::Adapter::cga:
+      return "cga";
+    case platform::Adapter::ega:
+      return "ega";
+    case platform::Adapter::ega_ecd:
+      return "ega-ecd";
+    case platform::Adapter::vga:
+      return "vga";
+    case platform::Adapter::mcga:
+      return "mcga";
+  }
+  return "unknown";
+}
+
+void note_memory_facts() {
+  facts.add("equipment_low", platform::peek_byte(0, 0x410));
+  facts.add("equipment_high", platform::peek_byte(0, 0x411));
+  facts.add("base_memory_low", platform::peek_byte(0, 0x413));
+  facts.add("base_memory_high", platform::peek_byte(0, 0x414));
+  facts.add("start_mode", platform::peek_byte(0, 0x449));
+  facts.add("hard_disk_count", platform::peek_byte(0, 0x475));
+  facts.add("ega_info", platform::peek_byte(0, 0x487));
+  facts.add("model_byte", platform::peek_byte(0xF000, 0xFFFE));
+}
+
+void note_service_facts() {
+  const platform::DosVersion version = platform::dos_get_version();
+  facts.add("dos_major", version.major);
+  facts.add("dos_minor", version.minor);
+  facts.add("extended_memory_kb", platform::bios_get_extended_memory());
+  const platform::DiskFreeAnswer disk = platform::dos_get_disk_free_space(0);
+  facts.add("disk_sectors_per_cluster", disk.sectors_per_cluster);
+  facts.add("disk_free_clusters", disk.free_clusters);
+  facts.add("disk_bytes_per_sector", disk.bytes_per_sector);
+  facts.add("disk_total_clusters", disk.total_clusters);
+}
+
+void note_processor_facts() {
+  facts.add("cpu_pushed_sp_differs", platform::cpu_pushed_sp_differs());
+  facts.add("cpu_shift_by_32_sets_zero", platform::cpu_shift_by_32_sets_zero());
+  facts.add("cpu_sgdt_sixth_byte", platform::cpu_sgdt_sixth_byte());
+  facts.add("cpu_machine_status_word", platform::cpu_machine_status_word());
+}
+
+void note_date(const char* year_key, const char* month_key, const char* day_key) {
+  const platform::DosDate date = platform::dos_get_date();
+  facts.add(year_key, date.year);
+  facts.add(month_key, date.month);
+  facts.add(day_key, date.day);
+}
+
+void note_display(const char* page_key, const char* shape_key) {
+  const platform::VideoState state = platform::video_state();
+  facts.add(page_key, state.page);
+  facts.add(shape_key, state.cursor_shape);
+}
+
+void note_screen() {
+  int at = 0;
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      const dos::CellBytes cell = dos::read_cell(row, column);
+      screen_cells[at++] = cell.glyph;
+      screen_cells[at++] = cell.attribute;
+    }
+  }
+  const dos::CursorPlace cursor = dos::read_cursor();
+  facts.add("end_cursor_row", cursor.row);
+  facts.add("end_cursor_column", cursor.column);
+}
+
+}  // namespace
+
+extern "C" [[noreturn]] void dos_main() {
+  facts.add("adapter", adapter_name(platform::video_adapter()));
+  note_display("start_page", "start_cursor_shape");
+  note_memory_facts();
+  note_service_facts();
+  note_processor_facts();
+  note_date("date_year", "date_month", "date_day");
+
+  const CommandLine line = read_command_line();
+  if (line.press_key) press_enter();
+  const int status = dos::run_program(line.program);
+  facts.add("keys_waiting", keys_waiting());
+
+  note_screen();
+  facts.add("end_mode", platform::peek_byte(0, 0x449));
+  note_display("end_page", "end_cursor_shape");
+  note_date("after_date_year", "after_date_month", "after_date_day");
+  facts.add("exit_status", status);
+  const bool written = dos::write_file("SCREEN.BIN", screen_cells, sizeof screen_cells) &&
+                       dos::write_file("FACTS.TXT", facts.data(), facts.length());
+  dos::exit_program(written ? 0 : 1);
+}
