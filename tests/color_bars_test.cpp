@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "platform/profile/simulated_pc.h"
+#include "support/bar_label.h"
 #include "support/screen_golden.h"
 #include "support/test_machine.h"
 
@@ -18,12 +18,6 @@ using testing::row_text;
 
 constexpr Single HEADING_ROW = single_from_integer(6);
 constexpr Single NORMAL_COLOR = single_from_integer(7);
-
-std::string label_of(int n) {
-  char label[16];
-  std::snprintf(label, sizeof label, "Color  %2d ", n);
-  return label;
-}
 
 // The panel painted on a cleared screen of the machine, as the report paints it.
 class ColorBarsTest : public ::testing::Test {
@@ -43,7 +37,7 @@ class ColorBarsTest : public ::testing::Test {
   void expect_bar_row(int n, std::uint8_t bar_attribute) {
     const int row = 8 + n;
     SCOPED_TRACE("bar " + std::to_string(n));
-    EXPECT_EQ(row_text(screen(), row, 5, 14), label_of(n));
+    EXPECT_EQ(row_text(screen(), row, 5, 14), testing::bar_label(n));
     EXPECT_EQ(row_text(screen(), row, 1, 4), std::string(4, ' '));
     EXPECT_EQ(row_text(screen(), row, 15, 80), std::string(66, ' '));
     for (int column = 1; column <= 80; ++column) {
