@@ -1,0 +1,68 @@
+#pragma once
+
+#include <dirent.h>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+// Small reads of the host's files below a root directory ("/" on a real run, a fixture tree
+// in tests). Paths are built in fixed buffers and files read with plain system calls: the
+// whole report costs little more than starting a process, so no read may cost much.
+namespace orv::linux_host {
+
+class HostPath {
+ public:
+  static constexpr int CAPACITY = 512;
+
+  // root followed by path (which starts with '/'); a root of "/" adds nothing.
+  HostPath(const char* root, std::string_view path);
+
+  HostPath& append(std::string_view part);
+  const char* c_str() const { return chars_; }
+  // False when the path did not fit; such a path names no file.
+  bool fits() const { return fits_; }
+
+ private:
+  char chars_[CAPACITY] = {};
+  int length_ = 0;
+  bool fits_ = true;
+};
+
+// The start of a small file, its final line end dropped.
+struct FileText {
+  static constexpr int CAPACITY = 256;
+  char chars[CAPACITY] = {};
+  int length = 0;
+
+  std::string_view view() const { return {chars, static_cast<std::size_t>(length)}; }
+};
+
+std::optional<FileText> read_file_text(const HostPath& path);
+
+// The target of a symbolic link; empty when the path is not a readable link.
+FileText read_link_target(const HostPath& path);
+
+// Calls visit(name) for each entry of a directory but "." and ".."; nothing when the
+// directory cannot be read.
+template <typename Visit>
+void for_each_entry(const HostPath& directory, Visit visit) {
+  if (!directory.fits()) return;
+  DIR* stream = opendir(directory.c_str());
+  if (stream == nullptr) return;
+  while (const dirent* entry = readdir(stream)) {
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    visit(std::string_view(entry->d_name));
+  }
+  closedir(stream);
+}
+
+// A number written in decimal, or in hexadecimal after "0x"; leading blanks are skipped and
+// anything after the digits is ignored. Empty when there is no digit or it overflows.
+std::optional<std::uint64_t> parse_number(std::string_view text);
+
+// The value of a decimal number that forms all of text (names such as "lp12" end in one).
+std::optional<unsigned> parse_index(std::string_view text);
+
+}  // namespace orv::linux_host

@@ -1,0 +1,113 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/linux/host_machine.h"
+#include "platform/linux/host_readings.h"
+
+namespace orv::linux_host {
+namespace {
+
+std::string fixture_root(const char* host) {
+  const char* source = std::getenv("ORV_SOURCE_DIR");
+  return std::string(source != nullptr ? source : ".") + "/tests/fixtures/hosts/" + host;
+}
+
+struct HostCase {
+  const char* host;
+  std::uint8_t equipment_low;   // diskettes; colour display
+  std::uint8_t equipment_high;  // printers, game port, serial ports
+  int hard_disks;
+  int base_memory_kb;
+  int dos_major;
+  int dos_minor;
+  int extended_memory_kb;
+};
+
+// laptop: one NVMe disk beside snap loops and zram, four ttyS names without a UART, a USB
+// printer and a gamepad. server: two SATA disks under md RAID and device-mapper volumes,
+// an optical drive, a diskette, two UARTs, one parallel port seen as lp0 and parport0.
+// vm: a virtio disk, one emulated UART, SeaBIOS's 639 KB, 44 MB managed by the kernel.
+// container: no firmware map and no devices.
+const HostCase HOSTS[] = {
+    {"laptop", 0x00, 0x50, 1, 636, 6, 8, 0xFC00},
+    {"server", 0x01, 0x44, 2, 630, 4, 19, 0xFC00},
+    {"vm", 0x00, 0x02, 1, 639, 6, 12, 44100},
+    {"container", 0x00, 0x00, 0, 640, 5, 15, 0xFC00},
+};
+
+TEST(HostFixtures, EachHostGivesItsFacts) {
+  for (const HostCase& c : HOSTS) {
+    SCOPED_TRACE(c.host);
+    const profile::Machine machine = describe_host(fixture_root(c.host).c_str(), false);
+    EXPECT_EQ(machine.model_byte, 0xFC);  // no readable ROM in any fixture
+    EXPECT_EQ(machine.equipment_low, c.equipment_low);
+    EXPECT_EQ(machine.equipment_high, c.equipment_high);
+    EXPECT_EQ(machine.hard_disk_count, c.hard_disks);
+    EXPECT_EQ(machine.base_memory_kb, c.base_memory_kb);
+    EXPECT_EQ(machine.dos_version.major, c.dos_major);
+    EXPECT_EQ(machine.dos_version.minor, c.dos_minor);
+    EXPECT_EQ(machine.extended_memory_kb, c.extended_memory_kb);
+  }
+}
+
+TEST(HostFixtures, ProcessFactsComeFromTheRunningProcess) {
+  const HostReadings readings = read_host(fixture_root("container").c_str());
+  ASSERT_TRUE(readings.current_directory.has_value());
+  EXPECT_GT(readings.current_directory->total_bytes, 0u);
+  EXPECT_LE(readings.current_directory->free_bytes, readings.current_directory->total_bytes);
+  ASSERT_TRUE(readings.date.has_value());
+  EXPECT_GE(readings.date->month, 1);
+  EXPECT_LE(readings.date->month, 12);
+}
+
+TEST(HostFixtures, MissingRootGivesEveryFallback) {
+  const profile::Machine machine = describe_host("/nonexistent/orvandelmuir-root", false);
+  EXPECT_EQ(machine.model_byte, 0xFC);
+  EXPECT_EQ(machine.equipment_low, 0x00);
+  EXPECT_EQ(machine.equipment_high, 0x00);
+  EXPECT_EQ(machine.hard_disk_count, 0);
+  EXPECT_EQ(machine.base_memory_kb, 640);
+  EXPECT_EQ(machine.extended_memory_kb, 0xFC00);
+}
+
+// A root whose /dev/mem holds a ROM image, written sparse so only its last bytes take room.
+class RomRoot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() /
+            ("orv-rom-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(root_ / "dev");
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  void write_mem(off_t offset, const std::string& bytes) {
+    const int fd = open((root_ / "dev/mem").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(pwrite(fd, bytes.data(), bytes.size(), offset), static_cast<ssize_t>(bytes.size()));
+    close(fd);
+  }
+
+  std::filesystem::path root_;
+};
+
+TEST_F(RomRoot, ModelByteIsReadFromTheRom) {
+  write_mem(0xFFFFE, std::string("\xFE\x00", 2));
+  EXPECT_EQ(describe_host(root_.c_str(), false).model_byte, 0xFE);
+}
+
+TEST_F(RomRoot, ShortMemoryDeviceFallsBackToTheAtModelByte) {
+  write_mem(0, "short");
+  EXPECT_EQ(describe_host(root_.c_str(), false).model_byte, 0xFC);
+}
+
+}  // namespace
+}  // namespace orv::linux_host

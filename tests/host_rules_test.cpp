@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/linux/host_devices.h"
+#include "platform/linux/host_rules.h"
+
+namespace orv::linux_host {
+namespace {
+
+constexpr std::uint64_t KB = 1024;
+constexpr std::uint64_t MB = 1024 * KB;
+constexpr std::uint64_t GB = 1024 * MB;
+constexpr std::uint64_t TB = 1024 * GB;
+
+struct DiskCase {
+  const char* name;
+  std::uint64_t total_bytes;
+  std::uint64_t free_bytes;
+  std::uint16_t sectors_per_cluster;
+  std::uint16_t total_clusters;
+  std::uint16_t free_clusters;
+};
+
+TEST(HostDiskSpace, CountsLikeDosWithLargeDrivesCapped) {
+  const DiskCase cases[] = {
+      {"100 MB", 100 * MB, 30 * MB, 4, 51200, 15360},
+      {"2 GB exactly", 2 * GB, 1 * GB, 64, 65535, 32768},
+      {"10 TB", 10 * TB, 9 * TB, 64, 65535, 65535},
+      {"largest with 1 sector a cluster", 65535 * 512, 0, 1, 65535, 0},
+      {"one sector more", 65536 * 512, 0, 2, 32768, 0},
+      {"part of a cluster is not counted", 100 * MB + 2047, 2047, 4, 51200, 0},
+      {"empty file system", 0, 0, 1, 0, 0},
+  };
+  for (const DiskCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const platform::DiskFreeAnswer answer =
+        dos_disk_space(FileSystemSize{c.total_bytes, c.free_bytes});
+    EXPECT_EQ(answer.bytes_per_sector, 512);
+    EXPECT_EQ(answer.sectors_per_cluster, c.sectors_per_cluster);
+    EXPECT_EQ(answer.total_clusters, c.total_clusters);
+    EXPECT_EQ(answer.free_clusters, c.free_clusters);
+  }
+}
+
+TEST(HostDiskSpace, LargeDriveReportsTheDosCeiling) {
+  const platform::DiskFreeAnswer answer = dos_disk_space(FileSystemSize{10 * TB, 10 * TB});
+  const std::uint64_t total =
+      std::uint64_t{answer.bytes_per_sector} * answer.sectors_per_cluster * answer.total_clusters;
+  EXPECT_EQ(total, 2'147'450'880u);
+}
+
+TEST(HostExtendedMemory, AnswersAsSeaBios) {
+  const struct {
+    std::uint64_t memory;
+    std::uint16_t kilobytes;
+  } cases[] = {
+      {16 * MB, 15360},      {64 * MB, 0xFC00}, {64 * MB + 1, 0xFC00}, {32 * GB, 0xFC00},
+      {4 * GB, 0xFC00},      {1 * MB, 0},       {512 * KB, 0},         {0, 0},
+      {2 * MB + 1023, 1024},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(extended_memory_kb(c.memory), c.kilobytes) << c.memory << " bytes";
+  }
+}
+
+TEST(HostDosVersion, FromKernelRelease) {
+  const struct {
+    std::string_view release;
+    int major;
+    int minor;
+  } cases[] = {
+      {"6.12.0-rc1", 6, 12}, {"4.19.0-27-amd64", 4, 19},
+      {"6.1.0", 6, 1},       {"6.1", 6, 1},
+      {"3.100.2", 3, 99},    {"2.6.32-754.el6", 2, 6},
+      {"5", 5, 0},           {"6.", 6, 0},
+      {"6.x", 6, 0},         {"", 0, 0},
+      {"linux", 0, 0},       {"300.5", 255, 5},
+  };
+  for (const auto& c : cases) {
+    const platform::DosVersion version = dos_version_of(c.release);
+    EXPECT_EQ(version.major, c.major) << c.release;
+    EXPECT_EQ(version.minor, c.minor) << c.release;
+  }
+}
+
+TEST(HostBlockDevices, OnlyWholePhysicalDisksCount) {
+  const struct {
+    std::string_view name;
+    std::string_view target;
+    bool disk;
+  } cases[] = {
+      {"nvme0n1", "../devices/pci0000:00/0000:00:1d.0/0000:3c:00.0/nvme/nvme0/nvme0n1", true},
+      {"sda", "../devices/pci0000:00/0000:00:17.0/ata1/host0/target0:0:0/0:0:0:0/block/sda", true},
+      {"vda", "../devices/pci0000:00/0000:00:04.0/virtio1/block/vda", true},
+      {"mmcblk0", "../devices/platform/mmc0/mmc_host/mmc0/mmc0:0001/block/mmcblk0", true},
+      {"mmcblk0boot0",
+       "../devices/platform/mmc0/mmc_host/mmc0/mmc0:0001/block/mmcblk0/mmcblk0boot0", false},
+      {"md0", "../devices/virtual/block/md0", false},
+      {"dm-0", "../devices/virtual/block/dm-0", false},
+      {"loop0", "../devices/virtual/block/loop0", false},
+      {"zram0", "../devices/virtual/block/zram0", false},
+      {"nbd0", "../devices/virtual/block/nbd0", false},
+      {"ram0", "../devices/virtual/block/ram0", false},
+      {"sr0", "../devices/pci0000:00/0000:00:17.0/ata3/host2/target2:0:0/2:0:0:0/block/sr0", false},
+      {"fd0", "../devices/platform/floppy.0/block/fd0", false},
+      // Where the link cannot be read, the name tells the virtual devices apart.
+      {"sdb", "", true},
+      {"loop3", "", false},
+      {"dm-2", "", false},
+      {"md127", "", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(is_hard_disk(c.name, c.target), c.disk) << c.name;
+  }
+}
+
+TEST(HostMachine, ColourTerminalIsAVgaInModeThree) {
+  const profile::Machine machine = machine_of(HostReadings{}, false);
+  EXPECT_EQ(machine.equipment_low & 0x30, 0x00);
+  EXPECT_NE(machine.ega_info, 0);
+  EXPECT_EQ(machine.adapter, platform::Adapter::vga);
+  EXPECT_EQ(machine.start_mode, 3);
+}
+
+TEST(HostMachine, MonochromeTerminalIsAMonochromeAdapterInModeSeven) {
+  const profile::Machine machine = machine_of(HostReadings{}, true);
+  EXPECT_EQ(machine.equipment_low & 0x30, 0x30);
+  EXPECT_EQ(machine.ega_info, 0);
+  EXPECT_EQ(machine.adapter, platform::Adapter::mda);
+  EXPECT_EQ(machine.start_mode, 7);
+}
+
+TEST(HostMachine, DeviceCountsFillTheEquipmentBytesUpToWhatTheirBitsHold) {
+  const struct {
+    int floppies, serial, printers;
+    bool joystick;
+    std::uint8_t low, high;
+  } cases[] = {
+      {0, 0, 0, false, 0x00, 0x00}, {1, 2, 1, false, 0x01, 0x44}, {2, 0, 0, true, 0x41, 0x10},
+      {4, 7, 3, true, 0xC1, 0xDE},  {9, 32, 5, true, 0xC1, 0xDE},
+  };
+  for (const auto& c : cases) {
+    HostReadings readings;
+    readings.floppy_drives = c.floppies;
+    readings.serial_ports = c.serial;
+    readings.printer_ports = c.printers;
+    readings.joystick = c.joystick;
+    const profile::Machine machine = machine_of(readings, false);
+    EXPECT_EQ(machine.equipment_low, c.low) << c.floppies << " diskette drives";
+    EXPECT_EQ(machine.equipment_high, c.high)
+        << c.serial << " serial, " << c.printers << " printer";
+  }
+  HostReadings many_disks;
+  many_disks.hard_disks = 300;
+  EXPECT_EQ(machine_of(many_disks, false).hard_disk_count, 255);
+}
+
+TEST(HostMachine, MissingReadingsFallBackToAModernPc) {
+  const profile::Machine machine = machine_of(HostReadings{}, false);
+  EXPECT_EQ(machine.model_byte, 0xFC);
+  EXPECT_EQ(machine.base_memory_kb, 640);
+  EXPECT_EQ(machine.extended_memory_kb, 0xFC00);
+  EXPECT_EQ(machine.disk.sectors_per_cluster, 0xFFFF);  // as DOS answers for no drive
+  EXPECT_EQ(machine.dos_version.major, 0);
+  EXPECT_EQ(machine.date.year, 1980);
+  EXPECT_EQ(machine.date.month, 1);
+  EXPECT_EQ(machine.date.day, 1);
+}
+
+TEST(HostMachine, ReadingsArePresentedInTheirPcEncoding) {
+  HostReadings readings;
+  readings.rom_model_byte = 0xFE;
+  readings.low_memory_end = 0x9FC00;
+  readings.memory_below_4g = 16 * MB;
+  readings.current_directory = FileSystemSize{100 * MB, 30 * MB};
+  readings.date = LocalDate{2024, 2, 29};
+  const profile::Machine machine = machine_of(readings, false);
+  EXPECT_EQ(machine.model_byte, 0xFE);
+  EXPECT_EQ(machine.base_memory_kb, 639);
+  EXPECT_EQ(machine.extended_memory_kb, 15360);
+  EXPECT_EQ(machine.disk.total_clusters, 51200);
+  EXPECT_EQ(machine.date.year, 2024);
+  EXPECT_EQ(machine.date.month, 2);
+  EXPECT_EQ(machine.date.day, 29);
+  // Whatever the host, a user-space process runs protected on a 386 or later.
+  EXPECT_EQ(machine.cpu, profile::Cpu::i80386);
+  EXPECT_TRUE(machine.protected_mode);
+}
+
+TEST(HostMachine, ConventionalMemoryStopsAtTheVideoArea) {
+  HostReadings readings;
+  readings.low_memory_end = 2 * GB;
+  EXPECT_EQ(machine_of(readings, false).base_memory_kb, 640);
+}
+
+TEST(HostMachine, MissetClockKeepsItsYearWithinFourDigits) {
+  const struct {
+    long year;
+    std::uint16_t shown;
+  } cases[] = {{1970, 1970}, {2100, 2100}, {12000, 9999}, {-5, 0}};
+  for (const auto& c : cases) {
+    HostReadings readings;
+    readings.date = LocalDate{c.year, 6, 15};
+    EXPECT_EQ(machine_of(readings, false).date.year, c.shown) << c.year;
+  }
+}
+
+}  // namespace
+}  // namespace orv::linux_host
