@@ -14,32 +14,34 @@ namespace {
 constexpr std::int16_t DATE_LINE_COLUMN = 40;
 
 // The weekday names as the report stores them: a data list of quoted items in two lines,
-// read in order into entries 1 to 7 of the name table (entry 0, no weekday, stays empty).
+// read in order into entries 1 to 7 of WEEKDAY_NAMES.
 constexpr Text WEEKDAY_DATA[] = {
     R"("Sunday", "Monday", "Tuesday", "Wednesday")",
     R"("Thursday", "Friday", "Saturday")",
 };
 constexpr int WEEKDAYS = 7;
 
-struct WeekdayNames {
-  Text entries[WEEKDAYS + 1];
-};
+// Indexed by the weekday number; entry 0, no weekday, is never filled and stays empty.
+// Kept out of the stack frame: the eight texts are the largest working value of the line.
+Text WEEKDAY_NAMES[WEEKDAYS + 1];
 
-WeekdayNames read_weekday_names() {
-  WeekdayNames names;
+void read_weekday_names() {
   int next = 1;
+  Text item;
+  bool quoted = false;
   for (const Text& line : WEEKDAY_DATA) {
-    bool quoted = false;
     for (int i = 0; i < line.length() && next <= WEEKDAYS; ++i) {
-      if (line[i] == '"') {
-        if (quoted) ++next;
-        quoted = !quoted;
+      if (line[i] != '"') {
+        if (quoted) item.append(line[i]);
       } else if (quoted) {
-        names.entries[next].append(line[i]);
+        WEEKDAY_NAMES[next++] = item;
+        item = Text{};
+        quoted = false;
+      } else {
+        quoted = true;
       }
     }
   }
-  return names;
 }
 
 // The number that the leading decimal digits of the text stand for; 0 without any.
@@ -84,12 +86,12 @@ void write_date_line(Console& console, const Text& date_text) {
   Text day = date_text.slice(3, 2);
   if (decimal_value(day.slice(0, 1)) == 0) day = day.slice(1, 1);
   const Text year = date_text.slice(6, 4);
-  const WeekdayNames weekday_names = read_weekday_names();
+  read_weekday_names();
   const std::int16_t weekday =
       probe_weekday(date_text.slice(0, 2) + date_text.slice(3, 2) + date_text.slice(8, 2));
 
   console.print_text("Today is ", PrintEnd::semicolon);
-  console.print_text(weekday_names.entries[weekday], PrintEnd::semicolon);
+  console.print_text(WEEKDAY_NAMES[weekday], PrintEnd::semicolon);
   console.print_text(", ", PrintEnd::semicolon);
   console.print_text(name + " ", PrintEnd::semicolon);
   console.print_text(day + ", ", PrintEnd::semicolon);
