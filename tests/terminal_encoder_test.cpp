@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/linux/cp437.h"
+#include "support/terminal_expectations.h"
 #include "support/terminal_grid.h"
 
 namespace orv::linux_host {
@@ -14,14 +13,8 @@ namespace {
 
 using profile::Cell;
 using profile::Screen;
+using testing::shows_screen;
 using testing::TerminalGrid;
-
-// The CGA palette as the PC shows it, colour 6 brown.
-constexpr std::uint32_t CGA_RGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                       0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                       0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
-// The ANSI colour that shows each CGA colour: red and blue change places.
-constexpr int ANSI_OF_CGA[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
 void put_text(Screen& screen, int row, int column, const std::string& text,
               std::uint8_t attribute = 0x07) {
@@ -63,74 +56,6 @@ TerminalCapabilities capabilities(DisplayStyle style, int rows = 25, int columns
   return TerminalCapabilities{style, utf8, TerminalSize{rows, columns}};
 }
 
-std::uint32_t expected_glyph(std::uint8_t glyph, bool utf8) {
-  if (!utf8) return static_cast<unsigned char>(cp437_to_ascii(glyph));
-  return testing::decode_utf8(cp437_to_utf8(glyph));
-}
-
-bool is_rgb(const VTermColor& colour, std::uint32_t rgb) {
-  return VTERM_COLOR_IS_RGB(&colour) && colour.rgb.red == (rgb >> 16) &&
-         colour.rgb.green == ((rgb >> 8) & 0xFF) && colour.rgb.blue == (rgb & 0xFF);
-}
-
-bool is_index(const VTermColor& colour, int index) {
-  return VTERM_COLOR_IS_INDEXED(&colour) && colour.indexed.idx == index;
-}
-
-bool is_default(const VTermColor& colour) {
-  return VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour);
-}
-
-// What is wrong with how the terminal shows one cell of the screen, or "" when nothing.
-std::string cell_fault(const TerminalGrid::Cell& shown, const Cell& cell, DisplayStyle style,
-                       bool utf8) {
-  const int foreground = cell.attribute & 15;
-  const int background = (cell.attribute >> 4) & 7;
-  const bool blank = cell.glyph == ' ' || cell.glyph == 0;
-  std::ostringstream fault;
-  if (shown.glyph != expected_glyph(cell.glyph, utf8) &&
-      !(style == DisplayStyle::monochrome && shown.glyph == U' ' && foreground == background)) {
-    fault << "glyph U+" << std::hex << shown.glyph << std::dec << " ";
-  }
-  if (shown.blink) fault << "blinks ";
-  switch (style) {
-    case DisplayStyle::truecolor:
-      if (!blank && !is_rgb(shown.foreground, CGA_RGB[foreground])) fault << "foreground ";
-      if (!is_rgb(shown.background, CGA_RGB[background])) fault << "background ";
-      if (shown.bold || shown.reverse) fault << "bold/reverse ";
-      break;
-    case DisplayStyle::ansi16:
-      if (!blank && !is_index(shown.foreground, ANSI_OF_CGA[foreground])) fault << "foreground ";
-      if (!is_index(shown.background, ANSI_OF_CGA[background])) fault << "background ";
-      if (shown.bold || shown.reverse) fault << "bold/reverse ";
-      break;
-    default:
-      if (!is_default(shown.foreground) || !is_default(shown.background)) fault << "colour ";
-      break;
-  }
-  return fault.str();
-}
-
-// Compares every cell the terminal can show with the screen, glyph and colours.
-::testing::AssertionResult shows_screen(const TerminalGrid& grid, const Screen& screen, int rows,
-                                        DisplayStyle style, bool utf8 = true) {
-  std::ostringstream faults;
-  const int columns = std::min(grid.columns(), 80);
-  for (int row = 1; row <= rows; ++row) {
-    for (int column = 1; column <= columns; ++column) {
-      const Cell& cell = screen.at(row, column);
-      const std::string fault = cell_fault(grid.cell(row, column), cell, style, utf8);
-      if (!fault.empty()) {
-        faults << "  row " << row << " column " << column << " (glyph " << int{cell.glyph}
-               << ", attribute 0x" << std::hex << int{cell.attribute} << std::dec << "): " << fault
-               << "\n";
-      }
-    }
-  }
-  if (faults.str().empty()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "cells shown differently:\n" << faults.str();
-}
-
 struct TerminalCase {
   const char* name;
   DisplayStyle style;
@@ -157,8 +82,8 @@ TEST_P(PaintedScreen, TerminalShowsEveryCellAndGivesItsStateBack) {
     for (int column = 1; column <= terminal.columns; ++column) {
       if (row <= painted && column <= 80) continue;
       const TerminalGrid::Cell outside = grid.cell(row, column);
-      EXPECT_TRUE(outside.glyph == U' ' && is_default(outside.foreground) &&
-                  is_default(outside.background))
+      EXPECT_TRUE(outside.glyph == U' ' && testing::is_default_colour(outside.foreground) &&
+                  testing::is_default_colour(outside.background))
           << "outside the screen, row " << row << " column " << column;
     }
   }
@@ -171,8 +96,8 @@ TEST_P(PaintedScreen, TerminalShowsEveryCellAndGivesItsStateBack) {
   grid.feed(std::string(static_cast<std::size_t>(terminal.columns) + 3, 'p'));
   const TerminalGrid::Cell next = grid.cell(grid.cursor_row(), 1);
   EXPECT_EQ(next.glyph, U'p') << "auto-wrap was left off";
-  EXPECT_TRUE(is_default(next.foreground) && is_default(next.background) && !next.bold &&
-              !next.reverse)
+  EXPECT_TRUE(testing::is_default_colour(next.foreground) &&
+              testing::is_default_colour(next.background) && !next.bold && !next.reverse)
       << "colours were left set";
 }
 

@@ -1,0 +1,106 @@
+#include "support/terminal_expectations.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/linux/cp437.h"
+
+namespace orv::testing {
+
+bool is_default_colour(const VTermColor& colour) {
+  return VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour);
+}
+
+namespace {
+
+using linux_host::DisplayStyle;
+using profile::Cell;
+using profile::Screen;
+
+// The CGA palette as the PC shows it, colour 6 brown.
+constexpr std::uint32_t CGA_RGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                       0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                       0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+// The ANSI colour that shows each CGA colour: red and blue change places.
+constexpr int ANSI_OF_CGA[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+std::uint32_t expected_glyph(std::uint8_t glyph, bool utf8) {
+  if (!utf8) return static_cast<unsigned char>(linux_host::cp437_to_ascii(glyph));
+  return decode_utf8(linux_host::cp437_to_utf8(glyph));
+}
+
+bool is_rgb(const VTermColor& colour, std::uint32_t rgb) {
+  return VTERM_COLOR_IS_RGB(&colour) && colour.rgb.red == (rgb >> 16) &&
+         colour.rgb.green == ((rgb >> 8) & 0xFF) && colour.rgb.blue == (rgb & 0xFF);
+}
+
+bool is_index(const VTermColor& colour, int index) {
+  return VTERM_COLOR_IS_INDEXED(&colour) && colour.indexed.idx == index;
+}
+
+// What is wrong with how the terminal shows one cell of the screen, or "" when nothing.
+std::string cell_fault(const TerminalGrid::Cell& shown, const Cell& cell, DisplayStyle style,
+                       bool utf8) {
+  const int foreground = cell.attribute & 15;
+  const int background = (cell.attribute >> 4) & 7;
+  const bool blank = cell.glyph == ' ' || cell.glyph == 0;
+  std::ostringstream fault;
+  if (shown.glyph != expected_glyph(cell.glyph, utf8) &&
+      !(style == DisplayStyle::monochrome && shown.glyph == U' ' && foreground == background)) {
+    fault << "glyph U+" << std::hex << shown.glyph << std::dec << " ";
+  }
+  if (shown.blink) fault << "blinks ";
+  switch (style) {
+    case DisplayStyle::truecolor:
+      if (!blank && !is_rgb(shown.foreground, CGA_RGB[foreground])) fault << "foreground ";
+      if (!is_rgb(shown.background, CGA_RGB[background])) fault << "background ";
+      if (shown.bold || shown.reverse) fault << "bold/reverse ";
+      break;
+    case DisplayStyle::ansi16:
+      if (!blank && !is_index(shown.foreground, ANSI_OF_CGA[foreground])) fault << "foreground ";
+      if (!is_index(shown.background, ANSI_OF_CGA[background])) fault << "background ";
+      if (shown.bold || shown.reverse) fault << "bold/reverse ";
+      break;
+    default:
+      if (!is_default_colour(shown.foreground) || !is_default_colour(shown.background))
+        fault << "colour ";
+      break;
+  }
+  return fault.str();
+}
+
+}  // namespace
+
+::testing::AssertionResult shows_screen(const TerminalGrid& grid, const Screen& screen, int rows,
+                                        DisplayStyle style, bool utf8) {
+  std::ostringstream faults;
+  const int columns = std::min(grid.columns(), 80);
+  for (int row = 1; row <= rows; ++row) {
+    for (int column = 1; column <= columns; ++column) {
+      const Cell& cell = screen.at(row, column);
+      const std::string fault = cell_fault(grid.cell(row, column), cell, style, utf8);
+      if (!fault.empty()) {
+        faults << "  row " << row << " column " << column << " (glyph " << int{cell.glyph}
+               << ", attribute 0x" << std::hex << int{cell.attribute} << std::dec << "): " << fault
+               << "\n";
+      }
+    }
+  }
+  if (faults.str().empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "cells shown differently:\n" << faults.str();
+}
+
+Screen read_screen_image(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  Screen screen;
+  if (bytes.size() != 4000) return screen;
+  for (int cell = 0; cell < 2000; ++cell) {
+    screen.cells[cell / 80][cell % 80] = Cell{static_cast<std::uint8_t>(bytes[2 * cell]),
+                                              static_cast<std::uint8_t>(bytes[2 * cell + 1])};
+  }
+  return screen;
+}
+
+}  // namespace orv::testing

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <vterm.h>
+
+#include <string>
+
+#include "platform/linux/terminal_capabilities.h"
+#include "platform/profile/simulated_pc.h"
+#include "support/terminal_grid.h"
+
+namespace orv::testing {
+
+bool is_default_colour(const VTermColor& colour);
+
+// Compares what the terminal shows on rows 1 to rows (and up to column 80) with the
+// screen, cell by cell: the glyph (code page 437 as Unicode, or its ASCII stand-in), and
+// the colours as the style shows them (CGA RGB, ANSI colours, or the terminal's own
+// colours in monochrome). A blank's foreground cannot be seen and is not compared.
+// Lists every cell shown differently.
+::testing::AssertionResult shows_screen(const TerminalGrid& grid, const profile::Screen& screen,
+                                        int rows, linux_host::DisplayStyle style, bool utf8 = true);
+
+// The screen held in an 80 x 25 text-mode image file (character, attribute, row by row).
+profile::Screen read_screen_image(const std::string& path);
+
+}  // namespace orv::testing

@@ -1,0 +1,86 @@
+#include "platform/linux/terminal_capabilities.h"
+
+#include <gtest/gtest.h>
+
+namespace orv::linux_host {
+namespace {
+
+TerminalEnvironment environment(const std::string& term, const std::string& colorterm = "",
+                                const std::string& no_color = "") {
+  TerminalEnvironment values;
+  values.term = term;
+  values.colorterm = colorterm;
+  values.no_color = no_color;
+  values.lang = "en_GB.UTF-8";
+  return values;
+}
+
+TEST(TerminalCapabilities, StyleFollowsTermColortermAndNoColor) {
+  struct Case {
+    TerminalEnvironment values;
+    bool is_terminal;
+    DisplayStyle style;
+  };
+  const Case cases[] = {
+      {environment("xterm-256color", "truecolor"), true, DisplayStyle::truecolor},
+      {environment("tmux-256color", "24bit"), true, DisplayStyle::truecolor},
+      {environment("xterm"), true, DisplayStyle::ansi16},
+      {environment("screen"), true, DisplayStyle::ansi16},
+      {environment("linux"), true, DisplayStyle::ansi16},
+      {environment("rxvt-unicode"), true, DisplayStyle::ansi16},
+      {environment("foot-direct"), true, DisplayStyle::ansi16},
+      {environment("xterm", "yes"), true, DisplayStyle::ansi16},  // not a truecolour promise
+      {environment("vt100"), true, DisplayStyle::monochrome},
+      {environment("vt220", "truecolor"), true, DisplayStyle::monochrome},
+      {environment("xterm-mono"), true, DisplayStyle::monochrome},
+      {environment("linux-m"), true, DisplayStyle::monochrome},
+      {environment("somethingnew"), true, DisplayStyle::monochrome},
+      {environment("xterm-256color", "truecolor", "1"), true, DisplayStyle::monochrome},
+      {environment("dumb"), true, DisplayStyle::plain},
+      {environment(""), true, DisplayStyle::plain},
+      {environment("xterm-256color", "truecolor"), false, DisplayStyle::plain},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(detect_capabilities(c.values, c.is_terminal, TerminalSize{}).style, c.style)
+        << "TERM=" << c.values.term << " COLORTERM=" << c.values.colorterm
+        << " NO_COLOR=" << c.values.no_color << (c.is_terminal ? " terminal" : " pipe");
+  }
+}
+
+TEST(TerminalCapabilities, MonochromeDisplayWhereTheTerminalShowsNoColour) {
+  EXPECT_FALSE(is_monochrome(environment("xterm-256color")));
+  EXPECT_TRUE(is_monochrome(environment("xterm-256color", "", "1")));
+  EXPECT_FALSE(is_monochrome(environment("xterm-256color", "", "")));  // set but empty
+  EXPECT_TRUE(is_monochrome(environment("vt100")));
+  EXPECT_TRUE(is_monochrome(environment("dumb")));
+}
+
+TEST(TerminalCapabilities, Utf8FromTheFirstLocaleVariableSet) {
+  struct Case {
+    const char* lc_all;
+    const char* lc_ctype;
+    const char* lang;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {"", "", "en_US.UTF-8", true},
+      {"", "", "C.utf8", true},
+      {"", "", "", false},
+      {"", "", "C", false},
+      {"", "", "de_DE.ISO-8859-1", false},
+      {"C", "", "en_US.UTF-8", false},
+      {"", "fr_FR.UTF-8", "C", true},
+      {"POSIX", "en_US.UTF-8", "en_US.UTF-8", false},
+  };
+  for (const Case& c : cases) {
+    TerminalEnvironment values;
+    values.lc_all = c.lc_all;
+    values.lc_ctype = c.lc_ctype;
+    values.lang = c.lang;
+    EXPECT_EQ(locale_is_utf8(values), c.utf8)
+        << "LC_ALL=" << c.lc_all << " LC_CTYPE=" << c.lc_ctype << " LANG=" << c.lang;
+  }
+}
+
+}  // namespace
+}  // namespace orv::linux_host

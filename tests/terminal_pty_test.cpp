@@ -1,0 +1,313 @@
+// The program and its fatal stop run in child processes whose terminal is a
+// pseudo-terminal; a real terminal emulator reads what they write.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "platform/linux/cp437.h"
+#include "platform/linux/terminal_display.h"
+#include "platform/linux/terminal_fatal_stop.h"
+#include "support/terminal_expectations.h"
+#include "support/terminal_grid.h"
+
+namespace orv::linux_host {
+namespace {
+
+using testing::TerminalGrid;
+
+struct ChildRun {
+  std::string terminal_output;  // what the child wrote to its terminal
+  std::string error_output;     // what it wrote to standard error, where that was a pipe
+  int status = -1;
+  termios modes_after = {};  // the terminal's modes once the child has ended
+  termios modes_before = {};
+};
+
+struct ChildSetup {
+  int rows = 25;
+  int columns = 80;
+  bool stdin_is_terminal = true;
+  bool stderr_to_pipe = false;
+  std::string answer_after;  // once the output holds this text, answer ...
+  std::string answer;        // ... by typing these bytes,
+  int answer_signal = 0;     // ... or by sending this signal
+};
+
+void drain(int fd, std::string& into) {
+  char buffer[4096];
+  while (true) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 0) <= 0 || !(ready.revents & POLLIN)) return;
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count <= 0) return;
+    into.append(buffer, static_cast<std::size_t>(count));
+  }
+}
+
+// Runs body in a child process on a new pseudo-terminal of the given size (standard
+// input, output and error, unless the setup says otherwise) and collects what it writes.
+ChildRun run_on_terminal(const ChildSetup& setup, const std::function<void()>& body) {
+  int master = -1;
+  int slave = -1;
+  winsize size{static_cast<unsigned short>(setup.rows), static_cast<unsigned short>(setup.columns),
+               0, 0};
+  ChildRun run;
+  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return run;
+  tcgetattr(slave, &run.modes_before);
+  int error_pipe[2];
+  if (pipe(error_pipe) != 0) return run;
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    setsid();
+    ioctl(slave, TIOCSCTTY, 0);
+    dup2(slave, STDIN_FILENO);
+    dup2(slave, STDOUT_FILENO);
+    dup2(setup.stderr_to_pipe ? error_pipe[1] : slave, STDERR_FILENO);
+    if (!setup.stdin_is_terminal) dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
+    close(master);
+    body();
+    _exit(0);
+  }
+  close(error_pipe[1]);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  bool answered = setup.answer_after.empty();
+  while (waitpid(child, &run.status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &run.status, 0);
+      ADD_FAILURE() << "the child did not end; it wrote: " << run.terminal_output;
+      break;
+    }
+    pollfd ready{master, POLLIN, 0};
+    poll(&ready, 1, 20);
+    drain(master, run.terminal_output);
+    if (!answered && run.terminal_output.find(setup.answer_after) != std::string::npos) {
+      answered = true;
+      if (setup.answer_signal != 0) {
+        kill(child, setup.answer_signal);
+      } else if (write(master, setup.answer.data(), setup.answer.size()) < 0) {
+        ADD_FAILURE() << "cannot type on the terminal";
+      }
+    }
+  }
+  drain(master, run.terminal_output);
+  drain(error_pipe[0], run.error_output);
+  tcgetattr(slave, &run.modes_after);
+  close(error_pipe[0]);
+  close(master);
+  close(slave);
+  return run;
+}
+
+void set_terminal_environment(const char* term, const char* colorterm, const char* no_color) {
+  setenv("TERM", term, 1);
+  setenv("COLORTERM", colorterm, 1);
+  setenv("NO_COLOR", no_color, 1);
+  setenv("LANG", "C.UTF-8", 1);
+  unsetenv("LC_ALL");
+  unsetenv("LC_CTYPE");
+}
+
+bool same_modes(const termios& a, const termios& b) {
+  return a.c_lflag == b.c_lflag && a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag &&
+         a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
+}
+
+std::string image_path(const std::string& name) {
+  return (std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/orv_" + name +
+          "_" + std::to_string(getpid()) + ".bin");
+}
+
+struct ProgramCase {
+  const char* name;
+  const char* term;
+  const char* colorterm;
+  const char* no_color;
+  int rows;
+  int columns;
+  DisplayStyle style;
+};
+
+class ProgramOnTerminal : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(ProgramOnTerminal, TerminalShowsTheFinalScreenWithThePromptLineBelow) {
+  const ProgramCase& terminal = GetParam();
+  const char* program = std::getenv("ORV_PROGRAM");
+  ASSERT_NE(program, nullptr) << "ORV_PROGRAM names the program under test";
+  const std::string image = image_path(terminal.name);
+  ChildSetup setup;
+  setup.rows = terminal.rows;
+  setup.columns = terminal.columns;
+  const ChildRun run = run_on_terminal(setup, [&] {
+    set_terminal_environment(terminal.term, terminal.colorterm, terminal.no_color);
+    setenv("ORVANDELMUIR_SCREEN", image.c_str(), 1);
+    execl(program, program, static_cast<char*>(nullptr));
+  });
+  const profile::Screen screen = testing::read_screen_image(image);
+  std::remove(image.c_str());
+
+  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.terminal_output;
+  TerminalGrid grid(terminal.rows, terminal.columns);
+  grid.feed(run.terminal_output);
+  const int painted = terminal.rows >= 25 ? 25 : terminal.rows - 1;
+  EXPECT_TRUE(testing::shows_screen(grid, screen, painted, terminal.style));
+  EXPECT_EQ(grid.lines_scrolled_off(), 0);
+  EXPECT_EQ(grid.cursor_row(), std::min(24, terminal.rows));
+  EXPECT_EQ(grid.cursor_column(), 1);
+  EXPECT_TRUE(grid.cursor_visible());
+  EXPECT_TRUE(same_modes(run.modes_after, run.modes_before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, ProgramOnTerminal,
+    ::testing::Values(ProgramCase{"Truecolour", "xterm-256color", "truecolor", "", 25, 80,
+                                  DisplayStyle::truecolor},
+                      ProgramCase{"SixteenColours", "xterm", "", "", 25, 80, DisplayStyle::ansi16},
+                      ProgramCase{"NoColor", "xterm-256color", "truecolor", "1", 25, 80,
+                                  DisplayStyle::monochrome},
+                      ProgramCase{"Vt100", "vt100", "", "", 25, 80, DisplayStyle::monochrome},
+                      ProgramCase{"Small60x20", "xterm-256color", "truecolor", "", 20, 60,
+                                  DisplayStyle::truecolor}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(ProgramThroughPipe, PlainTextOfTheScreenWithoutAnyEscape) {
+  const char* program = std::getenv("ORV_PROGRAM");
+  ASSERT_NE(program, nullptr);
+  const std::string image = image_path("piped");
+  const std::string command =
+      "TERM=xterm-256color COLORTERM=truecolor LANG=C.UTF-8 LC_ALL= "
+      "ORVANDELMUIR_SCREEN=" +
+      image + " " + program;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[4096];
+  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    output.append(buffer, count);
+  }
+  EXPECT_EQ(pclose(pipe), 0);
+  const profile::Screen screen = testing::read_screen_image(image);
+  std::remove(image.c_str());
+
+  EXPECT_EQ(output.find('\x1b'), std::string::npos);
+  // Each row a line of Unicode text without its trailing blanks; no lines after the last
+  // row that holds text.
+  std::string expected;
+  std::string blank_rows;
+  for (int row = 1; row <= 25; ++row) {
+    std::string line;
+    for (int column = 1; column <= 80; ++column)
+      line += cp437_to_utf8(screen.at(row, column).glyph);
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (line.empty()) {
+      blank_rows += '\n';
+    } else {
+      expected += blank_rows + line + '\n';
+      blank_rows.clear();
+    }
+  }
+  EXPECT_EQ(output, expected);
+}
+
+constexpr char FATAL_MESSAGE[] = "Illegal function call in module ORVANDEL at address 0000:1A2B";
+constexpr char KEY_PROMPT[] = "Hit any key to return to system";
+
+// A report stopped after its colour bar heading.
+profile::Screen stopped_screen() {
+  profile::Screen screen;
+  const std::string heading = "Color Bar Display:";
+  for (std::size_t i = 0; i < heading.size(); ++i) {
+    screen.cells[5][4 + i] = profile::Cell{static_cast<std::uint8_t>(heading[i]), 0x07};
+  }
+  return screen;
+}
+
+void stop_fatally() {
+  set_terminal_environment("xterm-256color", "truecolor", "");
+  present_screen_before_message(stopped_screen());
+  finish_fatal_stop(5, FATAL_MESSAGE);
+}
+
+TEST(FatalStopOnTerminal, MessageBelowTheScreenThenOneKeyThenTheErrorStatus) {
+  ChildSetup setup;
+  setup.answer_after = KEY_PROMPT;
+  setup.answer = "\x1b[A";  // a key that sends several bytes
+  const ChildRun run = run_on_terminal(setup, stop_fatally);
+
+  ASSERT_TRUE(WIFEXITED(run.status));
+  EXPECT_EQ(WEXITSTATUS(run.status), 5);
+  TerminalGrid grid(25, 80);
+  grid.feed(run.terminal_output);
+  EXPECT_EQ(grid.row_text(6), "    Color Bar Display:");
+  EXPECT_EQ(grid.row_text(7), FATAL_MESSAGE);
+  EXPECT_EQ(grid.row_text(8), KEY_PROMPT);
+  EXPECT_EQ(grid.cursor_row(), 9) << "the shell's prompt needs a fresh line";
+  EXPECT_EQ(grid.cursor_column(), 1);
+  EXPECT_TRUE(grid.cursor_visible());
+  EXPECT_TRUE(same_modes(run.modes_after, run.modes_before)) << "terminal modes not restored";
+}
+
+TEST(FatalStopOnTerminal, MessageGoesToStandardError) {
+  ChildSetup setup;
+  setup.stderr_to_pipe = true;
+  setup.answer_after = KEY_PROMPT;
+  setup.answer = "y";
+  const ChildRun run = run_on_terminal(setup, stop_fatally);
+
+  EXPECT_EQ(run.error_output, std::string("\n") + FATAL_MESSAGE + "\n");
+  EXPECT_EQ(run.terminal_output.find(FATAL_MESSAGE), std::string::npos);
+  TerminalGrid grid(25, 80);
+  grid.feed(run.terminal_output);
+  EXPECT_EQ(grid.row_text(6), "    Color Bar Display:") << "the prompt overwrote the screen";
+  EXPECT_EQ(grid.row_text(7), KEY_PROMPT);
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 5);
+}
+
+TEST(FatalStopOnTerminal, NoKeyWaitWhenInputIsNotATerminal) {
+  ChildSetup setup;
+  setup.stdin_is_terminal = false;
+  const ChildRun run = run_on_terminal(setup, stop_fatally);
+
+  EXPECT_EQ(run.terminal_output.find(KEY_PROMPT), std::string::npos);
+  EXPECT_NE(run.terminal_output.find(FATAL_MESSAGE), std::string::npos);
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 5);
+}
+
+TEST(FatalStopOnTerminal, InterruptedKeyWaitGivesTheTerminalBack) {
+  struct Case {
+    const char* typed;  // through the terminal's own interrupt key, or
+    int signal_number;  // sent to the process
+  };
+  const Case cases[] = {{"\x03", 0}, {"", SIGTERM}, {"", SIGHUP}};
+  for (const Case& interruption : cases) {
+    ChildSetup setup;
+    setup.answer_after = KEY_PROMPT;
+    setup.answer = interruption.typed;
+    setup.answer_signal = interruption.signal_number;
+    const ChildRun run = run_on_terminal(setup, stop_fatally);
+
+    const int expected_signal = interruption.signal_number ? interruption.signal_number : SIGINT;
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == expected_signal)
+        << "signal " << expected_signal << ", status " << run.status;
+    EXPECT_TRUE(same_modes(run.modes_after, run.modes_before)) << "signal " << expected_signal;
+    TerminalGrid grid(25, 80);
+    grid.feed(run.terminal_output);
+    EXPECT_TRUE(grid.cursor_visible()) << "signal " << expected_signal;
+  }
+}
+
+}  // namespace
+}  // namespace orv::linux_host
