@@ -1,0 +1,288 @@
+#include "console/number_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "support/number_forms_model.h"
+#include "support/screen_golden.h"
+#include "support/test_machine.h"
+
+namespace orv {
+namespace {
+
+std::string str(const Text& text) {
+  return std::string(text.data(), static_cast<std::size_t>(text.length()));
+}
+Single single(float value) {
+  return Single{std::bit_cast<std::uint32_t>(value)};
+}
+Single quotient(std::int16_t a, std::int16_t b) {
+  return single_from_integer(a) / single_from_integer(b);
+}
+
+const char* const REPORT_TEMPLATES[] = {
+    "Color  ## ", "bytes or ####K RAM available.", "##.##",
+    "#####K",     "##,###,### Total bytes free",   "##,###,### Total disk space",
+};
+// Further shapes: fraction-only fields, grouping with fractions, the widest field.
+const char* const OTHER_TEMPLATES[] = {
+    ".##",
+    "#.###",
+    "###,###.##",
+    "x #,### y",
+    "#.#",
+    "########################",
+    "#,###,###,###,###.######",
+};
+
+TEST(FormatNumber, PlainFormTable) {
+  struct Case {
+    Single value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {single_from_integer(0), " 0"},
+      {single(3.0f), " 3"},
+      {single_from_long(655360), " 655360"},
+      {single_from_long(9999999), " 9999999"},
+      {single_from_long(10000000), " 1E+07"},
+      {single_from_long(12345678), " 1.234568E+07"},
+      {single(0.5f), " .5"},
+      {quotient(2, 3), " .6666667"},
+      {single(0.0000001f), " .0000001"},
+      {single(0.00000012f), " 1.2E-07"},
+      {single(3.3f), " 3.3"},
+      {single(-5.0f), "-5"},
+      {single(-0.0f), " 0"},
+      {single(3.4028235e38f), " 3.402823E+38"},
+      {Single{1}, " 1.401298E-45"},
+      {single(-1.0e-10f), "-1E-10"},
+      {single(9999999.5f), " 1E+07"},
+      {single(0.99999997f), " .9999999"},  // no carry from the digits beyond the 7th
+      {single(1234567.5f), " 1234568"},
+      {single(0.00000001f), " 1E-08"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(str(format_number(c.value)), c.text) << c.text;
+}
+
+TEST(FormatNumber, IntegersAndNonFiniteValues) {
+  EXPECT_EQ(str(format_number(std::int16_t{-32768})), "-32768");
+  EXPECT_EQ(str(format_number(std::int16_t{32767})), " 32767");
+  EXPECT_EQ(str(format_number(std::int16_t{0})), " 0");
+  EXPECT_EQ(str(format_number(Single{0x7F800000})), " INF");
+  EXPECT_EQ(str(format_number(Single{0xFF800000})), "-INF");
+  EXPECT_EQ(str(format_number(Single{0x7FC00000})), " NAN");
+  EXPECT_EQ(str(format_using("##.##", Single{0xFF800000})), "%-INF");
+}
+
+TEST(FormatUsing, TemplateFormTable) {
+  struct Case {
+    const char* template_text;
+    Single value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Color  ## ", single_from_integer(0), "Color   0 "},
+      {"Color  ## ", single_from_integer(7), "Color   7 "},
+      {"Color  ## ", single_from_integer(15), "Color  15 "},
+      {"bytes or ####K RAM available.", single_from_integer(640), "bytes or  640K RAM available."},
+      {"##.##", quotient(330, 100), " 3.30"},
+      {"##.##", quotient(1000, 100), "10.00"},
+      {"##.##", quotient(622, 100), " 6.22"},
+      {"#####K", single_from_integer(3072), " 3072K"},
+      {"#####K", single_from_integer(15360), "15360K"},
+      {"##,###,### Total bytes free", single_from_long(21399552), "21,399,552 Total bytes free"},
+      {"##,###,### Total bytes free", single_from_long(1457664), " 1,457,664 Total bytes free"},
+      {"##,###,### Total bytes free", single_from_integer(0), "         0 Total bytes free"},
+      {"##,###,### Total disk space", single_from_long(134180864), "%134,180,864 Total disk space"},
+      {"##,###,### Total disk space", single(1099511627776.0f), "% 109951163E+04 Total disk space"},
+      {"##.##", single(0.5f), " 0.50"},
+      {"##.##", single(-0.5f), "-0.50"},
+      {"##.##", single(9.996f), "10.00"},
+      {"##.##", single(99.996f), "%100.00"},
+      {"##,###,### Total bytes free", single_from_long(123456789), "%123,456,792 Total bytes free"},
+      {"##.##", single(-0.0f), " 0.00"},
+      {"##.##", single(-12.5f), "%-12.50"},
+      {"##.##", single(0.005f), " 0.00"},   // stored just below 0.005
+      {"##.##", single(0.125f), " 0.13"},   // exactly halfway goes up
+      {"##.##", single(-0.004f), "-0.00"},  // a negative value keeps its sign
+      {".##", single(0.5f), ".50"},
+      {"##.##", single(-123456.0f), "%-1.23E+05"},
+      {"#", single(123456.0f), "% 1E+05"},
+      {"#.#", single(1.0e30f), "% .1E+31"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(str(format_using(c.template_text, c.value)), c.text)
+        << c.template_text << " " << c.text;
+  }
+  EXPECT_EQ(str(format_using("Color  ## ", std::int16_t{15})), "Color  15 ");
+  EXPECT_EQ(str(format_using("#####K", std::int16_t{-32768})), "%-32768K");
+}
+
+class FormatUsingFatal : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::install_test_machine(); }
+};
+
+TEST_F(FormatUsingFatal, TemplateWithoutFieldOrWithTooWideField) {
+  const Single one = single_from_integer(1);
+  for (const char* bad : {"", "no field", "1.5 K", "., "}) EXPECT_FATAL(format_using(bad, one), 5);
+  EXPECT_FATAL(format_using("#########################", one), 5);  // 25 places
+  EXPECT_FATAL(format_using("############.############", one), 5);  // 12 + point + 12
+  EXPECT_EQ(str(format_using(",###", one)), ",  1");  // a comma before the first '#' is literal
+  EXPECT_EQ(str(format_using("###########.###########", one)), "          1.00000000000");
+}
+
+// Production against the model, with the first differences listed.
+class AgainstModel {
+ public:
+  void check(std::uint32_t bits) {
+    compare("plain", bits, model::plain_form(bits), str(format_number(Single{bits})));
+  }
+  void check(const char* template_text, std::uint32_t bits) {
+    compare(template_text, bits, model::template_form(template_text, bits),
+            str(format_using(template_text, Single{bits})));
+  }
+  void check_every_template(std::uint32_t bits) {
+    check(bits);
+    for (const char* t : REPORT_TEMPLATES) check(t, bits);
+    for (const char* t : OTHER_TEMPLATES) check(t, bits);
+  }
+  int failures() const { return failures_; }
+
+ private:
+  void compare(const char* form, std::uint32_t bits, const std::string& expected,
+               const std::string& actual) {
+    if (expected == actual || ++failures_ > 20) return;
+    ADD_FAILURE() << std::hex << "0x" << bits << " (" << std::bit_cast<float>(bits) << ") in "
+                  << form << ": model \"" << expected << "\", production \"" << actual << "\"";
+  }
+  int failures_ = 0;
+};
+
+bool is_finite(std::uint32_t bits) {
+  return (bits & 0x7F800000u) != 0x7F800000u;
+}
+std::uint32_t bits_of(float value) {
+  return std::bit_cast<std::uint32_t>(value);
+}
+
+// Values that break formatters, each with its negative and its neighbours one unit of the
+// last place either side.
+std::vector<std::uint32_t> hard_values() {
+  std::vector<float> seeds = {0.0f,     16777216.0f, 3.4028235e38f, 1.17549435e-38f,
+                              1.0e-45f};
+  for (int e = -149; e <= 127; ++e) seeds.push_back(std::ldexp(1.0f, e));
+  for (int e = -45; e <= 38; ++e) {
+    const double power = std::pow(10.0, e);
+    seeds.push_back(static_cast<float>(power));
+    for (int nines = 1; nines <= 9; ++nines) {  // 9.996, 99.996, 0.9999996 and their kin
+      seeds.push_back(static_cast<float>(power * (1.0 - 4.0 * std::pow(10.0, -nines - 1))));
+    }
+  }
+  for (std::uint32_t m = 1000000; m < 1000050; ++m) seeds.push_back(m + 0.5f);  // halfway at 7
+  for (std::uint32_t m = 8388550; m < 8388608; ++m) seeds.push_back(m + 0.5f);
+  std::vector<std::uint32_t> values = {0x00000001, 0x007FFFFF, 0x00400001, 0x00000003};
+  for (float seed : seeds) {
+    const std::uint32_t bits = bits_of(seed) & 0x7FFFFFFFu;
+    for (std::uint32_t b : {bits - 1, bits, bits + 1}) {
+      if (b <= 0x7F7FFFFFu) values.insert(values.end(), {b, b | 0x80000000u});
+    }
+  }
+  // Exactly 17 significant digits, so exactly halfway at the 16th: M * 2^-14 for odd M
+  // of 24 bits, and shorter M with more halvings.
+  for (std::uint32_t m = 0x800001; m < 0x800001 + 400; m += 2) {
+    for (int halvings : {14, 15, 20}) {
+      const std::uint32_t bits = bits_of(std::ldexp(static_cast<float>(m), -halvings));
+      if (model::exact_decimal(bits).digits.size() == 17) values.push_back(bits);
+    }
+  }
+  return values;
+}
+
+TEST(FormatAgainstModel, HardValuesInEveryTemplate) {
+  AgainstModel against;
+  const auto values = hard_values();
+  int halfway_at_16 = 0;
+  for (std::uint32_t bits : values) {
+    against.check_every_template(bits);
+    if (model::exact_decimal(bits).digits.size() == 17) ++halfway_at_16;
+  }
+  EXPECT_GT(halfway_at_16, 100);
+  EXPECT_EQ(against.failures(), 0);
+}
+
+TEST(FormatAgainstModel, MillionRandomSingles) {
+  AgainstModel against;
+  std::uint64_t state = 0x2545F4914F6CDD1Du;
+  const std::size_t template_count = std::size(REPORT_TEMPLATES) + std::size(OTHER_TEMPLATES);
+  for (int i = 0; i < 1'000'000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    const auto bits = static_cast<std::uint32_t>(state >> 11);
+    if (!is_finite(bits)) continue;
+    against.check(bits);
+    const std::size_t which = static_cast<std::size_t>(i) % template_count;
+    against.check(which < std::size(REPORT_TEMPLATES)
+                      ? REPORT_TEMPLATES[which]
+                      : OTHER_TEMPLATES[which - std::size(REPORT_TEMPLATES)],
+                  bits);
+  }
+  EXPECT_EQ(against.failures(), 0);
+}
+
+TEST(FormatAgainstModel, EveryIntegerInEveryReportTemplate) {
+  AgainstModel against;
+  for (int value = -32768; value <= 32767; ++value) {
+    const auto integer = static_cast<std::int16_t>(value);
+    const std::uint32_t bits = single_from_integer(integer).bits;
+    if (str(format_number(integer)) != str(format_number(Single{bits}))) ADD_FAILURE() << value;
+    against.check(bits);
+    for (const char* t : REPORT_TEMPLATES) against.check(t, bits);
+  }
+  EXPECT_EQ(against.failures(), 0);
+}
+
+class PrintNumbers : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::install_test_machine(); }
+};
+
+TEST_F(PrintNumbers, NumberItemThatDoesNotFitStartsTheNextRow) {
+  Console console;
+  console.locate(3, 75);
+  console.print_number(single_from_long(-1234567), PrintEnd::semicolon);  // "-1234567 "
+  EXPECT_EQ(testing::row_text(profile::screen(), 3, 75, 80), "      ");
+  EXPECT_EQ(testing::row_text(profile::screen(), 4, 1, 9), "-1234567 ");
+  EXPECT_EQ(console.row(), 4);
+  EXPECT_EQ(console.column(), 10);
+}
+
+TEST_F(PrintNumbers, NumberItemThatFitsStaysOnItsRow) {
+  Console console;
+  console.locate(3, 74);
+  console.print_number(std::int16_t{-1234}, PrintEnd::semicolon);  // 6 characters, 74 to 79
+  console.print_number(std::int16_t{5}, PrintEnd::semicolon);      // " 5 " needs a new row
+  EXPECT_EQ(testing::row_text(profile::screen(), 3, 74, 80), "-1234  ");
+  EXPECT_EQ(testing::row_text(profile::screen(), 4, 1, 3), " 5 ");
+}
+
+TEST_F(PrintNumbers, TemplateOutputIsNotMovedAndSplitsAtTheEdge) {
+  Console console;
+  console.locate(5, 70);
+  console.print_using("##,###,### Total bytes free", single_from_long(21399552), PrintEnd::newline);
+  EXPECT_EQ(testing::row_text(profile::screen(), 5, 70, 80), "21,399,552 ");
+  EXPECT_EQ(testing::row_text(profile::screen(), 6, 1, 16), "Total bytes free");
+  EXPECT_EQ(console.row(), 7);
+  EXPECT_EQ(console.column(), 1);
+}
+
+}  // namespace
+}  // namespace orv
