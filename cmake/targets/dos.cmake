@@ -18,7 +18,7 @@ set(ORV_DOS_CXX_FLAGS
   -m16 -march=i386 -mgeneral-regs-only -ffreestanding -fno-exceptions -fno-rtti -fno-pic
   -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-threadsafe-statics
   -fno-stack-protector -fno-stack-clash-protection -fcf-protection=none
-  -mpreferred-stack-boundary=2 -ffunction-sections -fdata-sections -nostdlib -Os
+  -mpreferred-stack-boundary=2 -mregparm=3 -ffunction-sections -fdata-sections -nostdlib -Os
   -std=c++20 ${ORV_WARNINGS} -I${CMAKE_SOURCE_DIR}/src)
 
 # 16-bit objects of the given sources, under dos/obj/ in the build tree.
@@ -70,11 +70,13 @@ orv_dos_image(ORVANDEL.COM ${ORV_DOS_START} ${ORV_DOS_MAIN_OBJECT} ${ORV_DOS_COR
 add_custom_target(orvandel_com ALL DEPENDS ${ORV_DOS_DIR}/ORVANDEL.COM)
 
 if(ORV_TESTS)
+  # The image shares one 64 KB segment with its data and stack.
   add_test(NAME dos_image_size
     COMMAND ${CMAKE_SOURCE_DIR}/tests/dos/check_image.sh size ${ORV_DOS_DIR}/ORVANDEL.COM 32768)
   add_test(NAME dos_image_has_no_x87
     COMMAND ${CMAKE_SOURCE_DIR}/tests/dos/check_image.sh x87 ${ORV_DOS_DIR}/ORVANDEL.COM.elf
       ${ORV_OBJDUMP})
+  set_tests_properties(dos_image_size dos_image_has_no_x87 PROPERTIES LABELS dos)
 
   orv_dos_image(ORVFACTS.COM ${ORV_DOS_START} ${ORV_DOS_FACTS_OBJECTS} ${ORV_DOS_PLATFORM_OBJECTS})
   orv_dos_image(ORVFATAL.COM ${ORV_DOS_START} ${ORV_DOS_FATAL_OBJECTS} ${ORV_DOS_CORE_OBJECTS}
@@ -90,7 +92,7 @@ if(ORV_TESTS)
   target_compile_options(orv_dosbox_tests PRIVATE ${ORV_WARNINGS})
   target_link_libraries(orv_dosbox_tests PRIVATE orv_hosted orv_core GTest::gtest GTest::gtest_main)
   add_dependencies(orv_dosbox_tests orvandel_com orv_dos_test_programs)
-  gtest_discover_tests(orv_dosbox_tests DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "ORV_DOS_DIR=${ORV_DOS_DIR};ORV_DOSBOX_RUN=${CMAKE_SOURCE_DIR}/tests/dos/run_dosbox.sh;ORV_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  target_compile_definitions(orv_dosbox_tests PRIVATE
+    ORV_DOS_DIR="${ORV_DOS_DIR}" ORV_DOSBOX_RUN="${CMAKE_SOURCE_DIR}/tests/dos/run_dosbox.sh")
+  gtest_discover_tests(orv_dosbox_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS dos)
 endif()

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,11 +20,6 @@
 
 namespace orv {
 namespace {
-
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 std::string file_contents(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -53,11 +49,11 @@ struct DosboxRun {
 // test programs left there.
 DosboxRun run_dosbox(const std::string& name, const std::string& machine,
                      const std::string& cputype, const std::string& command = "ORVFACTS.COM") {
-  const std::string dos_dir = environment("ORV_DOS_DIR");
+  const std::string dos_dir = ORV_DOS_DIR;
   const std::string work_dir = dos_dir + "/dosbox/" + name;
   std::ostringstream quoted;
   for (const std::string& word :
-       {environment("ORV_DOSBOX_RUN"), dos_dir, work_dir, machine, cputype, command}) {
+       {std::string(ORV_DOSBOX_RUN), dos_dir, work_dir, machine, cputype, command}) {
     quoted << '\'' << word << "' ";
   }
   const std::string shell = quoted.str();
@@ -186,6 +182,34 @@ INSTANTIATE_TEST_SUITE_P(MachineTypes, DosboxMachine,
                          ::testing::Values("svga_s3", "vgaonly", "ega", "cga", "hercules", "tandy",
                                            "pcjr"));
 
+struct StartCase {
+  const char* machine;
+  const char* mode;
+};
+
+class DosboxStartMode : public ::testing::TestWithParam<StartCase> {};
+
+// A start mode that the set-up must switch away from is set again at the end, which
+// blanks the report.
+TEST_P(DosboxStartMode, SwitchedModeIsSetAgainAtTheEnd) {
+  const StartCase start = GetParam();
+  const DosboxRun run =
+      run_dosbox(std::string("mode_") + start.mode + "_" + start.machine, start.machine, "386",
+                 std::string("ORVFACTS.COM ORVANDEL.COM M") + start.mode);
+  EXPECT_EQ(std::to_string(run.number("start_mode")), start.mode);
+  const profile::Screen expected = core_screen(run);
+  EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
+  expect_clean_end(run, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartModes, DosboxStartMode,
+                         ::testing::Values(StartCase{"svga_s3", "1"}, StartCase{"cga", "2"},
+                                           StartCase{"ega", "0"}),
+                         [](const ::testing::TestParamInfo<StartCase>& run_case) {
+                           return std::string(run_case.param.machine) + "_mode_" +
+                                  run_case.param.mode;
+                         });
+
 class DosboxCpu : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DosboxCpu, RealModeProcessorIsThe386Class) {
@@ -198,6 +222,54 @@ TEST_P(DosboxCpu, RealModeProcessorIsThe386Class) {
 INSTANTIATE_TEST_SUITE_P(CpuTypes, DosboxCpu,
                          ::testing::Values("386", "386_slow", "486_slow", "pentium_slow",
                                            "386_prefetch"));
+
+// The rows of the screen as text, code page 437 bytes, trailing blanks kept.
+std::string screen_text(const DosboxRun& run) {
+  const profile::Screen screen = dos_screen(run);
+  std::string text;
+  for (int row = 1; row <= profile::SCREEN_ROWS; ++row)
+    text += testing::row_text(screen, row) + '\n';
+  return text;
+}
+
+const std::string FATAL_MESSAGE =
+    "Illegal function call in module ORVANDEL at address [0-9A-F]{4}:[0-9A-F]{4}";
+const std::regex FATAL_LINE(FATAL_MESSAGE);
+constexpr const char* KEY_PROMPT = "Hit any key to return to system";
+
+// ORVFATAL.COM gives the console a colour it cannot take: fatal error 5.
+TEST(DosboxFatalStop, OutputNotTheConsoleGetsTheMessageLineAndNoKeyIsAwaited) {
+  const DosboxRun run =
+      run_dosbox("fatal_redirected", "svga_s3", "386", "ORVFACTS.COM ORVFATAL.COM > STDOUT.TXT");
+  EXPECT_TRUE(std::regex_match(run.standard_output, std::regex("\r\n" + FATAL_MESSAGE + "\r\n")))
+      << run.standard_output;
+  EXPECT_EQ(run.number("exit_status"), 5);
+  EXPECT_EQ(run.number("end_cursor_shape"), run.number("start_cursor_shape"));
+}
+
+TEST(DosboxFatalStop, InputNotTheConsoleShowsTheMessageAndAwaitsNoKey) {
+  const DosboxRun run =
+      run_dosbox("fatal_no_input", "svga_s3", "386", "ORVFACTS.COM ORVFATAL.COM K < NUL");
+  const std::string text = screen_text(run);
+  EXPECT_TRUE(std::regex_search(text, FATAL_LINE)) << text;
+  EXPECT_EQ(text.find(KEY_PROMPT), std::string::npos) << text;
+  EXPECT_EQ(run.number("keys_waiting"), 1) << "the key put in the buffer was read";
+  EXPECT_EQ(run.number("exit_status"), 5);
+}
+
+TEST(DosboxFatalStop, OnTheConsoleAsksForOneKeyAndTakesIt) {
+  const DosboxRun run =
+      run_dosbox("fatal_console", "svga_s3", "386", "ORVFACTS.COM ORVFATAL.COM K");
+  const std::string text = screen_text(run);
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(text, match, FATAL_LINE)) << text;
+  EXPECT_NE(text.find(std::string(KEY_PROMPT), static_cast<std::size_t>(match.position(0))),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(run.number("keys_waiting"), 0) << "the key press was not taken";
+  EXPECT_EQ(run.number("exit_status"), 5);
+  EXPECT_EQ(run.number("end_cursor_shape"), run.number("start_cursor_shape"));
+}
 
 }  // namespace
 }  // namespace orv

@@ -3,7 +3,7 @@
 
 ENTRY(_start)
 
-STACK_SIZE = 0x3000;
+STACK_SIZE = 0x5000;  /* the deepest report path (date line, fatal message) needs about 10 KB */
 
 SECTIONS
 {

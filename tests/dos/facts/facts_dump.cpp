@@ -4,8 +4,9 @@
 // text screen, the cursor and the date it left. FACTS.TXT gets "key value" lines,
 // SCREEN.BIN the 80 x 25 cells (character, attribute).
 //
-// Command line: [PROGRAM [K]]. PROGRAM is run in place of ORVANDEL.COM; with K one key
-// press (Enter) is put in the keyboard buffer first, for a program that awaits a key.
+// Command line: [PROGRAM [K] [Mn]]. PROGRAM is run in place of ORVANDEL.COM; with K one
+// key press (Enter) is put in the keyboard buffer first, for a program that awaits a key;
+// with Mn the BIOS video mode n (0 to 9) is set before anything is noted.
 
 #include <cstdint>
 
@@ -67,6 +68,7 @@ std::uint8_t screen_cells[25 * 80 * 2];
 struct CommandLine {
   char program[64] = "ORVANDEL.COM";
   bool press_key = false;
+  int start_mode = -1;  // -1: the mode DOS is in
 };
 
 // The command tail at PSP:80h: a length byte, then the text.
@@ -78,18 +80,31 @@ char tail(int index) {
       dos::far_peek(dos::program_segment(), static_cast<std::uint16_t>(0x81 + index)));
 }
 
+void note_word(CommandLine& line, int word, int start, int end) {
+  if (word == 0) {
+    const int length = end - start < 63 ? end - start : 63;
+    for (int i = 0; i < length; ++i) line.program[i] = tail(start + i);
+    line.program[length] = '\0';
+  } else if (tail(start) == 'K') {
+    line.press_key = true;
+  } else if (tail(start) == 'M' && end - start == 2) {
+    line.start_mode = tail(start + 1) - '0';
+  }
+}
+
 CommandLine read_command_line() {
   CommandLine line;
   const int length = tail_length();
-  int at = 0;
-  while (at < length && tail(at) == ' ') ++at;
-  int out = 0;
-  while (at < length && tail(at) != ' ' && out + 1 < static_cast<int>(sizeof line.program)) {
-    line.program[out++] = tail(at++);
+  int word = 0;
+  for (int at = 0; at < length;) {
+    if (tail(at) == ' ') {
+      ++at;
+      continue;
+    }
+    const int start = at;
+    while (at < length && tail(at) != ' ') ++at;
+    note_word(line, word++, start, at);
   }
-  if (out > 0) line.program[out] = '\0';
-  while (at < length && tail(at) == ' ') ++at;
-  line.press_key = at < length && (tail(at) == 'K' || tail(at) == 'k');
   return line;
 }
 
@@ -186,6 +201,8 @@ void note_screen() {
 }  // namespace
 
 extern "C" [[noreturn]] void dos_main() {
+  const CommandLine line = read_command_line();
+  if (line.start_mode >= 0) platform::video_set_mode(static_cast<std::uint8_t>(line.start_mode));
   facts.add("adapter", adapter_name(platform::video_adapter()));
   note_display("start_page", "start_cursor_shape");
   note_memory_facts();
@@ -193,7 +210,6 @@ extern "C" [[noreturn]] void dos_main() {
   note_processor_facts();
   note_date("date_year", "date_month", "date_day");
 
-  const CommandLine line = read_command_line();
   if (line.press_key) press_enter();
   const int status = dos::run_program(line.program);
   facts.add("keys_waiting", keys_waiting());
