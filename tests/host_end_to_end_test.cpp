@@ -1,0 +1,61 @@
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct CommandRun {
+  std::string output;
+  int status = -1;
+};
+
+CommandRun run_command(const std::string& command) {
+  CommandRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    run.output.append(buffer, count);
+  }
+  run.status = pclose(pipe);
+  return run;
+}
+
+std::string trimmed(std::string text) {
+  const std::size_t first = text.find_first_not_of(" \n");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \n") - first + 1);
+}
+
+// The report of the machine the tests run on, as plain text (its output is a pipe).
+CommandRun run_host_report() {
+  const char* program = std::getenv("ORV_PROGRAM");
+  if (program == nullptr) return CommandRun{};
+  return run_command(std::string("env -u ORVANDELMUIR_MACHINE -u ORVANDELMUIR_SCREEN '") + program +
+                     "' </dev/null");
+}
+
+std::string line_with(const std::string& screen, const std::string& start) {
+  std::size_t at = screen.find(start);
+  if (at == std::string::npos) return "";
+  return trimmed(screen.substr(at, screen.find('\n', at) - at));
+}
+
+TEST(HostEndToEnd, ReportsTodayAsDateDoes) {
+  ASSERT_NE(std::getenv("ORV_PROGRAM"), nullptr) << "ORV_PROGRAM names the program under test";
+  const std::string date_command = "LC_ALL=C date '+Today is %A, %B %-d, %Y.'";
+  const std::string before = trimmed(run_command(date_command).output);
+  const CommandRun report = run_host_report();
+  const std::string after = trimmed(run_command(date_command).output);
+  ASSERT_TRUE(WIFEXITED(report.status));
+  EXPECT_EQ(WEXITSTATUS(report.status), 0) << report.output;
+  const std::string date_line = line_with(report.output, "Today is");
+  EXPECT_TRUE(date_line == before || date_line == after)
+      << "report: " << date_line << "\ndate:   " << before;
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/linux/host_rules.h"
+#include "report/run_report.h"
+#include "support/screen_golden.h"
+#include "support/test_machine.h"
+
+namespace orv::linux_host {
+namespace {
+
+std::string date_line_of(const LocalDate& date) {
+  HostReadings readings;
+  readings.date = date;
+  testing::install_test_machine(machine_of(readings, false));
+  run_report();
+  const std::string row = testing::row_text(profile::screen(), 23, 40);
+  return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
+// A clock set outside the years DOS keeps still gives a full report: its date, no weekday.
+TEST(HostScreen, MissetClockPaintsTheDateWithoutAWeekday) {
+  EXPECT_EQ(date_line_of(LocalDate{2150, 6, 15}), "Today is , June 15, 2150.");
+  EXPECT_EQ(date_line_of(LocalDate{1970, 1, 1}), "Today is , January 1, 1970.");
+  EXPECT_EQ(date_line_of(LocalDate{2099, 12, 31}), "Today is Thursday, December 31, 2099.");
+}
+
+}  // namespace
+}  // namespace orv::linux_host
