@@ -1,0 +1,71 @@
+#include "report/configuration_texts.h"
+
+#include <cstddef>
+
+namespace orv {
+
+namespace {
+
+struct TextRow {
+  std::int16_t value;
+  Text text;
+};
+
+constexpr TextRow MODEL_TEXTS[] = {
+    {252, "an AT."},
+    {253, "a PC-Jr."},
+    {254, "a PC-XT."},
+    {255, "a PC."},
+};
+constexpr Text OTHER_MODEL_TEXT = "a compatable.";
+
+constexpr TextRow VIDEO_MODE_TEXTS[] = {
+    {2, "80 col text, no color."},
+    {3, "80 col text, 16 color."},
+    {7, "monochrome."},
+};
+constexpr Text OTHER_VIDEO_MODE_TEXT = "Unknown";
+
+constexpr TextRow CPU_TEXTS[] = {
+    {0, "8086 or 8088"},
+    {1, "80186 or 80188"},
+    {2, "80286"},
+    {3, "80386"},
+};
+constexpr Text OTHER_CPU_TEXT = "unknown type";
+
+template <std::size_t N, typename Matches>
+Text lookup(const TextRow (&rows)[N], const Text& other, Matches matches) {
+  for (const TextRow& row : rows) {
+    if (matches(row.value)) return row.text;
+  }
+  return other;
+}
+
+template <std::size_t N>
+Text lookup_single(const TextRow (&rows)[N], const Text& other, Single value) {
+  return lookup(rows, other,
+                [value](std::int16_t row) { return value == single_from_integer(row); });
+}
+
+}  // namespace
+
+DisplayTexts display_texts_for(bool monochrome, bool ega) {
+  return DisplayTexts{monochrome ? MONOCHROME_DISPLAY_TEXT : GRAPHICS_DISPLAY_TEXT,
+                      ega ? EGA_SUFFIX : PLAIN_SUFFIX};
+}
+
+Text model_text(Single model_byte) {
+  return lookup_single(MODEL_TEXTS, OTHER_MODEL_TEXT, model_byte);
+}
+
+Text video_mode_text(Single video_mode) {
+  return lookup_single(VIDEO_MODE_TEXTS, OTHER_VIDEO_MODE_TEXT, video_mode);
+}
+
+Text cpu_text(std::int16_t cpu_class) {
+  return lookup(CPU_TEXTS, OTHER_CPU_TEXT,
+                [cpu_class](std::int16_t row) { return cpu_class == row; });
+}
+
+}  // namespace orv
