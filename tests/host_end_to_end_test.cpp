@@ -58,4 +58,25 @@ TEST(HostEndToEnd, ReportsTodayAsDateDoes) {
       << "report: " << date_line << "\ndate:   " << before;
 }
 
+// "6.12.0-rc1" shows as "DOS Version is  6.12": major and minor, the minor capped at 99, in
+// the five places of "##.##".
+std::string dos_version_line_for(const std::string& release) {
+  unsigned major = 0;
+  unsigned minor = 0;
+  if (std::sscanf(release.c_str(), "%u.%u", &major, &minor) < 1) return "";
+  char line[40];
+  std::snprintf(line, sizeof line, "DOS Version is %5.2f",
+                major + (minor > 99 ? 99 : minor) / 100.0);
+  return line;
+}
+
+TEST(HostEndToEnd, ReportsTheKernelReleaseAsTheDosVersion) {
+  ASSERT_NE(std::getenv("ORV_PROGRAM"), nullptr) << "ORV_PROGRAM names the program under test";
+  const std::string release = trimmed(run_command("uname -r").output);
+  const CommandRun report = run_host_report();
+  ASSERT_TRUE(WIFEXITED(report.status));
+  EXPECT_EQ(WEXITSTATUS(report.status), 0) << report.output;
+  EXPECT_EQ(line_with(report.output, "DOS Version is"), dos_version_line_for(release)) << release;
+}
+
 }  // namespace

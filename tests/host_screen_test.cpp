@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "platform/linux/host_machine.h"
 #include "platform/linux/host_rules.h"
 #include "report/run_report.h"
 #include "support/screen_golden.h"
@@ -24,6 +26,20 @@ TEST(HostScreen, MissetClockPaintsTheDateWithoutAWeekday) {
   EXPECT_EQ(date_line_of(LocalDate{2150, 6, 15}), "Today is , June 15, 2150.");
   EXPECT_EQ(date_line_of(LocalDate{1970, 1, 1}), "Today is , January 1, 1970.");
   EXPECT_EQ(date_line_of(LocalDate{2099, 12, 31}), "Today is Thursday, December 31, 2099.");
+}
+
+// The server fixture's whole report. Its drive and clock belong to the running process, so
+// they are fixed here: a 100 MB drive with 30 MB free, January 2, 2024.
+TEST(HostScreen, ServerReportMatchesItsGolden) {
+  const char* source = std::getenv("ORV_SOURCE_DIR");
+  const std::string root =
+      std::string(source != nullptr ? source : ".") + "/tests/fixtures/hosts/server";
+  profile::Machine machine = describe_host(root.c_str(), false);
+  machine.disk = dos_disk_space(FileSystemSize{100 * 1024 * 1024, 30 * 1024 * 1024});
+  machine.date = profile::CalendarDate{2024, 1, 2};
+  testing::install_test_machine(machine);
+  run_report();
+  EXPECT_TRUE(testing::matches_golden(profile::screen(), "host_server"));
 }
 
 }  // namespace
