@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/console.h"
@@ -139,32 +143,60 @@ TEST_F(FormatUsingFatal, TemplateWithoutFieldOrWithTooWideField) {
   EXPECT_EQ(str(format_using("###########.###########", one)), "          1.00000000000");
 }
 
-// Production against the model, with the first differences listed.
+// Production against the model; keeps the first differences for the test to report.
 class AgainstModel {
  public:
-  void check(std::uint32_t bits) {
-    compare("plain", bits, model::plain_form(bits), str(format_number(Single{bits})));
+  void check_plain(std::uint32_t bits, const model::Value& value) {
+    compare("plain", bits, model::plain_form(value), str(format_number(Single{bits})));
   }
-  void check(const char* template_text, std::uint32_t bits) {
-    compare(template_text, bits, model::template_form(template_text, bits),
+  void check_template(const char* template_text, std::uint32_t bits, const model::Value& value) {
+    compare(template_text, bits, model::template_form(template_text, value),
             str(format_using(template_text, Single{bits})));
   }
   void check_every_template(std::uint32_t bits) {
-    check(bits);
-    for (const char* t : REPORT_TEMPLATES) check(t, bits);
-    for (const char* t : OTHER_TEMPLATES) check(t, bits);
+    const model::Value value = model::value_of(bits);
+    check_plain(bits, value);
+    for (const char* t : REPORT_TEMPLATES) check_template(t, bits, value);
+    for (const char* t : OTHER_TEMPLATES) check_template(t, bits, value);
   }
-  int failures() const { return failures_; }
+  const std::vector<std::string>& differences() const { return differences_; }
 
  private:
   void compare(const char* form, std::uint32_t bits, const std::string& expected,
                const std::string& actual) {
-    if (expected == actual || ++failures_ > 20) return;
-    ADD_FAILURE() << std::hex << "0x" << bits << " (" << std::bit_cast<float>(bits) << ") in "
-                  << form << ": model \"" << expected << "\", production \"" << actual << "\"";
+    if (expected == actual || differences_.size() >= 20) return;
+    std::ostringstream message;
+    message << std::hex << "0x" << bits << " (" << std::bit_cast<float>(bits) << ") in " << form
+            << ": model \"" << expected << "\", production \"" << actual << "\"";
+    differences_.push_back(message.str());
   }
-  int failures_ = 0;
+  std::vector<std::string> differences_;
 };
+
+// Runs check(index, against) for every index below count, spread over the host's cores
+// (the forms are pure functions), and reports the differences found.
+void check_in_parallel(int count, const std::function<void(int, AgainstModel&)>& check) {
+  const int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<AgainstModel> results(static_cast<std::size_t>(workers));
+  std::vector<std::thread> threads;
+  for (int w = 0; w < workers; ++w) {
+    threads.emplace_back([&, w] {
+      for (int i = w; i < count; i += workers) check(i, results[static_cast<std::size_t>(w)]);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const AgainstModel& result : results) {
+    for (const std::string& difference : result.differences()) ADD_FAILURE() << difference;
+  }
+}
+
+// A well-mixed pattern for each index (splitmix64), so every worker draws its own.
+std::uint32_t random_bits(int index) {
+  std::uint64_t z = static_cast<std::uint64_t>(index) * 0x9E3779B97F4A7C15u + 0x2545F4914F6CDD1Du;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return static_cast<std::uint32_t>(z ^ (z >> 31));
+}
 
 bool is_finite(std::uint32_t bits) {
   return (bits & 0x7F800000u) != 0x7F800000u;
@@ -176,8 +208,7 @@ std::uint32_t bits_of(float value) {
 // Values that break formatters, each with its negative and its neighbours one unit of the
 // last place either side.
 std::vector<std::uint32_t> hard_values() {
-  std::vector<float> seeds = {0.0f,     16777216.0f, 3.4028235e38f, 1.17549435e-38f,
-                              1.0e-45f};
+  std::vector<float> seeds = {0.0f, 16777216.0f, 3.4028235e38f, 1.17549435e-38f, 1.0e-45f};
   for (int e = -149; e <= 127; ++e) seeds.push_back(std::ldexp(1.0f, e));
   for (int e = -45; e <= 38; ++e) {
     const double power = std::pow(10.0, e);
@@ -207,47 +238,40 @@ std::vector<std::uint32_t> hard_values() {
 }
 
 TEST(FormatAgainstModel, HardValuesInEveryTemplate) {
-  AgainstModel against;
   const auto values = hard_values();
-  int halfway_at_16 = 0;
-  for (std::uint32_t bits : values) {
-    against.check_every_template(bits);
-    if (model::exact_decimal(bits).digits.size() == 17) ++halfway_at_16;
-  }
+  const auto halfway_at_16 = std::count_if(values.begin(), values.end(), [](std::uint32_t bits) {
+    return model::exact_decimal(bits).digits.size() == 17;
+  });
   EXPECT_GT(halfway_at_16, 100);
-  EXPECT_EQ(against.failures(), 0);
+  check_in_parallel(static_cast<int>(values.size()), [&](int i, AgainstModel& against) {
+    against.check_every_template(values[static_cast<std::size_t>(i)]);
+  });
 }
 
 TEST(FormatAgainstModel, MillionRandomSingles) {
-  AgainstModel against;
-  std::uint64_t state = 0x2545F4914F6CDD1Du;
-  const std::size_t template_count = std::size(REPORT_TEMPLATES) + std::size(OTHER_TEMPLATES);
-  for (int i = 0; i < 1'000'000; ++i) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    const auto bits = static_cast<std::uint32_t>(state >> 11);
-    if (!is_finite(bits)) continue;
-    against.check(bits);
-    const std::size_t which = static_cast<std::size_t>(i) % template_count;
-    against.check(which < std::size(REPORT_TEMPLATES)
-                      ? REPORT_TEMPLATES[which]
-                      : OTHER_TEMPLATES[which - std::size(REPORT_TEMPLATES)],
-                  bits);
-  }
-  EXPECT_EQ(against.failures(), 0);
+  std::vector<const char*> templates(std::begin(REPORT_TEMPLATES), std::end(REPORT_TEMPLATES));
+  templates.insert(templates.end(), std::begin(OTHER_TEMPLATES), std::end(OTHER_TEMPLATES));
+  check_in_parallel(1'000'000, [&](int i, AgainstModel& against) {
+    std::uint32_t bits = random_bits(i);
+    if (!is_finite(bits)) bits &= 0xBFFFFFFFu;
+    const model::Value value = model::value_of(bits);
+    against.check_plain(bits, value);
+    against.check_template(templates[static_cast<std::size_t>(i) % templates.size()], bits, value);
+  });
 }
 
 TEST(FormatAgainstModel, EveryIntegerInEveryReportTemplate) {
-  AgainstModel against;
-  for (int value = -32768; value <= 32767; ++value) {
-    const auto integer = static_cast<std::int16_t>(value);
+  check_in_parallel(65536, [](int i, AgainstModel& against) {
+    const auto integer = static_cast<std::int16_t>(i - 32768);
     const std::uint32_t bits = single_from_integer(integer).bits;
-    if (str(format_number(integer)) != str(format_number(Single{bits}))) ADD_FAILURE() << value;
-    against.check(bits);
-    for (const char* t : REPORT_TEMPLATES) against.check(t, bits);
-  }
-  EXPECT_EQ(against.failures(), 0);
+    const model::Value value = model::value_of(bits);
+    against.check_plain(bits, value);
+    for (const char* t : REPORT_TEMPLATES) against.check_template(t, bits, value);
+    if (!(format_number(integer) == format_number(Single{bits}))) ADD_FAILURE() << integer;
+    if (!(format_using("#####K", integer) == format_using("#####K", Single{bits}))) {
+      ADD_FAILURE() << integer;
+    }
+  });
 }
 
 class PrintNumbers : public ::testing::Test {

@@ -66,12 +66,8 @@ std::string increment(std::string digits) {
   return std::string("1") + digits;
 }
 
-bool is_negative(std::uint32_t bits) {
-  return (bits & 0x80000000u) != 0 && (bits & 0x7FFFFFFFu) != 0;
-}
-
-std::string sign_text(std::uint32_t bits, bool space_for_positive) {
-  if (is_negative(bits)) return "-";
+std::string sign_text(const Value& value, bool space_for_positive) {
+  if (value.negative) return "-";
   return space_for_positive ? " " : "";
 }
 
@@ -83,10 +79,6 @@ std::string exponent_text(int exponent) {
 std::string padded(std::string digits, std::size_t length) {
   if (digits.size() < length) digits.append(length - digits.size(), '0');
   return digits;
-}
-
-Decimal sixteen_digits(std::uint32_t bits) {
-  return round_significant(exact_decimal(bits), 16);
 }
 
 struct Field {
@@ -139,38 +131,38 @@ std::string grouped(const std::string& digits) {
   return text;
 }
 
-std::string field_exponent_form(const Field& field, const Decimal& shown, std::uint32_t bits) {
+std::string field_exponent_form(const Field& field, const Decimal& shown, const Value& value) {
   int before_point = std::max(field.integer_places - 1, 0);
   if (before_point + field.fraction_places == 0) before_point = 1;
   const Decimal mantissa = round_significant(shown, before_point + field.fraction_places);
   const std::string digits =
       padded(mantissa.digits, static_cast<std::size_t>(before_point + field.fraction_places));
-  std::string text = std::string("%") + sign_text(bits, true) +
+  std::string text = std::string("%") + sign_text(value, true) +
                      digits.substr(0, static_cast<std::size_t>(before_point));
   if (field.point) text += std::string(".") + digits.substr(static_cast<std::size_t>(before_point));
   const int leading = static_cast<int>(mantissa.digits.size()) + mantissa.exponent;
   return text + exponent_text(leading - before_point);
 }
 
-std::string field_form(const Field& field, std::uint32_t bits) {
+std::string field_form(const Field& field, const Value& value) {
   const std::size_t fraction = static_cast<std::size_t>(field.fraction_places);
-  std::string whole = scaled_whole(sixteen_digits(bits), field.fraction_places);
+  std::string whole = scaled_whole(value.sixteen, field.fraction_places);
   if (whole.size() <= fraction) whole.insert(0, fraction + 1 - whole.size(), '0');
   std::string integer_digits = whole.substr(0, whole.size() - fraction);
   const std::string fraction_digits = whole.substr(whole.size() - fraction);
   integer_digits.erase(0, std::min(integer_digits.find_first_not_of('0'), integer_digits.size()));
   const std::string integer_text = field.grouping ? grouped(integer_digits) : integer_digits;
-  const int needed = static_cast<int>(integer_text.size()) + (is_negative(bits) ? 1 : 0);
+  const int needed = static_cast<int>(integer_text.size()) + (value.negative ? 1 : 0);
   const std::string point_text = field.point ? std::string(".") + fraction_digits : "";
   if (needed - field.integer_places > 4) {
-    return field_exponent_form(field, normalized(whole, -field.fraction_places), bits);
+    return field_exponent_form(field, normalized(whole, -field.fraction_places), value);
   }
   if (needed > field.integer_places)
-    return std::string("%") + sign_text(bits, false) + integer_text + point_text;
+    return std::string("%") + sign_text(value, false) + integer_text + point_text;
   const int pad = field.integer_places - needed;
   const bool zero_in_front = integer_digits.empty() && pad > 0;
   return std::string(static_cast<std::size_t>(pad - (zero_in_front ? 1 : 0)), ' ') +
-         sign_text(bits, false) + (zero_in_front ? "0" : "") + integer_text + point_text;
+         sign_text(value, false) + (zero_in_front ? "0" : "") + integer_text + point_text;
 }
 
 }  // namespace
@@ -203,28 +195,33 @@ Decimal round_significant(Decimal value, int places) {
   return normalized(kept.empty() ? "0" : kept, value.exponent + length - places);
 }
 
-std::string plain_form(std::uint32_t bits) {
-  const Decimal value = round_significant(sixteen_digits(bits), 7);
-  const int n = static_cast<int>(value.digits.size());
-  const int k = value.exponent;
-  const std::string sign = sign_text(bits, true);
+std::string plain_form(const Value& value) {
+  const Decimal digits = round_significant(value.sixteen, 7);
+  const int n = static_cast<int>(digits.digits.size());
+  const int k = digits.exponent;
+  const std::string sign = sign_text(value, true);
   if (std::abs(k) <= 7 && n + k <= 7) {
-    if (k >= 0) return sign + value.digits + std::string(static_cast<std::size_t>(k), '0');
+    if (k >= 0) return sign + digits.digits + std::string(static_cast<std::size_t>(k), '0');
     if (n + k >= 1) {
-      return sign + value.digits.substr(0, static_cast<std::size_t>(n + k)) + "." +
-             value.digits.substr(static_cast<std::size_t>(n + k));
+      return sign + digits.digits.substr(0, static_cast<std::size_t>(n + k)) + "." +
+             digits.digits.substr(static_cast<std::size_t>(n + k));
     }
-    return sign + "." + std::string(static_cast<std::size_t>(-(n + k)), '0') + value.digits;
+    return sign + "." + std::string(static_cast<std::size_t>(-(n + k)), '0') + digits.digits;
   }
-  std::string mantissa = value.digits.substr(0, 1);
-  if (n > 1) mantissa += std::string(".") + value.digits.substr(1);
+  std::string mantissa = digits.digits.substr(0, 1);
+  if (n > 1) mantissa += std::string(".") + digits.digits.substr(1);
   return sign + mantissa + exponent_text(k + n - 1);
 }
 
-std::string template_form(const std::string& template_text, std::uint32_t bits) {
+Value value_of(std::uint32_t bits) {
+  const bool negative = (bits & 0x80000000u) != 0 && (bits & 0x7FFFFFFFu) != 0;
+  return Value{negative, round_significant(exact_decimal(bits), 16)};
+}
+
+std::string template_form(const std::string& template_text, const Value& value) {
   const Field field = parse_field(template_text);
   if (field.start == std::string::npos) return "<no field>";
-  return template_text.substr(0, field.start) + field_form(field, bits) +
+  return template_text.substr(0, field.start) + field_form(field, value) +
          template_text.substr(field.start + field.length);
 }
 

@@ -22,7 +22,14 @@ Decimal exact_decimal(std::uint32_t bits);
 // zero).
 Decimal round_significant(Decimal value, int places);
 
-std::string plain_form(std::uint32_t bits);
-std::string template_form(const std::string& template_text, std::uint32_t bits);
+// A single as the forms see it: its sign and its digits rounded half up to 16 places.
+struct Value {
+  bool negative = false;
+  Decimal sixteen;
+};
+Value value_of(std::uint32_t bits);
+
+std::string plain_form(const Value& value);
+std::string template_form(const std::string& template_text, const Value& value);
 
 }  // namespace orv::model
