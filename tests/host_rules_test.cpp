@@ -116,20 +116,23 @@ TEST(HostBlockDevices, OnlyWholePhysicalDisksCount) {
   }
 }
 
-TEST(HostMachine, ColourTerminalIsAVgaInModeThree) {
-  const profile::Machine machine = machine_of(HostReadings{}, false);
-  EXPECT_EQ(machine.equipment_low & 0x30, 0x00);
-  EXPECT_NE(machine.ega_info, 0);
-  EXPECT_EQ(machine.adapter, platform::Adapter::vga);
-  EXPECT_EQ(machine.start_mode, 3);
-}
-
-TEST(HostMachine, MonochromeTerminalIsAMonochromeAdapterInModeSeven) {
-  const profile::Machine machine = machine_of(HostReadings{}, true);
-  EXPECT_EQ(machine.equipment_low & 0x30, 0x30);
-  EXPECT_EQ(machine.ega_info, 0);
-  EXPECT_EQ(machine.adapter, platform::Adapter::mda);
-  EXPECT_EQ(machine.start_mode, 7);
+// A colour terminal is a VGA in colour text mode 3, one without colour a monochrome adapter.
+TEST(HostMachine, TerminalDecidesTheDisplay) {
+  const struct {
+    bool monochrome;
+    int display_bits;
+    bool ega_info_set;
+    platform::Adapter adapter;
+    int start_mode;
+  } cases[] = {{false, 0x00, true, platform::Adapter::vga, 3},
+               {true, 0x30, false, platform::Adapter::mda, 7}};
+  for (const auto& c : cases) {
+    const profile::Machine machine = machine_of(HostReadings{}, c.monochrome);
+    EXPECT_EQ(machine.equipment_low & 0x30, c.display_bits) << c.monochrome;
+    EXPECT_EQ(machine.ega_info != 0, c.ega_info_set) << c.monochrome;
+    EXPECT_EQ(machine.adapter, c.adapter) << c.monochrome;
+    EXPECT_EQ(machine.start_mode, c.start_mode) << c.monochrome;
+  }
 }
 
 TEST(HostMachine, DeviceCountsFillTheEquipmentBytesUpToWhatTheirBitsHold) {
