@@ -14,7 +14,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/linux/cp437.h"
 #include "platform/linux/terminal_display.h"
@@ -26,6 +28,12 @@ namespace orv::linux_host {
 namespace {
 
 using testing::TerminalGrid;
+
+// The program under test: ORV_PROGRAM, else the one this build made.
+const char* program_under_test() {
+  const char* program = std::getenv("ORV_PROGRAM");
+  return program != nullptr ? program : ORV_PROGRAM_PATH;
+}
 
 struct ChildRun {
   std::string terminal_output;  // what the child wrote to its terminal
@@ -145,8 +153,7 @@ class ProgramOnTerminal : public ::testing::TestWithParam<ProgramCase> {};
 
 TEST_P(ProgramOnTerminal, TerminalShowsTheFinalScreenWithThePromptLineBelow) {
   const ProgramCase& terminal = GetParam();
-  const char* program = std::getenv("ORV_PROGRAM");
-  ASSERT_NE(program, nullptr) << "ORV_PROGRAM names the program under test";
+  const char* program = program_under_test();
   const std::string image = image_path(terminal.name);
   ChildSetup setup;
   setup.rows = terminal.rows;
@@ -184,8 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(ProgramThroughPipe, PlainTextOfTheScreenWithoutAnyEscape) {
-  const char* program = std::getenv("ORV_PROGRAM");
-  ASSERT_NE(program, nullptr);
+  const char* program = program_under_test();
   const std::string image = image_path("piped");
   const std::string command =
       "TERM=xterm-256color COLORTERM=truecolor LANG=C.UTF-8 LC_ALL= "
@@ -307,6 +313,82 @@ TEST(FatalStopOnTerminal, InterruptedKeyWaitGivesTheTerminalBack) {
     grid.feed(run.terminal_output);
     EXPECT_TRUE(grid.cursor_visible()) << "signal " << expected_signal;
   }
+}
+
+// A tmux server of its own, with one window running a shell, for the length of a test.
+class TmuxShell {
+ public:
+  TmuxShell() : socket_(image_path("tmux") + ".sock") {
+    tmux(
+        "-f /dev/null new-session -d -x 80 -y 25 \"env PS1='$ ' LANG=C.UTF-8 NO_COLOR= sh\""
+        " \\; set-option -g status off");
+  }
+  ~TmuxShell() { tmux("kill-server"); }
+
+  std::string tmux(const std::string& arguments) const {
+    std::string output;
+    std::FILE* pipe = popen(("tmux -S " + socket_ + " " + arguments + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return output;
+    char buffer[4096];
+    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+      output.append(buffer, count);
+    }
+    pclose(pipe);
+    return output;
+  }
+
+  // The pane's rows as text, row 1 first.
+  std::vector<std::string> rows() const {
+    std::vector<std::string> lines;
+    std::istringstream text(tmux("capture-pane -p"));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    lines.resize(25);
+    return lines;
+  }
+
+  const std::string& socket() const { return socket_; }
+
+ private:
+  std::string socket_;
+};
+
+TEST(ProgramInTmux, ReportStaysReadableAboveTheShellsNextPrompt) {
+  const char* program = program_under_test();
+  const std::string image = image_path("tmux");
+  TmuxShell shell;
+  shell.tmux("send-keys 'ORVANDELMUIR_SCREEN=" + image + " " + program + "' Enter");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (shell.rows()[23] != "$" && std::chrono::steady_clock::now() < deadline) {
+    usleep(20000);
+  }
+  const profile::Screen screen = testing::read_screen_image(image);
+  std::remove(image.c_str());
+
+  const std::vector<std::string> rows = shell.rows();
+  for (int row = 1; row <= 23; ++row) {
+    std::string line;
+    for (int column = 1; column <= 80; ++column)
+      line += cp437_to_utf8(screen.at(row, column).glyph);
+    line.erase(line.find_last_not_of(' ') + 1);
+    EXPECT_EQ(rows[row - 1], line) << "row " << row;
+  }
+  EXPECT_EQ(rows[23], "$") << "the prompt comes up on row 24";
+  EXPECT_EQ(shell.tmux("display -p '#{cursor_x},#{cursor_y} #{cursor_flag} #{wrap_flag}'"),
+            "2,23 1 1\n")
+      << "cursor after the prompt, shown, auto-wrap on";
+
+  // What a user attached to the session sees, colours included.
+  ChildSetup setup;
+  const ChildRun attached = run_on_terminal(setup, [&] {
+    setenv("TERM", "xterm-256color", 1);
+    execlp("timeout", "timeout", "1", "tmux", "-S", shell.socket().c_str(), "attach", "-r",
+           static_cast<char*>(nullptr));
+  });
+  // The client clears its terminal when it is ended; what it showed before counts.
+  const std::string& drawn = attached.terminal_output;
+  TerminalGrid grid(25, 80);
+  grid.feed(drawn.substr(0, drawn.rfind("\x1b[H\x1b[2J")));
+  EXPECT_TRUE(testing::shows_screen(grid, screen, 23, DisplayStyle::ansi16));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// Prints how many bytes the terminal display writes for a full report screen in each
+// way of showing it; the aim for a UTF-8 truecolour terminal is at most 3,000 bytes.
+
+#include <cstdio>
+
+#include "platform/linux/terminal_encoder.h"
+#include "platform/profile/simulated_pc.h"
+#include "report/run_report.h"
+#include "support/test_machine.h"
+
+int main() {
+  using namespace orv::linux_host;
+  orv::testing::install_test_machine(orv::testing::worked_example_machine());
+  orv::run_report();
+  const orv::profile::Screen& screen = orv::profile::screen();
+  struct Way {
+    const char* name;
+    DisplayStyle style;
+    bool utf8;
+  };
+  const Way ways[] = {
+      {"UTF-8 truecolour", DisplayStyle::truecolor, true},
+      {"UTF-8 16 colours", DisplayStyle::ansi16, true},
+      {"UTF-8 monochrome", DisplayStyle::monochrome, true},
+      {"ASCII truecolour", DisplayStyle::truecolor, false},
+      {"UTF-8 plain text", DisplayStyle::plain, true},
+  };
+  for (const Way& way : ways) {
+    const TerminalCapabilities capabilities{way.style, way.utf8, TerminalSize{}};
+    std::printf("terminal bytes, full report, %s: %zu\n", way.name,
+                encode_screen(screen, capabilities).size());
+  }
+  return 0;
+}
