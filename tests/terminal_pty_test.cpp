@@ -139,6 +139,20 @@ std::string image_path(const std::string& name) {
           "_" + std::to_string(getpid()) + ".bin");
 }
 
+// What a shell command writes to its standard output; its exit status goes to status.
+std::string command_output(const std::string& command, int* status = nullptr) {
+  std::string output;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char buffer[4096];
+  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    output.append(buffer, count);
+  }
+  const int ended = pclose(pipe);
+  if (status != nullptr) *status = ended;
+  return output;
+}
+
 struct ProgramCase {
   const char* name;
   const char* term;
@@ -197,14 +211,9 @@ TEST(ProgramThroughPipe, PlainTextOfTheScreenWithoutAnyEscape) {
       "TERM=xterm-256color COLORTERM=truecolor LANG=C.UTF-8 LC_ALL= "
       "ORVANDELMUIR_SCREEN=" +
       image + " " + program;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[4096];
-  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    output.append(buffer, count);
-  }
-  EXPECT_EQ(pclose(pipe), 0);
+  int status = -1;
+  const std::string output = command_output(command, &status);
+  EXPECT_EQ(status, 0);
   const profile::Screen screen = testing::read_screen_image(image);
   std::remove(image.c_str());
 
@@ -326,15 +335,7 @@ class TmuxShell {
   ~TmuxShell() { tmux("kill-server"); }
 
   std::string tmux(const std::string& arguments) const {
-    std::string output;
-    std::FILE* pipe = popen(("tmux -S " + socket_ + " " + arguments + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return output;
-    char buffer[4096];
-    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-      output.append(buffer, count);
-    }
-    pclose(pipe);
-    return output;
+    return command_output("tmux -S " + socket_ + " " + arguments + " 2>&1");
   }
 
   // The pane's rows as text, row 1 first.
