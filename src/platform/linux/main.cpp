@@ -5,12 +5,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "platform/linux/host_machine.h"
 #include "platform/linux/screen_image.h"
 #include "platform/linux/terminal_display.h"
 #include "platform/linux/terminal_fatal_stop.h"
+#include "platform/profile/profile_file.h"
 #include "platform/profile/simulated_pc.h"
 #include "report/run_report.h"
 
@@ -37,7 +39,14 @@ bool save_screen_if_asked() {
 }  // namespace
 
 int main() {
-  profile::install_machine(linux_host::describe_host("/", false));
+  const char* machine_path = std::getenv("ORVANDELMUIR_MACHINE");
+  if (machine_path != nullptr && *machine_path != '\0') {
+    const std::optional<profile::Machine> machine = profile::load_machine_or_report(machine_path);
+    if (!machine) return 2;
+    profile::install_machine(*machine);
+  } else {
+    profile::install_machine(linux_host::describe_host("/", false));
+  }
   profile::set_fatal_handler(&stop_after_fatal);
   run_report();
   linux_host::present_screen(profile::screen());
