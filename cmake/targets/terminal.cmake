@@ -4,16 +4,13 @@
 
 if(ORV_TESTS)
   target_link_libraries(orv_tests PRIVATE vterm util)
-  # The program's path, for runs where ORV_PROGRAM is not in the environment.
-  target_compile_definitions(orv_tests PRIVATE ORV_PROGRAM_PATH="$<TARGET_FILE:orvandelmuir>")
-  add_dependencies(orv_tests orvandelmuir)
 endif()
 
 # The byte count of the worked example's full report screen, printed for each style.
 if(ORV_TESTS)
   add_executable(orv_terminal_bytes bench/terminal_bytes_bench.cpp tests/support/test_machine.cpp)
   target_include_directories(orv_terminal_bytes PRIVATE tests)
-  target_compile_options(orv_terminal_bytes PRIVATE ${ORV_WARNINGS})
+  target_compile_options(orv_terminal_bytes PRIVATE ${ORV_HOSTED_WARNINGS})
   target_link_libraries(orv_terminal_bytes PRIVATE orv_hosted orv_core)
   add_test(NAME terminal_bytes COMMAND orv_terminal_bytes)
 endif()

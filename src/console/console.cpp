@@ -9,7 +9,9 @@ namespace {
 
 constexpr int ZONE_WIDTH = 14;
 
-bool is_colour_text_mode(std::uint8_t mode) { return mode == 1 || mode == 3 || mode == 7; }
+bool is_colour_text_mode(std::uint8_t mode) {
+  return mode == 1 || mode == 3 || mode == 7;
+}
 
 void require(bool condition) {
   if (!condition) raise_fatal(FatalError::illegal_function_call);
@@ -65,7 +67,9 @@ void Console::clear() {
   column_ = 1;
 }
 
-void Console::set_color(std::int16_t foreground) { set_color(foreground, background_, border_); }
+void Console::set_color(std::int16_t foreground) {
+  set_color(foreground, background_, border_);
+}
 
 void Console::set_color(std::int16_t foreground, std::int16_t background) {
   set_color(foreground, background, border_);
@@ -78,11 +82,11 @@ void Console::set_color(std::int16_t foreground, std::int16_t background, std::i
   apply_colors(foreground, background, border);
 }
 
-void Console::apply_colors(std::int16_t foreground, std::int16_t background,
-                           std::int16_t border) {
+void Console::apply_colors(std::int16_t foreground, std::int16_t background, std::int16_t border) {
   const bool ega = adapter_ == platform::Adapter::ega || adapter_ == platform::Adapter::ega_ecd;
   // An EGA in monochrome mode shows only normal and reverse video.
-  if (ega && platform::video_state().mode == 7 && !((background & 7) == 7 && (foreground & 7) == 0)) {
+  if (ega && platform::video_state().mode == 7 &&
+      !((background & 7) == 7 && (foreground & 7) == 0)) {
     background = 0;
   }
   foreground_ = foreground;
