@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include "probes/cpu_class.h"
+#include "probes/machine_facts.h"
+#include "probes/service_probes.h"
+#include "support/test_machine.h"
+
+namespace orv {
+namespace {
+
+float as_float(Single value) {
+  return std::bit_cast<float>(value.bits);
+}
+
+TEST(MachineFacts, ReadsEachByteAtItsRealModeAddress) {
+  profile::Machine machine;
+  machine.equipment_low = 0x41;
+  machine.equipment_high = 0x44;
+  machine.base_memory_kb = 640;
+  machine.hard_disk_count = 2;
+  machine.ega_info = 0x60;
+  machine.model_byte = 0xFB;
+  testing::install_test_machine(machine);
+
+  EXPECT_EQ(read_equipment_low(), 0x41);
+  EXPECT_EQ(read_equipment_high(), 0x44);
+  EXPECT_EQ(peek_byte(0, 0x413), 0x80);
+  EXPECT_EQ(peek_byte(0, 0x414), 0x02);
+  EXPECT_EQ(read_base_memory_kb(), 640);
+  EXPECT_EQ(read_hard_disk_count(), 2);
+  EXPECT_EQ(read_ega_info(), 0x60);
+  EXPECT_EQ(read_model_byte(), 0xFB);
+  // The same absolute addresses through other segments.
+  EXPECT_EQ(peek_byte(0x0040, 0x0010), 0x41);
+  EXPECT_EQ(peek_byte(0xFFFF, 0x000E), 0xFB);
+}
+
+TEST(MachineFacts, BytesAreZeroExtended) {
+  profile::Machine machine;
+  machine.equipment_low = 0xFF;
+  machine.model_byte = 0xFF;
+  machine.base_memory_kb = 0xFFFF;
+  testing::install_test_machine(machine);
+  EXPECT_EQ(read_equipment_low(), 255);
+  EXPECT_EQ(read_model_byte(), 255);
+  EXPECT_EQ(read_base_memory_kb(), 65535);
+  EXPECT_EQ(as_float(memory_bytes(read_base_memory_kb())), 67107840.0f);
+}
+
+TEST(MachineFacts, VideoModeIsTheModeTheScreenIsIn) {
+  profile::Machine machine;
+  machine.start_mode = 2;
+  testing::install_test_machine(machine);
+  EXPECT_EQ(read_video_mode(), 2);
+  platform::video_set_mode(3);
+  EXPECT_EQ(read_video_mode(), 3);
+}
+
+struct EquipmentLowCase {
+  std::uint16_t byte;
+  std::int16_t diskettes;
+  bool monochrome;
+};
+
+TEST(MachineFacts, DisketteCountAndMonochromeFromTheLowEquipmentByte) {
+  const EquipmentLowCase cases[] = {
+      {0x00, 0, false}, {0xC0, 0, false}, {0x01, 1, false}, {0x41, 2, false},
+      {0x81, 3, false}, {0xFF, 4, true},  {0x30, 0, true},  {0x31, 1, true},
+      {0x20, 0, false}, {0x10, 0, false}, {0xEF, 4, false}, {0xF0, 0, true},
+  };
+  for (const EquipmentLowCase& c : cases) {
+    SCOPED_TRACE("equipment_low 0x" + std::to_string(c.byte));
+    EXPECT_EQ(diskette_drive_count(c.byte), c.diskettes);
+    EXPECT_EQ(display_is_monochrome(c.byte), c.monochrome);
+  }
+}
+
+struct EquipmentHighCase {
+  std::uint16_t byte;
+  float printers;
+  float serial;
+  float game;
+};
+
+TEST(MachineFacts, PortCountsFromTheHighEquipmentByte) {
+  const EquipmentHighCase cases[] = {
+      {0x00, 0, 0, 0}, {0x44, 1, 2, 0}, {0xFF, 3, 7, 1}, {0x10, 0, 0, 1},
+      {0x0E, 0, 7, 0}, {0xC0, 3, 0, 0}, {0x21, 0, 0, 0}, {0x52, 1, 1, 1},
+  };
+  for (const EquipmentHighCase& c : cases) {
+    SCOPED_TRACE("equipment_high 0x" + std::to_string(c.byte));
+    EXPECT_EQ(as_float(printer_port_count(c.byte)), c.printers);
+    EXPECT_EQ(as_float(serial_port_count(c.byte)), c.serial);
+    EXPECT_EQ(as_float(game_port_count(c.byte)), c.game);
+  }
+}
+
+TEST(MachineFacts, EgaPresentForAnyNonzeroInformationByte) {
+  EXPECT_FALSE(ega_present(0));
+  EXPECT_TRUE(ega_present(0x60));
+  EXPECT_TRUE(ega_present(0x01));
+  EXPECT_TRUE(ega_present(0xFF));
+}
+
+TEST(MachineFacts, MemoryBytesAreKilobytesTimes1024) {
+  EXPECT_EQ(as_float(memory_bytes(640)), 655360.0f);
+  EXPECT_EQ(as_float(memory_bytes(0)), 0.0f);
+  EXPECT_EQ(as_float(memory_bytes(1)), 1024.0f);
+}
+
+struct CpuCase {
+  profile::Cpu cpu;
+  bool protected_mode;
+  std::int16_t code;
+};
+
+TEST(CpuClass, OutcomesBySimulatedProcessorAndMode) {
+  using profile::Cpu;
+  const CpuCase cases[] = {
+      {Cpu::i8086, false, 0},  {Cpu::i8088, false, 0},  {Cpu::i80186, false, 1},
+      {Cpu::i80188, false, 1}, {Cpu::i80286, false, 2}, {Cpu::i80286, true, -2},
+      {Cpu::i80386, false, 3}, {Cpu::i80386, true, -3}, {Cpu::i80486, false, 3},
+      {Cpu::i80486, true, -3},
+  };
+  for (const CpuCase& c : cases) {
+    SCOPED_TRACE("cpu " + std::to_string(static_cast<int>(c.cpu)) + " protected " +
+                 std::to_string(c.protected_mode));
+    profile::Machine machine;
+    machine.cpu = c.cpu;
+    machine.protected_mode = c.protected_mode;
+    testing::install_test_machine(machine);
+    EXPECT_EQ(probe_cpu_class(), c.code);
+    const bool later_generation = c.code >= 2 || c.code <= -2;
+    EXPECT_EQ(profile::service_log().sgdt, later_generation ? 1 : 0);
+    EXPECT_EQ(profile::service_log().smsw, later_generation ? 1 : 0);
+  }
+}
+
+TEST(CpuClass, EightySixGenerationNeverRunsTheProtectedInstructionsNorTurnsNegative) {
+  using profile::Cpu;
+  for (Cpu cpu : {Cpu::i8086, Cpu::i8088, Cpu::i80186, Cpu::i80188}) {
+    profile::Machine machine;
+    machine.cpu = cpu;
+    machine.protected_mode = true;  // impossible on this generation; the probe must not look
+    testing::install_test_machine(machine);
+    EXPECT_GE(probe_cpu_class(), 0);
+    EXPECT_EQ(profile::service_log().sgdt, 0);
+    EXPECT_EQ(profile::service_log().smsw, 0);
+  }
+}
+
+TEST(DosVersion, MajorTimesHundredPlusMinor) {
+  const struct {
+    std::uint8_t major, minor;
+    std::int16_t expected;
+  } cases[] = {{3, 30, 330}, {4, 1, 401}, {2, 11, 211}, {5, 0, 500}, {255, 255, 25755}};
+  for (const auto& c : cases) {
+    profile::Machine machine;
+    machine.dos_version = platform::DosVersion{c.major, c.minor};
+    testing::install_test_machine(machine);
+    EXPECT_EQ(probe_dos_version(), c.expected);
+  }
+}
+
+TEST(ExtendedMemory, AnAtAnswersWhatTheBiosSays) {
+  const struct {
+    std::uint16_t answer;
+    std::int16_t expected;
+  } cases[] = {{1408, 1408}, {0, 0}, {1, 1}, {32767, 32767}, {0x8000, -32768}, {0xFC00, -1024}};
+  for (const auto& c : cases) {
+    profile::Machine machine;
+    machine.model_byte = 0xFC;
+    machine.extended_memory_kb = c.answer;
+    testing::install_test_machine(machine);
+    EXPECT_EQ(probe_extended_memory(), c.expected);
+    EXPECT_EQ(profile::service_log().extended_memory, 1);
+  }
+}
+
+TEST(ExtendedMemory, OtherModelsAreMarkedWithTheModelByteAndTheBiosIsNotAsked) {
+  const struct {
+    std::uint8_t model;
+    std::int16_t expected;
+  } cases[] = {{0xFF, -3841}, {0xFE, -3842}, {0xFD, -3843}, {0xFB, -3845},
+               {0xF8, -3848}, {0x00, -4096}, {0xFA, -3846}};
+  for (const auto& c : cases) {
+    profile::Machine machine;
+    machine.model_byte = c.model;
+    machine.extended_memory_kb = 1408;
+    testing::install_test_machine(machine);
+    EXPECT_EQ(probe_extended_memory(), c.expected);
+    EXPECT_EQ(profile::service_log().extended_memory, 0);
+  }
+}
+
+TEST(DiskSpace, DriveNumbersFromTheDriveText) {
+  const struct {
+    Text text;
+    std::uint8_t drive;
+  } cases[] = {{"", 0},   {"a", 1},    {"A", 1}, {"c", 3},       {"C", 3},    {"C:", 3},
+               {"z", 26}, {"1", 0xF1}, {"@", 0}, {"\xE1", 0x81}, {"`", 0x20}, {"cdef", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text.data(), static_cast<std::size_t>(c.text.length())));
+    EXPECT_EQ(drive_number(c.text), c.drive);
+  }
+}
+
+TEST(DiskSpace, PassesTheServiceAnswerOnUnchanged) {
+  profile::Machine machine;
+  machine.disk = platform::DiskFreeAnswer{4, 2867, 512, 10405};
+  testing::install_test_machine(machine);
+  const DiskSpace current = probe_disk_space(Text{});
+  EXPECT_EQ(profile::service_log().last_disk_drive, 0);
+  EXPECT_EQ(current.bytes_per_sector, 512);
+  EXPECT_EQ(current.sectors_per_cluster, 4);
+  EXPECT_EQ(current.free_clusters, 2867);
+  EXPECT_EQ(current.total_clusters, 10405);
+
+  const DiskSpace drive_b = probe_disk_space("b:");
+  EXPECT_EQ(profile::service_log().last_disk_drive, 2);
+  EXPECT_EQ(drive_b.sectors_per_cluster, 0xFFFF);  // a drive the machine does not have
+}
+
+TEST(DiskSpace, ByteCountsAreExactSingles) {
+  const struct {
+    DiskSpace space;
+    float free_bytes;
+    float total_bytes;
+  } cases[] = {
+      {{512, 4, 2867, 10405}, 5871616.0f, 21309440.0f},
+      {{512, 4, 40000, 40000}, 81920000.0f, 81920000.0f},
+      {{2048, 1, 0, 65535}, 0.0f, 134215680.0f},
+      {{4096, 1, 65535, 65535}, 268431360.0f, 268431360.0f},
+      {{65535, 65535, 65535, 1}, 65535.0f * 65535.0f * 65535.0f, 65535.0f * 65535.0f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(as_float(disk_free_bytes(c.space)), c.free_bytes);
+    EXPECT_EQ(as_float(disk_total_bytes(c.space)), c.total_bytes);
+  }
+}
+
+}  // namespace
+}  // namespace orv
