@@ -56,13 +56,18 @@ TEST_F(ConsoleTest, ItemThatJustFitsStaysAndNewlineGivesOneAdvance) {
   EXPECT_EQ(row_text(screen(), 4, 1, 4), "next");
 }
 
-TEST_F(ConsoleTest, ItemLongerThanALineFromColumnOneIsSplitAtTheEdge) {
+TEST_F(ConsoleTest, FullLineLeavesTheCursorPendingUntilTheNextCharacter) {
   Console console = ready_console();
   console.locate(2, 1);
-  console.print_text(Text::repeated('x', 85), PrintEnd::semicolon);
+  console.print_text(Text::repeated('x', 80), PrintEnd::semicolon);
   EXPECT_EQ(row_text(screen(), 2), std::string(80, 'x'));
-  EXPECT_EQ(row_text(screen(), 3, 1, 6), "xxxxx ");
-  EXPECT_EQ(console.column(), 6);
+  EXPECT_EQ(console.row(), 2);
+  EXPECT_EQ(console.column(), 81);
+  console.print_text("", PrintEnd::semicolon);
+  EXPECT_EQ(console.row(), 2);
+  console.print_text("y", PrintEnd::semicolon);
+  EXPECT_EQ(row_text(screen(), 3, 1, 2), "y ");
+  EXPECT_EQ(console.column(), 2);
 }
 
 TEST_F(ConsoleTest, CommaMovesToTheNextZoneOrAdvancesFromColumn57) {

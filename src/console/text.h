@@ -9,7 +9,7 @@ namespace orv {
 // the first CAPACITY bytes.
 class Text {
  public:
-  static constexpr int CAPACITY = 255;
+  static constexpr int CAPACITY = 80;
 
   constexpr Text() = default;
   constexpr Text(const char* chars) {  // NOLINT(google-explicit-constructor): literals read best
