@@ -1,0 +1,215 @@
+#include "report/configuration.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/profile/simulated_pc.h"
+#include "report/run_report.h"
+#include "support/screen_golden.h"
+#include "support/test_machine.h"
+
+namespace orv {
+namespace {
+
+using profile::screen;
+using testing::row_text;
+
+std::string text_of(const Text& text) {
+  return std::string(text.data(), static_cast<std::size_t>(text.length()));
+}
+
+// The console as the report's set-up leaves it, with the panel written on it alone.
+struct PanelRun {
+  Console console;
+  PanelRun() {
+    console.set_text_mode();
+    console.set_width(80);
+    console.set_key_line(false);
+    console.clear();
+    const DisplayTexts texts = choose_display_texts();
+    show_configuration(console, texts);
+  }
+};
+
+// The text of a panel row from column 42 up to its last non-blank character.
+std::string panel_line(int row) {
+  std::string line = row_text(screen(), row, 42, 80);
+  return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+TEST(DecodeTables, ModelTexts) {
+  const struct {
+    std::int16_t model;
+    const char* text;
+  } cases[] = {{252, "an AT."},        {253, "a PC-Jr."},      {254, "a PC-XT."},
+               {255, "a PC."},         {251, "a compatable."}, {0, "a compatable."},
+               {248, "a compatable."}, {250, "a compatable."}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(text_of(model_text(single_from_integer(c.model))), c.text) << c.model;
+  }
+}
+
+TEST(DecodeTables, VideoModeTexts) {
+  const struct {
+    std::int16_t mode;
+    const char* text;
+  } cases[] = {{2, "80 col text, no color."},
+               {3, "80 col text, 16 color."},
+               {7, "monochrome."},
+               {0, "Unknown"},
+               {1, "Unknown"},
+               {4, "Unknown"},
+               {255, "Unknown"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(text_of(video_mode_text(single_from_integer(c.mode))), c.text) << c.mode;
+  }
+}
+
+TEST(DecodeTables, ProcessorTexts) {
+  const struct {
+    std::int16_t code;
+    const char* text;
+  } cases[] = {{0, "8086 or 8088"}, {1, "80186 or 80188"}, {2, "80286"},
+               {3, "80386"},        {-2, "unknown type"},  {-3, "unknown type"},
+               {4, "unknown type"}, {-1, "unknown type"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(text_of(cpu_text(c.code)), c.text) << c.code;
+  }
+}
+
+TEST(DisplayTexts, ChosenFromTheEquipmentAndEgaBytes) {
+  const struct {
+    std::uint8_t equipment_low;
+    std::uint8_t ega_info;
+    const char* display;
+    const char* suffix;
+  } cases[] = {
+      {0x30, 0x00, "Monochrome Display", "."},     {0x31, 0x60, "Monochrome Display", " (EGA)."},
+      {0x00, 0x60, "Graphics Display", " (EGA)."}, {0x20, 0x00, "Graphics Display", "."},
+      {0x10, 0x00, "Graphics Display", "."},       {0xFF, 0x01, "Monochrome Display", " (EGA)."},
+  };
+  for (const auto& c : cases) {
+    profile::Machine machine;
+    machine.equipment_low = c.equipment_low;
+    machine.ega_info = c.ega_info;
+    testing::install_test_machine(machine);
+    const DisplayTexts texts = choose_display_texts();
+    EXPECT_EQ(text_of(texts.display_text), c.display);
+    EXPECT_EQ(text_of(texts.adapter_suffix), c.suffix);
+  }
+}
+
+TEST(ConfigurationPanel, WorkedExampleCellByCell) {
+  testing::install_test_machine(testing::worked_example_machine());
+  PanelRun run;
+  EXPECT_EQ(run.console.row(), 23);
+  EXPECT_EQ(run.console.column(), 1);
+  EXPECT_TRUE(testing::matches_golden(screen(), "panel_worked_example"));
+}
+
+TEST(ConfigurationPanel, TheReportLeavesThePanelAsItWritesIt) {
+  testing::install_test_machine(testing::worked_example_machine());
+  { PanelRun run; }
+  const profile::Screen panel = screen();
+  testing::install_test_machine(testing::worked_example_machine());
+  run_report();
+  for (int row = 6; row <= 22; ++row) {
+    for (int column = 34; column <= 80; ++column) {
+      EXPECT_EQ(screen().at(row, column), panel.at(row, column)) << row << "," << column;
+    }
+  }
+}
+
+TEST(ConfigurationPanel, LinesForValuesAtTheEdges) {
+  profile::Machine machine = testing::worked_example_machine();
+  machine.equipment_low = 0xF0;  // no diskette bit, monochrome bits
+  machine.ega_info = 0;
+  machine.extended_memory_kb = 1;
+  machine.cpu = profile::Cpu::i80386;
+  machine.protected_mode = true;
+  machine.disk = platform::DiskFreeAnswer{4, 40000, 512, 65535};
+  testing::install_test_machine(machine);
+  PanelRun run;
+  EXPECT_EQ(row_text(screen(), 10, 41, 62), " 0  Diskette drive(s).");
+  EXPECT_EQ(row_text(screen(), 15, 38, 74), "    Monitor is a Monochrome Display. ");
+  EXPECT_EQ(panel_line(18), "Extended Memory is     1K");
+  EXPECT_EQ(panel_line(19), "CPU is an unknown type.");
+  EXPECT_EQ(panel_line(20), "81,920,000 Total bytes free");
+  EXPECT_EQ(panel_line(21), "%134,215,680 Total disk space");
+}
+
+TEST(ConfigurationPanel, TotalThatOverflowsTheTemplate) {
+  profile::Machine machine = testing::worked_example_machine();
+  machine.disk = platform::DiskFreeAnswer{1, 65535, 4096, 65535};
+  testing::install_test_machine(machine);
+  PanelRun run;
+  EXPECT_EQ(panel_line(20), "%268,431,360 Total bytes free");
+  EXPECT_EQ(panel_line(21), "%268,431,360 Total disk space");
+}
+
+TEST(ConfigurationPanel, LongestMonitorLineEndsInColumn79) {
+  profile::Machine machine = testing::worked_example_machine();
+  machine.equipment_low = 0x31;
+  machine.adapter = platform::Adapter::ega;
+  machine.start_mode = 7;
+  testing::install_test_machine(machine);
+  PanelRun run;
+  EXPECT_EQ(row_text(screen(), 15, 38, 80), "    Monitor is a Monochrome Display (EGA). ");
+  EXPECT_EQ(panel_line(16), "Video Mode is monochrome.");
+}
+
+TEST(ConfigurationPanel, NoExtendedMemoryOffTheAtOrWhenTheBiosHasNone) {
+  const struct {
+    std::uint8_t model;
+    const char* model_line;
+  } cases[] = {{0xFC, "Computer is an AT."},
+               {0xFB, "Computer is a compatable."},
+               {0xF8, "Computer is a compatable."},
+               {0xFF, "Computer is a PC."}};
+  for (const auto& c : cases) {
+    profile::Machine machine = testing::worked_example_machine();
+    machine.model_byte = c.model;
+    machine.extended_memory_kb = c.model == 0xFC ? 0 : 3072;
+    testing::install_test_machine(machine);
+    PanelRun run;
+    EXPECT_EQ(panel_line(8), c.model_line);
+    EXPECT_EQ(panel_line(18), "Extended Memory is Not Applicable") << int{c.model};
+  }
+}
+
+// The video mode line shows the mode the set-up left; the end gives back the start mode,
+// which blanks the report, only where the set-up had to switch.
+TEST(ConfigurationPanel, ModeSwitchingByStartMode) {
+  const struct {
+    platform::Adapter adapter;
+    std::uint8_t equipment_low;
+    std::uint8_t start_mode;
+    const char* video_line;
+    bool switched;
+  } cases[] = {
+      {platform::Adapter::cga, 0x21, 2, "Video Mode is 80 col text, 16 color.", true},
+      {platform::Adapter::cga, 0x21, 0, "Video Mode is 80 col text, 16 color.", true},
+      {platform::Adapter::cga, 0x21, 1, "Video Mode is 80 col text, 16 color.", true},
+      {platform::Adapter::ega, 0x01, 3, "Video Mode is 80 col text, 16 color.", false},
+      {platform::Adapter::mda, 0x31, 7, "Video Mode is monochrome.", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("start mode " + std::to_string(c.start_mode));
+    profile::Machine machine = testing::worked_example_machine();
+    machine.adapter = c.adapter;
+    machine.equipment_low = c.equipment_low;
+    machine.start_mode = c.start_mode;
+    testing::install_test_machine(machine);
+    PanelRun run;
+    EXPECT_EQ(panel_line(16), c.video_line);
+    run.console.close();
+    EXPECT_EQ(screen().mode, c.start_mode);
+    EXPECT_EQ(profile::service_log().mode_sets > 0, c.switched);
+    const bool blank = row_text(screen(), 8, 1, 80) == std::string(80, ' ');
+    EXPECT_EQ(blank, c.switched);
+  }
+}
+
+}  // namespace
+}  // namespace orv
