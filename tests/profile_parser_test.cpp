@@ -1,0 +1,174 @@
+#include "platform/profile/profile_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/profile/profile_file.h"
+#include "report/run_report.h"
+#include "support/profile_text.h"
+#include "support/screen_golden.h"
+#include "support/test_machine.h"
+
+namespace orv::profile {
+namespace {
+
+constexpr CalendarDate TODAY{2024, 6, 30};
+
+void expect_same_machine(const Machine& actual, const Machine& expected) {
+  EXPECT_EQ(actual.model_byte, expected.model_byte);
+  EXPECT_EQ(actual.equipment_low, expected.equipment_low);
+  EXPECT_EQ(actual.equipment_high, expected.equipment_high);
+  EXPECT_EQ(actual.base_memory_kb, expected.base_memory_kb);
+  EXPECT_EQ(actual.hard_disk_count, expected.hard_disk_count);
+  EXPECT_EQ(actual.ega_info, expected.ega_info);
+  EXPECT_EQ(actual.adapter, expected.adapter);
+  EXPECT_EQ(actual.start_mode, expected.start_mode);
+  EXPECT_EQ(actual.dos_version.major, expected.dos_version.major);
+  EXPECT_EQ(actual.dos_version.minor, expected.dos_version.minor);
+  EXPECT_EQ(actual.extended_memory_kb, expected.extended_memory_kb);
+  EXPECT_EQ(actual.cpu, expected.cpu);
+  EXPECT_EQ(actual.protected_mode, expected.protected_mode);
+  EXPECT_EQ(actual.disk.bytes_per_sector, expected.disk.bytes_per_sector);
+  EXPECT_EQ(actual.disk.sectors_per_cluster, expected.disk.sectors_per_cluster);
+  EXPECT_EQ(actual.disk.free_clusters, expected.disk.free_clusters);
+  EXPECT_EQ(actual.disk.total_clusters, expected.disk.total_clusters);
+  EXPECT_EQ(actual.date.year, expected.date.year);
+  EXPECT_EQ(actual.date.month, expected.date.month);
+  EXPECT_EQ(actual.date.day, expected.date.day);
+}
+
+Machine parsed(const std::string& text) {
+  const ProfileResult result = parse_profile(text, TODAY);
+  EXPECT_TRUE(result.machine.has_value()) << result.fault.line << ": " << result.fault.message;
+  return result.machine.value_or(Machine{});
+}
+
+TEST(ProfileParser, ReadsEveryKey) {
+  expect_same_machine(parsed(testing::worked_example_profile()), testing::worked_example_machine());
+}
+
+TEST(ProfileParser, AcceptsCommentsBlankLinesSpacingAndLineEnds) {
+  std::string text = "\xEF\xBB\xBF# a machine\n\n   \t\n";
+  for (char c : testing::worked_example_profile()) {
+    text += c == '\n' ? std::string("   # trailing comment\r\n") : std::string(1, c);
+  }
+  text += "\t# no line end after the last line";
+  expect_same_machine(parsed(text), testing::worked_example_machine());
+
+  Machine machine = parsed(testing::profile_with_line("cpu", "\tcpu=80386  "));
+  EXPECT_EQ(machine.cpu, Cpu::i80386);
+}
+
+TEST(ProfileParser, NumbersInDecimalOrHexAtTheEdgesOfTheirRanges) {
+  const struct {
+    const char* key;
+    const char* value;
+    std::uint32_t expected;
+  } cases[] = {
+      {"model_byte", "255", 255},         {"model_byte", "0xff", 255},
+      {"model_byte", "0X0", 0},           {"model_byte", "007", 7},
+      {"base_memory_kb", "65535", 65535}, {"base_memory_kb", "0xFFFF", 65535},
+      {"extended_memory_kb", "0", 0},     {"disk_total_clusters", "0x0000ffff", 65535},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+    const Machine machine = parsed(testing::profile_with(c.key, c.value));
+    const std::string key = c.key;
+    const std::uint32_t value = key == "model_byte"           ? machine.model_byte
+                                : key == "base_memory_kb"     ? machine.base_memory_kb
+                                : key == "extended_memory_kb" ? machine.extended_memory_kb
+                                                              : machine.disk.total_clusters;
+    EXPECT_EQ(value, c.expected);
+  }
+}
+
+TEST(ProfileParser, WordsAndVersionsAndDates) {
+  EXPECT_EQ(parsed(testing::profile_with("adapter", "ega-ecd")).adapter,
+            platform::Adapter::ega_ecd);
+  EXPECT_EQ(parsed(testing::profile_with("adapter", "mcga")).adapter, platform::Adapter::mcga);
+  EXPECT_EQ(parsed(testing::profile_with("cpu", "80188")).cpu, Cpu::i80188);
+  EXPECT_TRUE(parsed(testing::profile_with("protected_mode", "yes")).protected_mode);
+
+  const Machine dos = parsed(testing::profile_with("dos_version", "10.05"));
+  EXPECT_EQ(dos.dos_version.major, 10);
+  EXPECT_EQ(dos.dos_version.minor, 5);
+
+  for (const char* date : {"1980-01-01", "2099-12-31", "2000-02-29"}) {
+    const Machine machine = parsed(testing::profile_with("date", date));
+    char text[32];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u", machine.date.year, machine.date.month,
+                  machine.date.day);
+    EXPECT_STREQ(text, date);
+  }
+}
+
+TEST(ProfileParser, WithoutADateTheMachineRunsOnToday) {
+  const Machine machine = parsed(testing::profile_without("date"));
+  EXPECT_EQ(machine.date.year, TODAY.year);
+  EXPECT_EQ(machine.date.month, TODAY.month);
+  EXPECT_EQ(machine.date.day, TODAY.day);
+}
+
+TEST(ProfileParser, MissingKeyIsReportedAtTheEndOfTheFile) {
+  const ProfileResult result = parse_profile(testing::profile_without("cpu") + "\n# end\n", TODAY);
+  ASSERT_FALSE(result.machine);
+  EXPECT_EQ(result.fault.line, 18);  // 16 key lines, the blank line and the comment
+  EXPECT_EQ(result.fault.message, "missing key \"cpu\"");
+}
+
+TEST(ProfileParser, TheFirstFaultFromTheTopWins) {
+  const std::string text = testing::profile_with("model_byte", "999") + "model_byte = 1\nbad\n";
+  const ProfileResult result = parse_profile(text, TODAY);
+  ASSERT_FALSE(result.machine);
+  EXPECT_EQ(result.fault.line, 1);
+}
+
+TEST(ProfileParser, LongValuesAreShortenedInTheMessage) {
+  const ProfileResult result =
+      parse_profile(testing::profile_with("adapter", std::string(3000, 'x')), TODAY);
+  ASSERT_FALSE(result.machine);
+  EXPECT_LT(result.fault.message.size(), 120u);
+  EXPECT_NE(result.fault.message.find("...\""), std::string::npos);
+}
+
+TEST(ProfileParser, LineLengthLimitIsOnTheLineWithoutItsEnd) {
+  const std::string longest = "# " + std::string(MAX_LINE_BYTES - 2, 'x');
+  EXPECT_TRUE(parse_profile(testing::worked_example_profile() + longest + "\r\n", TODAY).machine);
+  const ProfileResult result =
+      parse_profile(testing::worked_example_profile() + longest + "x\n", TODAY);
+  ASSERT_FALSE(result.machine);
+  EXPECT_EQ(result.fault.line, 18);
+}
+
+std::filesystem::path source_dir() {
+  const char* dir = std::getenv("ORV_SOURCE_DIR");
+  return dir != nullptr ? dir : ".";
+}
+
+// Every profile shipped in machines/ loads and paints its report; a machine that started
+// in a mode the report had to leave ends in that mode again, with the report blanked.
+TEST(ShippedMachines, EveryProfileLoadsAndPaints) {
+  int profiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(source_dir() / "machines")) {
+    if (entry.path().extension() != ".ini") continue;
+    ++profiles;
+    SCOPED_TRACE(entry.path().string());
+    const ProfileResult result = load_profile(entry.path().string(), TODAY);
+    ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
+    testing::install_test_machine(*result.machine);
+    run_report();
+    const std::uint8_t start_mode = result.machine->start_mode;
+    EXPECT_EQ(screen().mode, start_mode);
+    const bool kept = start_mode == 3 || start_mode == 7;
+    EXPECT_EQ(profile::service_log().mode_sets, kept ? 0 : 2);
+    EXPECT_EQ(testing::row_text(screen(), 8, 42, 53), kept ? "Computer is " : std::string(12, ' '));
+  }
+  EXPECT_GE(profiles, 9);
+}
+
+}  // namespace
+}  // namespace orv::profile
