@@ -89,7 +89,7 @@ if(ORV_TESTS)
     ${CMAKE_SOURCE_DIR}/tests/support/screen_golden.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/test_machine.cpp)
   target_include_directories(orv_dosbox_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_options(orv_dosbox_tests PRIVATE ${ORV_WARNINGS})
+  target_compile_options(orv_dosbox_tests PRIVATE ${ORV_HOSTED_WARNINGS})
   target_link_libraries(orv_dosbox_tests PRIVATE orv_hosted orv_core GTest::gtest GTest::gtest_main)
   add_dependencies(orv_dosbox_tests orvandel_com orv_dos_test_programs)
   target_compile_definitions(orv_dosbox_tests PRIVATE

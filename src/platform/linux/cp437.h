@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace orv::linux_host {
 
 // The Unicode glyph (as UTF-8) that code page 437 shows for a byte; byte 0 shows blank.
-const char* cp437_to_utf8(std::uint8_t byte);
+std::string_view cp437_to_utf8(std::uint8_t byte);
 
 // The ASCII character closest to the glyph, for a locale without Unicode: line and corner
 // characters become - | = +, blocks and shades #, accented letters their base letter.

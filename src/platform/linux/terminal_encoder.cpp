@@ -157,18 +157,25 @@ std::string encode_painted(const Screen& screen, const TerminalCapabilities& cap
   return out;
 }
 
+// The last column of the row that holds a glyph other than a blank, 0 for a blank row.
+int last_glyph_column(const Screen& screen, int row) {
+  for (int column = profile::SCREEN_COLUMNS; column >= 1; --column) {
+    if (!is_blank_glyph(screen.at(row, column).glyph)) return column;
+  }
+  return 0;
+}
+
 std::string encode_plain(const Screen& screen, bool utf8) {
   std::string out;
+  out.reserve(4 * profile::SCREEN_ROWS * profile::SCREEN_COLUMNS);
   std::size_t kept = 0;  // the text up to the last row that holds anything
   for (int row = 1; row <= profile::SCREEN_ROWS; ++row) {
-    std::string line;
-    for (int column = 1; column <= profile::SCREEN_COLUMNS; ++column) {
-      append_glyph(line, screen.at(row, column).glyph, utf8);
+    const int last = last_glyph_column(screen, row);
+    for (int column = 1; column <= last; ++column) {
+      append_glyph(out, screen.at(row, column).glyph, utf8);
     }
-    line.erase(line.find_last_not_of(' ') + 1);
-    out += line;
     out += '\n';
-    if (!line.empty()) kept = out.size();
+    if (last > 0) kept = out.size();
   }
   out.resize(kept);
   return out;
