@@ -1,0 +1,222 @@
+// The program run on broken profiles: each fault is one line on standard error naming the
+// file, the line and the fault, exit status 2, and nothing painted.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/profile_text.h"
+
+extern char** environ;
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::line_of;
+using testing::profile_with;
+using testing::profile_with_line;
+using testing::profile_without;
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class ProfileErrors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* program = std::getenv("ORV_PROGRAM");
+    ASSERT_NE(program, nullptr) << "ORV_PROGRAM names the program under test";
+    program_ = program;
+    dir_ = fs::temp_directory_path() / ("orv_profile_errors_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string write_profile(const std::string& name, const std::string& text) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+
+  // Runs the program with ORVANDELMUIR_MACHINE set to the path, output into files.
+  ProgramRun run_with_machine(const std::string& machine_path) {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+      if (std::string(*variable).rfind("ORVANDELMUIR_", 0) != 0) variables.emplace_back(*variable);
+    }
+    variables.push_back("ORVANDELMUIR_MACHINE=" + machine_path);
+    std::vector<char*> envp;
+    for (std::string& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    const std::string out_path = (dir_ / "stdout").string();
+    const std::string err_path = (dir_ / "stderr").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    char* argv[] = {program_.data(), nullptr};
+    pid_t pid = 0;
+    ProgramRun run;
+    if (posix_spawn(&pid, program_.c_str(), &actions, nullptr, argv, envp.data()) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = read_file(out_path);
+    run.err = read_file(err_path);
+    return run;
+  }
+
+  void expect_fault(const std::string& path, const std::string& expected_line) {
+    SCOPED_TRACE(path);
+    const ProgramRun run = run_with_machine(path);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "") << "something was painted";
+    EXPECT_EQ(run.err, "orvandelmuir: " + expected_line + "\n");
+  }
+
+  std::string program_;
+  fs::path dir_;
+};
+
+TEST_F(ProfileErrors, FilesThatCannotBeProfiles) {
+  expect_fault((dir_ / "absent.ini").string(), (dir_ / "absent.ini").string() + ": no such file");
+  expect_fault(dir_.string(), dir_.string() + ": is a directory, not a profile");
+  const std::string empty = write_profile("empty.ini", "");
+  expect_fault(empty, empty + ": empty file: no key = value lines");
+  const std::string comments = write_profile("comments.ini", "# nothing here\n\n");
+  expect_fault(comments, comments + ": empty file: no key = value lines");
+  // A pipe without a writer must neither block the program nor be read.
+  const std::string pipe = (dir_ / "pipe.ini").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  expect_fault(pipe, pipe + ": is not a regular file");
+  expect_fault("/dev/zero", "/dev/zero: is not a regular file");
+  // A regular file whose reading fails: the program's own memory, unmapped at offset 0.
+  expect_fault("/proc/self/mem", "/proc/self/mem: cannot be read: Input/output error");
+}
+
+TEST_F(ProfileErrors, UnreadableFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its permissions";
+  const std::string path = write_profile("locked.ini", testing::worked_example_profile());
+  chmod(path.c_str(), 0);
+  expect_fault(path, path + ": cannot be read: Permission denied");
+}
+
+struct LineFault {
+  std::string name;
+  std::string text;
+  int line;
+  std::string message;
+};
+
+TEST_F(ProfileErrors, FaultsOfALine) {
+  const std::string long_line = "# " + std::string(5000, 'x');
+  const LineFault cases[] = {
+      {"unknown", profile_with_line("model_byte", "modle_byte = 0xFC"), 1,
+       "unknown key \"modle_byte\""},
+      {"repeated", testing::worked_example_profile() + "cpu = 80386\n", 18,
+       "repeated key \"cpu\" (first set on line 11)"},
+      {"missing", profile_without("disk_free_clusters"), 16, "missing key \"disk_free_clusters\""},
+      {"range_byte", profile_with("model_byte", "256"), 1,
+       "model_byte: \"256\" is out of range 0 to 255"},
+      {"range_hex", profile_with("start_mode", "0x100"), line_of("start_mode"),
+       "start_mode: \"0x100\" is out of range 0 to 255"},
+      {"range_word", profile_with("base_memory_kb", "65536"), line_of("base_memory_kb"),
+       "base_memory_kb: \"65536\" is out of range 0 to 65535"},
+      {"huge", profile_with("disk_free_clusters", "99999999999999999999"),
+       line_of("disk_free_clusters"),
+       "disk_free_clusters: \"99999999999999999999\" is out of range 0 to 65535"},
+      {"word", profile_with("equipment_low", "ten"), 2, "equipment_low: \"ten\" is not a number"},
+      {"negative", profile_with("hard_disk_count", "-1"), 5,
+       "hard_disk_count: \"-1\" is not a number"},
+      {"two", profile_with("ega_info", "1 2"), 6, "ega_info: \"1 2\" is not a number"},
+      {"bare_hex", profile_with("equipment_high", "0x"), 3,
+       "equipment_high: \"0x\" is not a number"},
+      {"no_value", profile_with("extended_memory_kb", ""), line_of("extended_memory_kb"),
+       "extended_memory_kb: \"\" is not a number"},
+      {"dos_one_digit", profile_with("dos_version", "3.3"), 9,
+       "dos_version: \"3.3\" is not a DOS version M.mm (major 0 to 255, two digits after the "
+       "point)"},
+      {"dos_no_point", profile_with("dos_version", "5"), 9,
+       "dos_version: \"5\" is not a DOS version M.mm (major 0 to 255, two digits after the "
+       "point)"},
+      {"dos_major", profile_with("dos_version", "256.00"), 9,
+       "dos_version: \"256.00\" is not a DOS version M.mm (major 0 to 255, two digits after the "
+       "point)"},
+      {"date_1979", profile_with("date", "1979-12-31"), 17,
+       "date: \"1979-12-31\" is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)"},
+      {"date_feb_30", profile_with("date", "1988-02-30"), 17,
+       "date: \"1988-02-30\" is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)"},
+      {"date_2100", profile_with("date", "2100-01-01"), 17,
+       "date: \"2100-01-01\" is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)"},
+      {"date_shape", profile_with("date", "1988-9-28"), 17,
+       "date: \"1988-9-28\" is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)"},
+      {"adapter", profile_with("adapter", "hercules"), 7,
+       "adapter: \"hercules\" is none of mda, cga, ega, ega-ecd, vga, mcga"},
+      {"cpu", profile_with("cpu", "80586"), 11,
+       "cpu: \"80586\" is none of 8086, 8088, 80186, 80188, 80286, 80386, 80486"},
+      {"yes_no", profile_with("protected_mode", "maybe"), 12,
+       "protected_mode: \"maybe\" is none of yes, no"},
+      {"protected_8086",
+       profile_with("cpu", "8088")
+           .replace(profile_with("cpu", "8088").find("protected_mode = no"), 19,
+                    "protected_mode = yes"),
+       12, "protected_mode = yes, but an 8086-generation processor has no protected mode"},
+      {"mda_mode", profile_with("adapter", "mda"), 8,
+       "start_mode 3 on an mda adapter, which has only mode 7"},
+      {"cga_mode_7",
+       profile_with("adapter", "cga")
+           .replace(profile_with("adapter", "cga").find("start_mode = 3"), 14, "start_mode = 7"),
+       8, "start_mode 7 on a cga or mcga adapter, which has no mode 7"},
+      {"no_equals", profile_with_line("model_byte", "model_byte 0xFC"), 1,
+       "\"model_byte 0xFC\" is not a key = value line"},
+      {"no_key", profile_with_line("cpu", " = 80286"), 11, "no key before \"=\""},
+      {"long_line", profile_with_line("cpu", long_line), 11, "line longer than 4096 bytes"},
+      {"nul", profile_with_line("cpu", std::string("cpu = 80286\0", 12)), 11,
+       "binary byte 0x00 (NUL): not a text file"},
+      {"escape", profile_with_line("date", "# \x1B[2J"), 17, "binary byte 0x1B: not a text file"},
+  };
+  for (const LineFault& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = write_profile(c.name + ".ini", c.text);
+    expect_fault(path, path + ":" + std::to_string(c.line) + ": " + c.message);
+  }
+}
+
+TEST_F(ProfileErrors, AGoodProfilePaintsItsReport) {
+  const ProgramRun run =
+      run_with_machine(write_profile("good.ini", testing::worked_example_profile()));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("Computer is an AT."), std::string::npos);
+  EXPECT_NE(run.out.find("21,309,440 Total disk space"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orv
