@@ -57,12 +57,7 @@ void Console::set_key_line(bool on) {
 }
 
 void Console::clear() {
-  const int last_row = key_line_on_ ? WINDOW_BOTTOM : KEY_LINE_ROW;
-  for (int row = 1; row <= last_row; ++row) {
-    for (int column = 1; column <= COLUMNS; ++column) {
-      platform::video_put_cell(row, column, ' ', attribute_);
-    }
-  }
+  platform::video_scroll_up(1, key_line_on_ ? WINDOW_BOTTOM : KEY_LINE_ROW, 0, attribute_);
   row_ = 1;
   column_ = 1;
 }
@@ -120,7 +115,7 @@ void Console::locate_column(std::int16_t column) {
 void Console::line_advance() {
   column_ = 1;
   if (row_ >= WINDOW_BOTTOM) {
-    platform::video_scroll_up(1, WINDOW_BOTTOM, attribute_);
+    platform::video_scroll_up(1, WINDOW_BOTTOM, 1, attribute_);
     row_ = WINDOW_BOTTOM;
   } else {
     ++row_;

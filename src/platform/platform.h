@@ -37,9 +37,9 @@ void video_select_page(std::uint8_t page);
 void video_set_cursor_shape(std::uint16_t shape);
 void video_set_cursor(int row, int column);
 void video_put_cell(int row, int column, std::uint8_t glyph, std::uint8_t attribute);
-// Scrolls rows top..bottom up by one line over the full width; the new bottom row is blank
-// in the given attribute.
-void video_scroll_up(int top, int bottom, std::uint8_t attribute);
+// Scrolls rows top..bottom up by the given number of lines over the full width; the rows
+// that come in at the bottom are blank in the given attribute. Zero lines blanks them all.
+void video_scroll_up(int top, int bottom, int lines, std::uint8_t attribute);
 // BIOS video function 0Bh (set border / background palette), BL = value.
 void video_set_border(std::uint8_t value);
 

@@ -161,9 +161,9 @@ void video_put_cell(int row, int column, std::uint8_t glyph, std::uint8_t attrib
   dos::write_cell(row, column, dos::CellBytes{glyph, attribute});
 }
 
-void video_scroll_up(int top, int bottom, std::uint8_t attribute) {
+void video_scroll_up(int top, int bottom, int lines, std::uint8_t attribute) {
   Registers r;
-  r.ax = 0x0601;
+  r.ax = word_of(0x06, static_cast<std::uint8_t>(lines));
   r.bx = word_of(attribute, 0);
   r.cx = word_of(static_cast<std::uint8_t>(top - 1), 0);
   const auto last_column = static_cast<std::uint8_t>(dos::columns() - 1);

@@ -140,14 +140,18 @@ void video_put_cell(int row, int column, std::uint8_t glyph, std::uint8_t attrib
   pc().screen.cells[row - 1][column - 1] = profile::Cell{glyph, attribute};
 }
 
-void video_scroll_up(int top, int bottom, std::uint8_t attribute) {
+void video_scroll_up(int top, int bottom, int lines, std::uint8_t attribute) {
   auto& cells = pc().screen.cells;
-  for (int row = top; row < bottom; ++row) {
+  const int height = bottom - top + 1;
+  if (lines == 0 || lines > height) lines = height;
+  for (int row = top; row <= bottom - lines; ++row) {
     for (int column = 0; column < profile::SCREEN_COLUMNS; ++column) {
-      cells[row - 1][column] = cells[row][column];
+      cells[row - 1][column] = cells[row - 1 + lines][column];
     }
   }
-  for (profile::Cell& cell : cells[bottom - 1]) cell = profile::Cell{' ', attribute};
+  for (int row = bottom - lines + 1; row <= bottom; ++row) {
+    for (profile::Cell& cell : cells[row - 1]) cell = profile::Cell{' ', attribute};
+  }
 }
 
 void video_set_border(std::uint8_t value) { pc().screen.border = value; }
