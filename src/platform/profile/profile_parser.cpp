@@ -30,7 +30,7 @@ std::string quoted(std::string_view text) {
 }
 
 bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r';
+  return c == ' ' || c == '\t';
 }
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -197,11 +197,12 @@ std::size_t index_of(std::string_view name) {
   return *key_index(name);
 }
 
-// Control bytes other than tab and CR (LF ends the line) mark a file that is not text.
+// Control bytes other than tab mark a file that is not text (LF ends a line, and a CR is
+// taken only just before it).
 std::optional<std::string> binary_fault(std::string_view line) {
   for (char c : line) {
     const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\t' && c != '\r') || byte == 0x7F) {
+    if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
       static constexpr char HEX[] = "0123456789ABCDEF";
       return std::string("binary byte 0x") + HEX[byte >> 4] + HEX[byte & 15] +
              (byte == 0 ? " (NUL)" : "") + ": not a text file";
