@@ -24,24 +24,25 @@ std::uint32_t as_bits(float value) {
   return std::bit_cast<std::uint32_t>(value);
 }
 
-std::uint32_t host_add(std::uint32_t a, std::uint32_t b) {
+enum class Operation { add, subtract, multiply, divide };
+
+std::uint32_t host(Operation operation, std::uint32_t a, std::uint32_t b) {
   float x = as_float(a);
-  asm("addss %1, %0" : "+x"(x) : "x"(as_float(b)));
-  return as_bits(x);
-}
-std::uint32_t host_subtract(std::uint32_t a, std::uint32_t b) {
-  float x = as_float(a);
-  asm("subss %1, %0" : "+x"(x) : "x"(as_float(b)));
-  return as_bits(x);
-}
-std::uint32_t host_multiply(std::uint32_t a, std::uint32_t b) {
-  float x = as_float(a);
-  asm("mulss %1, %0" : "+x"(x) : "x"(as_float(b)));
-  return as_bits(x);
-}
-std::uint32_t host_divide(std::uint32_t a, std::uint32_t b) {
-  float x = as_float(a);
-  asm("divss %1, %0" : "+x"(x) : "x"(as_float(b)));
+  const float y = as_float(b);
+  switch (operation) {
+    case Operation::add:
+      asm("addss %1, %0" : "+x"(x) : "x"(y));
+      break;
+    case Operation::subtract:
+      asm("subss %1, %0" : "+x"(x) : "x"(y));
+      break;
+    case Operation::multiply:
+      asm("mulss %1, %0" : "+x"(x) : "x"(y));
+      break;
+    case Operation::divide:
+      asm("divss %1, %0" : "+x"(x) : "x"(y));
+      break;
+  }
   return as_bits(x);
 }
 
@@ -91,20 +92,30 @@ void expect_same_bits(const char* operation, std::uint32_t a, std::uint32_t b,
                 << expected << ", software 0x" << actual;
 }
 
+// Every operation and comparison of the pair, software against host.
+void check_pair(std::uint32_t a, std::uint32_t b, int& failures) {
+  const Single x{a};
+  const Single y{b};
+  const float u = as_float(a);
+  const float v = as_float(b);
+  expect_same_bits("+", a, b, host(Operation::add, a, b), (x + y).bits, failures);
+  expect_same_bits("-", a, b, host(Operation::subtract, a, b), (x - y).bits, failures);
+  expect_same_bits("*", a, b, host(Operation::multiply, a, b), (x * y).bits, failures);
+  expect_same_bits("/", a, b, host(Operation::divide, a, b), (x / y).bits, failures);
+  expect_same_bits("==", a, b, u == v, x == y, failures);
+  expect_same_bits("!=", a, b, u != v, x != y, failures);
+  expect_same_bits("<", a, b, u < v, x < y, failures);
+  expect_same_bits("<=", a, b, u <= v, x <= y, failures);
+  expect_same_bits(">", a, b, u > v, x > y, failures);
+  expect_same_bits(">=", a, b, u >= v, x >= y, failures);
+}
+
 TEST(Single, ArithmeticMatchesHostOnMillionsOfPairs) {
   Random random;
   int failures = 0;
   for (int i = 0; i < 2'000'000; ++i) {
     const std::uint32_t a = random.next() % 8 == 0 ? pick_operand(random, 0, 0) : random.next();
-    const std::uint32_t b = pick_operand(random, a, static_cast<int>(random.next() % 6));
-    const Single x{a};
-    const Single y{b};
-    expect_same_bits("+", a, b, host_add(a, b), (x + y).bits, failures);
-    expect_same_bits("-", a, b, host_subtract(a, b), (x - y).bits, failures);
-    expect_same_bits("*", a, b, host_multiply(a, b), (x * y).bits, failures);
-    expect_same_bits("/", a, b, host_divide(a, b), (x / y).bits, failures);
-    expect_same_bits("==", a, b, as_float(a) == as_float(b), x == y, failures);
-    expect_same_bits("<", a, b, as_float(a) < as_float(b), x < y, failures);
+    check_pair(a, pick_operand(random, a, static_cast<int>(random.next() % 6)), failures);
   }
   EXPECT_EQ(failures, 0);
 }
@@ -112,19 +123,7 @@ TEST(Single, ArithmeticMatchesHostOnMillionsOfPairs) {
 TEST(Single, SpecialClassesAgainstEachOther) {
   int failures = 0;
   for (std::uint32_t a : special_bits()) {
-    for (std::uint32_t b : special_bits()) {
-      const Single x{a};
-      const Single y{b};
-      expect_same_bits("+", a, b, host_add(a, b), (x + y).bits, failures);
-      expect_same_bits("-", a, b, host_subtract(a, b), (x - y).bits, failures);
-      expect_same_bits("*", a, b, host_multiply(a, b), (x * y).bits, failures);
-      expect_same_bits("/", a, b, host_divide(a, b), (x / y).bits, failures);
-      expect_same_bits("==", a, b, as_float(a) == as_float(b), x == y, failures);
-      expect_same_bits("<", a, b, as_float(a) < as_float(b), x < y, failures);
-      expect_same_bits("<=", a, b, as_float(a) <= as_float(b), x <= y, failures);
-      expect_same_bits(">=", a, b, as_float(a) >= as_float(b), x >= y, failures);
-      expect_same_bits("!=", a, b, as_float(a) != as_float(b), x != y, failures);
-    }
+    for (std::uint32_t b : special_bits()) check_pair(a, b, failures);
   }
   EXPECT_EQ(failures, 0);
 }
