@@ -135,6 +135,11 @@ struct LineFault {
   std::string message;
 };
 
+const std::string NOT_A_DOS_VERSION =
+    " is not a DOS version M.mm (major 0 to 255, two digits after the point)";
+const std::string NOT_A_DOS_DATE =
+    " is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)";
+
 TEST_F(ProfileErrors, FaultsOfALine) {
   const std::string long_line = "# " + std::string(5000, 'x');
   const LineFault cases[] = {
@@ -161,22 +166,18 @@ TEST_F(ProfileErrors, FaultsOfALine) {
       {"no_value", profile_with("extended_memory_kb", ""), line_of("extended_memory_kb"),
        "extended_memory_kb: \"\" is not a number"},
       {"dos_one_digit", profile_with("dos_version", "3.3"), 9,
-       "dos_version: \"3.3\" is not a DOS version M.mm (major 0 to 255, two digits after the "
-       "point)"},
+       "dos_version: \"3.3\"" + NOT_A_DOS_VERSION},
       {"dos_no_point", profile_with("dos_version", "5"), 9,
-       "dos_version: \"5\" is not a DOS version M.mm (major 0 to 255, two digits after the "
-       "point)"},
+       "dos_version: \"5\"" + NOT_A_DOS_VERSION},
       {"dos_major", profile_with("dos_version", "256.00"), 9,
-       "dos_version: \"256.00\" is not a DOS version M.mm (major 0 to 255, two digits after the "
-       "point)"},
+       "dos_version: \"256.00\"" + NOT_A_DOS_VERSION},
       {"date_1979", profile_with("date", "1979-12-31"), 17,
-       "date: \"1979-12-31\" is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)"},
+       "date: \"1979-12-31\"" + NOT_A_DOS_DATE},
       {"date_feb_30", profile_with("date", "1988-02-30"), 17,
-       "date: \"1988-02-30\" is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)"},
+       "date: \"1988-02-30\"" + NOT_A_DOS_DATE},
       {"date_2100", profile_with("date", "2100-01-01"), 17,
-       "date: \"2100-01-01\" is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)"},
-      {"date_shape", profile_with("date", "1988-9-28"), 17,
-       "date: \"1988-9-28\" is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)"},
+       "date: \"2100-01-01\"" + NOT_A_DOS_DATE},
+      {"date_shape", profile_with("date", "1988-9-28"), 17, "date: \"1988-9-28\"" + NOT_A_DOS_DATE},
       {"adapter", profile_with("adapter", "hercules"), 7,
        "adapter: \"hercules\" is none of mda, cga, ega, ega-ecd, vga, mcga"},
       {"cpu", profile_with("cpu", "80586"), 11,
@@ -200,6 +201,8 @@ TEST_F(ProfileErrors, FaultsOfALine) {
       {"long_line", profile_with_line("cpu", long_line), 11, "line longer than 4096 bytes"},
       {"nul", profile_with_line("cpu", std::string("cpu = 80286\0", 12)), 11,
        "binary byte 0x00 (NUL): not a text file"},
+      {"lone_cr", profile_with_line("cpu", "cpu = 80\r286"), 11,
+       "binary byte 0x0D: not a text file"},
       {"escape", profile_with_line("date", "# \x1B[2J"), 17, "binary byte 0x1B: not a text file"},
   };
   for (const LineFault& c : cases) {

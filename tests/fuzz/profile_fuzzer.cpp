@@ -14,7 +14,9 @@ namespace {
 
 using namespace orv;
 
-[[noreturn]] void fatal_is_a_finding(std::uint8_t, const Text&) { __builtin_trap(); }
+[[noreturn]] void fatal_is_a_finding(std::uint8_t, const Text&) {
+  __builtin_trap();
+}
 
 bool is_one_printable_line(const std::string& message) {
   if (message.empty()) return false;
@@ -25,23 +27,20 @@ bool is_one_printable_line(const std::string& message) {
   return true;
 }
 
-bool is_8086_generation(profile::Cpu cpu) {
-  return cpu == profile::Cpu::i8086 || cpu == profile::Cpu::i8088 ||
-         cpu == profile::Cpu::i80186 || cpu == profile::Cpu::i80188;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const profile::ProfileResult result = profile::parse_profile(text, profile::CalendarDate{1990, 1, 1});
+  const profile::ProfileResult result =
+      profile::parse_profile(text, profile::CalendarDate{1990, 1, 1});
   if (!result.machine) {
     if (!is_one_printable_line(result.fault.message) || result.fault.line < 0) __builtin_trap();
     return 0;
   }
   const profile::Machine& machine = *result.machine;
-  if (!profile::is_dos_date(machine.date.year, machine.date.month, machine.date.day)) __builtin_trap();
-  if (machine.protected_mode && is_8086_generation(machine.cpu)) __builtin_trap();
+  if (!profile::is_dos_date(machine.date.year, machine.date.month, machine.date.day))
+    __builtin_trap();
+  if (machine.protected_mode && profile::is_8086_generation(machine.cpu)) __builtin_trap();
   profile::install_machine(machine);
   profile::set_fatal_handler(&fatal_is_a_finding);
   run_report();

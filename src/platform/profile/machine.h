@@ -8,6 +8,11 @@ namespace orv::profile {
 
 enum class Cpu : std::uint8_t { i8086, i8088, i80186, i80188, i80286, i80386, i80486 };
 
+// The 8086, 8088, 80186 and 80188: no protected mode, no SGDT or SMSW.
+constexpr bool is_8086_generation(Cpu cpu) {
+  return cpu == Cpu::i8086 || cpu == Cpu::i8088 || cpu == Cpu::i80186 || cpu == Cpu::i80188;
+}
+
 struct CalendarDate {
   std::uint16_t year = 1980;
   std::uint8_t month = 1;

@@ -211,10 +211,6 @@ std::optional<std::string> binary_fault(std::string_view line) {
   return std::nullopt;
 }
 
-bool is_8086_generation(Cpu cpu) {
-  return cpu == Cpu::i8086 || cpu == Cpu::i8088 || cpu == Cpu::i80186 || cpu == Cpu::i80188;
-}
-
 // Combinations no real machine could have: a monochrome adapter knows only mode 7, the
 // CGA and MCGA have no mode 7, and the 8086 generation has no protected mode.
 std::optional<ProfileFault> hardware_fault(const Machine& machine, const int (&lines)[KEY_COUNT]) {

@@ -46,10 +46,6 @@ void blank_screen(Screen& screen) {
   screen.page = 0;
 }
 
-bool is_8086_generation(Cpu cpu) {
-  return cpu == Cpu::i8086 || cpu == Cpu::i8088 || cpu == Cpu::i80186 || cpu == Cpu::i80188;
-}
-
 }  // namespace
 
 void install_machine(const Machine& machine) {
