@@ -22,42 +22,36 @@ constexpr std::uint8_t YELLOW = 0x0E;
 // A monochrome XT: 8088, two diskettes, a hard disk, a printer and a serial port, an MDA in
 // mode 7, DOS 3.10, no extended memory.
 profile::Machine monochrome_xt() {
-  profile::Machine machine;
-  machine.model_byte = 0xFE;
-  machine.equipment_low = 0x71;   // two diskette drives, 80 x 25 monochrome display
-  machine.equipment_high = 0x42;  // one printer port, one serial port
-  machine.base_memory_kb = 640;
-  machine.hard_disk_count = 1;
-  machine.ega_info = 0x00;
-  machine.adapter = platform::Adapter::mda;
-  machine.start_mode = 7;
-  machine.dos_version = platform::DosVersion{3, 10};
-  machine.extended_memory_kb = 0;
-  machine.cpu = profile::Cpu::i8088;
-  machine.disk = platform::DiskFreeAnswer{8, 1200, 512, 2587};
-  machine.date = profile::CalendarDate{1987, 4, 14};
-  return machine;
+  return profile::Machine{
+      .model_byte = 0xFE,
+      .equipment_low = 0x71,   // two diskette drives, 80 x 25 monochrome display
+      .equipment_high = 0x42,  // one printer port, one serial port
+      .hard_disk_count = 1,
+      .adapter = platform::Adapter::mda,
+      .start_mode = 7,
+      .dos_version = {3, 10},
+      .cpu = profile::Cpu::i8088,
+      .disk = {8, 1200, 512, 2587},
+      .date = {1987, 4, 14},
+  };
 }
 
 // A 386 clone running in protected mode: VGA, two diskettes, two hard disks, a game port,
 // DOS 5.00, 7 MB of extended memory; its clock on a leap day.
 profile::Machine protected_386() {
-  profile::Machine machine;
-  machine.model_byte = 0xFC;
-  machine.equipment_low = 0x41;   // two diskette drives, EGA-class display
-  machine.equipment_high = 0x52;  // one printer port, one serial port, a game port
-  machine.base_memory_kb = 640;
-  machine.hard_disk_count = 2;
-  machine.ega_info = 0x60;
-  machine.adapter = platform::Adapter::vga;
-  machine.start_mode = 3;
-  machine.dos_version = platform::DosVersion{5, 0};
-  machine.extended_memory_kb = 7168;
-  machine.cpu = profile::Cpu::i80386;
-  machine.protected_mode = true;
-  machine.disk = platform::DiskFreeAnswer{4, 20000, 512, 40000};
-  machine.date = profile::CalendarDate{1992, 2, 29};
-  return machine;
+  return profile::Machine{
+      .equipment_low = 0x41,   // two diskette drives, EGA-class display
+      .equipment_high = 0x52,  // one printer port, one serial port, a game port
+      .hard_disk_count = 2,
+      .ega_info = 0x60,
+      .adapter = platform::Adapter::vga,
+      .dos_version = {5, 0},
+      .extended_memory_kb = 7168,
+      .cpu = profile::Cpu::i80386,
+      .protected_mode = true,
+      .disk = {4, 20000, 512, 40000},
+      .date = {1992, 2, 29},
+  };
 }
 
 void expect_attributes(int row, int first, int last, std::uint8_t attribute) {
