@@ -6,10 +6,16 @@ namespace orv {
 
 namespace {
 
+// Plain characters, so the tables stay small in the DOS image; a Text is made on return.
 struct TextRow {
   std::int16_t value;
-  Text text;
+  const char* text;
 };
+
+constexpr const char* MONOCHROME_DISPLAY_TEXT = "Monochrome Display";
+constexpr const char* GRAPHICS_DISPLAY_TEXT = "Graphics Display";
+constexpr const char* EGA_SUFFIX = " (EGA).";
+constexpr const char* PLAIN_SUFFIX = ".";
 
 constexpr TextRow MODEL_TEXTS[] = {
     {252, "an AT."},
@@ -17,14 +23,14 @@ constexpr TextRow MODEL_TEXTS[] = {
     {254, "a PC-XT."},
     {255, "a PC."},
 };
-constexpr Text OTHER_MODEL_TEXT = "a compatable.";
+constexpr const char* OTHER_MODEL_TEXT = "a compatable.";
 
 constexpr TextRow VIDEO_MODE_TEXTS[] = {
     {2, "80 col text, no color."},
     {3, "80 col text, 16 color."},
     {7, "monochrome."},
 };
-constexpr Text OTHER_VIDEO_MODE_TEXT = "Unknown";
+constexpr const char* OTHER_VIDEO_MODE_TEXT = "Unknown";
 
 constexpr TextRow CPU_TEXTS[] = {
     {0, "8086 or 8088"},
@@ -32,10 +38,10 @@ constexpr TextRow CPU_TEXTS[] = {
     {2, "80286"},
     {3, "80386"},
 };
-constexpr Text OTHER_CPU_TEXT = "unknown type";
+constexpr const char* OTHER_CPU_TEXT = "unknown type";
 
 template <std::size_t N, typename Matches>
-Text lookup(const TextRow (&rows)[N], const Text& other, Matches matches) {
+Text lookup(const TextRow (&rows)[N], const char* other, Matches matches) {
   for (const TextRow& row : rows) {
     if (matches(row.value)) return row.text;
   }
@@ -43,7 +49,7 @@ Text lookup(const TextRow (&rows)[N], const Text& other, Matches matches) {
 }
 
 template <std::size_t N>
-Text lookup_single(const TextRow (&rows)[N], const Text& other, Single value) {
+Text lookup_single(const TextRow (&rows)[N], const char* other, Single value) {
   return lookup(rows, other,
                 [value](std::int16_t row) { return value == single_from_integer(row); });
 }

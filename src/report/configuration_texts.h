@@ -7,11 +7,6 @@
 
 namespace orv {
 
-inline constexpr Text MONOCHROME_DISPLAY_TEXT = "Monochrome Display";
-inline constexpr Text GRAPHICS_DISPLAY_TEXT = "Graphics Display";
-inline constexpr Text EGA_SUFFIX = " (EGA).";
-inline constexpr Text PLAIN_SUFFIX = ".";
-
 // The two texts of the monitor line, chosen once right after the console set-up.
 struct DisplayTexts {
   Text display_text;
