@@ -31,12 +31,11 @@ char sign_char(const DecimalDigits& value) {
   return value.negative ? '-' : ' ';
 }
 
-// "E", the exponent's sign and at least two digits.
+// "E", the exponent's sign and two digits: no single's exponent has three.
 void append_exponent(Text& text, int exponent) {
   text.append('E').append(exponent < 0 ? '-' : '+');
   const int magnitude = exponent < 0 ? -exponent : exponent;
-  if (magnitude >= 100) text.append(digit_char(magnitude / 100));
-  text.append(digit_char(magnitude / 10 % 10)).append(digit_char(magnitude % 10));
+  text.append(digit_char(magnitude / 10)).append(digit_char(magnitude % 10));
 }
 
 void append_digits(Text& text, const DecimalDigits& value, int first, int count) {
@@ -52,10 +51,10 @@ Text plain_fixed(const DecimalDigits& value) {
   if (before_point <= 0) {
     text.append('.').append(Text::repeated('0', -before_point));
     append_digits(text, value, 0, value.count);
-  } else if (value.exponent >= 0) {
-    append_digits(text, value, 0, before_point);
-  } else {
-    append_digits(text, value, 0, before_point);
+    return text;
+  }
+  append_digits(text, value, 0, before_point);
+  if (value.exponent < 0) {
     text.append('.');
     append_digits(text, value, before_point, -value.exponent);
   }
