@@ -29,8 +29,8 @@ cmake --build build/release -j "$jobs"
 ctest --test-dir build/sanitize -L unit --output-on-failure -j "$jobs"
 ctest --test-dir build/release -LE unit --output-on-failure -j "$jobs"
 
-for bench in build/release/bench/*; do
-  [ -x "$bench" ] && [ -f "$bench" ] && "$bench" --benchmark_min_time=0.05
-done
-[ -x bench/speed.sh ] && bench/speed.sh build/release
+# Benchmarks and size figures: they print, they do not judge.
+build/release/orv_number_forms_bench --benchmark_min_time=0.05
+build/release/orv_terminal_bytes
+bench/speed.sh build/release 300
 echo "All tests passed."

@@ -1,8 +1,6 @@
 // orvandelmuir: the report of the Linux host, or of the machine that
 // ORVANDELMUIR_MACHINE describes.
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -45,7 +43,7 @@ int main() {
     if (!machine) return 2;
     profile::install_machine(*machine);
   } else {
-    profile::install_machine(linux_host::describe_host("/", false));
+    profile::install_machine(linux_host::describe_host("/", linux_host::terminal_is_monochrome()));
   }
   profile::set_fatal_handler(&stop_after_fatal);
   run_report();
