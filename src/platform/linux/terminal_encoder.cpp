@@ -166,18 +166,24 @@ int last_glyph_column(const Screen& screen, int row) {
 }
 
 std::string encode_plain(const Screen& screen, bool utf8) {
-  std::string out;
-  out.reserve(4 * profile::SCREEN_ROWS * profile::SCREEN_COLUMNS);
-  std::size_t kept = 0;  // the text up to the last row that holds anything
+  constexpr std::size_t LONGEST_GLYPH = 3;  // bytes of a code page 437 glyph in UTF-8
+  std::string out(profile::SCREEN_ROWS * (profile::SCREEN_COLUMNS * LONGEST_GLYPH + 1), '\0');
+  char* at = out.data();
+  char* kept = at;  // the end of the last row that holds anything
   for (int row = 1; row <= profile::SCREEN_ROWS; ++row) {
     const int last = last_glyph_column(screen, row);
     for (int column = 1; column <= last; ++column) {
-      append_glyph(out, screen.at(row, column).glyph, utf8);
+      const std::uint8_t glyph = screen.at(row, column).glyph;
+      if (!utf8) {
+        *at++ = cp437_to_ascii(glyph);
+        continue;
+      }
+      for (const char byte : cp437_to_utf8(glyph)) *at++ = byte;
     }
-    out += '\n';
-    if (last > 0) kept = out.size();
+    *at++ = '\n';
+    if (last > 0) kept = at;
   }
-  out.resize(kept);
+  out.resize(static_cast<std::size_t>(kept - out.data()));
   return out;
 }
 
