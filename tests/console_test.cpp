@@ -136,7 +136,7 @@ TEST_F(ConsoleTest, AttributeFromForegroundAndBackground) {
     std::int16_t background;
     std::uint8_t attribute;
   };
-  const Case cases[] = {{7, 0, 0x07}, {0, 9, 0x10},  {14, 0, 0x0E},
+  const Case cases[] = {{7, 0, 0x07},  {0, 9, 0x10},   {14, 0, 0x0E},
                         {16, 0, 0x80}, {31, 15, 0xFF}, {0, 7, 0x70}};
   Console console = ready_console();
   for (const Case& c : cases) {
@@ -236,9 +236,9 @@ TEST_F(ConsoleTest, SetUpAndCloseByStartMode) {
     bool switched;
   };
   const Case cases[] = {
-      {platform::Adapter::ega, 3, 3, false}, {platform::Adapter::cga, 2, 3, true},
-      {platform::Adapter::cga, 0, 3, true},  {platform::Adapter::cga, 1, 3, true},
-      {platform::Adapter::mda, 7, 7, false}, {platform::Adapter::ega, 7, 7, false},
+      {platform::Adapter::ega, 3, 3, false},   {platform::Adapter::cga, 2, 3, true},
+      {platform::Adapter::cga, 0, 3, true},    {platform::Adapter::cga, 1, 3, true},
+      {platform::Adapter::mda, 7, 7, false},   {platform::Adapter::ega, 7, 7, false},
       {platform::Adapter::vga, 0x13, 3, true},
   };
   for (const Case& c : cases) {

@@ -67,10 +67,10 @@ struct DiskFreeAnswer {
 constexpr std::uint8_t DATE_ACCEPTED = 0x00;
 constexpr std::uint8_t DATE_REJECTED = 0xFF;
 
-DosDate dos_get_date();                                                          // 2Ah
+DosDate dos_get_date();                                                               // 2Ah
 std::uint8_t dos_set_date(std::uint16_t year, std::uint8_t month, std::uint8_t day);  // 2Bh
-DosVersion dos_get_version();                                                    // 30h
-DiskFreeAnswer dos_get_disk_free_space(std::uint8_t drive);                      // 36h
+DosVersion dos_get_version();                                                         // 30h
+DiskFreeAnswer dos_get_disk_free_space(std::uint8_t drive);                           // 36h
 // Interrupt 15h function 88h, with interrupts enabled again afterwards.
 std::uint16_t bios_get_extended_memory();
 

@@ -13,7 +13,9 @@ constexpr char BOTTOM_RIGHT = static_cast<char>(188);
 constexpr char SIDE = static_cast<char>(186);
 constexpr char RULE = static_cast<char>(205);
 
-Text glyph(char byte) { return Text().append(byte); }
+Text glyph(char byte) {
+  return Text().append(byte);
+}
 
 }  // namespace
 

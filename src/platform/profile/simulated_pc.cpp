@@ -58,12 +58,24 @@ void install_machine(const Machine& machine) {
   state.log = ServiceLog{};
 }
 
-const Machine& installed_machine() { return pc().machine; }
-const Screen& screen() { return pc().screen; }
-Screen& mutable_screen() { return pc().screen; }
-const ServiceLog& service_log() { return pc().log; }
-CalendarDate clock_date() { return pc().clock; }
-void set_fatal_handler(FatalHandler handler) { pc().fatal_handler = handler; }
+const Machine& installed_machine() {
+  return pc().machine;
+}
+const Screen& screen() {
+  return pc().screen;
+}
+Screen& mutable_screen() {
+  return pc().screen;
+}
+const ServiceLog& service_log() {
+  return pc().log;
+}
+CalendarDate clock_date() {
+  return pc().clock;
+}
+void set_fatal_handler(FatalHandler handler) {
+  pc().fatal_handler = handler;
+}
 
 }  // namespace orv::profile
 
@@ -100,7 +112,9 @@ std::uint8_t peek_byte(std::uint16_t segment, std::uint16_t offset) {
   }
 }
 
-Adapter video_adapter() { return pc().machine.adapter; }
+Adapter video_adapter() {
+  return pc().machine.adapter;
+}
 
 VideoState video_state() {
   const profile::Screen& screen = pc().screen;
@@ -121,8 +135,12 @@ void video_set_mode(std::uint8_t mode) {
   ++pc().log.mode_sets;
 }
 
-void video_select_page(std::uint8_t page) { pc().screen.page = page; }
-void video_set_cursor_shape(std::uint16_t shape) { pc().screen.cursor_shape = shape; }
+void video_select_page(std::uint8_t page) {
+  pc().screen.page = page;
+}
+void video_set_cursor_shape(std::uint16_t shape) {
+  pc().screen.cursor_shape = shape;
+}
 
 void video_set_cursor(int row, int column) {
   pc().screen.cursor_row = row;
@@ -150,7 +168,9 @@ void video_scroll_up(int top, int bottom, int lines, std::uint8_t attribute) {
   }
 }
 
-void video_set_border(std::uint8_t value) { pc().screen.border = value; }
+void video_set_border(std::uint8_t value) {
+  pc().screen.border = value;
+}
 
 DosDate dos_get_date() {
   ++pc().log.get_date;
@@ -182,7 +202,9 @@ std::uint16_t bios_get_extended_memory() {
   return pc().machine.extended_memory_kb;
 }
 
-bool cpu_pushed_sp_differs() { return profile::is_8086_generation(pc().machine.cpu); }
+bool cpu_pushed_sp_differs() {
+  return profile::is_8086_generation(pc().machine.cpu);
+}
 
 bool cpu_shift_by_32_sets_zero() {
   const profile::Cpu cpu = pc().machine.cpu;
@@ -203,8 +225,8 @@ std::uint16_t cpu_machine_status_word() {
 }
 
 CodeAddress code_address(const void* location) {
-  const auto distance = static_cast<std::uint32_t>(reinterpret_cast<const char*>(location) -
-                                                   &__executable_start);
+  const auto distance =
+      static_cast<std::uint32_t>(reinterpret_cast<const char*>(location) - &__executable_start);
   return CodeAddress{static_cast<std::uint16_t>(distance >> 16),
                      static_cast<std::uint16_t>(distance & 0xFFFF)};
 }
