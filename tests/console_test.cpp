@@ -180,6 +180,13 @@ TEST_F(ConsoleTest, BorderIsSetExceptOnDisplaysWithTheirOwnPalette) {
   Console vga = ready_console();
   vga.set_color(7, 9, 3);
   EXPECT_EQ(screen().border, 0);
+
+  // The border follows the background asked for, before the monochrome rule drops it.
+  install_test_machine(machine_with(platform::Adapter::ega, 7));
+  Console monochrome_ega = ready_console();
+  monochrome_ega.set_color(0, 9);
+  EXPECT_EQ(screen().border, 16);
+  EXPECT_EQ(monochrome_ega.attribute(), 0x00);
 }
 
 TEST_F(ConsoleTest, RefusedArgumentsAreIllegalFunctionCalls) {

@@ -13,7 +13,8 @@ bool is_colour_text_mode(std::uint8_t mode) {
   return mode == 1 || mode == 3 || mode == 7;
 }
 
-void require(bool condition) {
+// Inlined so that the fatal message's address is that of the refusing operation.
+[[gnu::always_inline]] inline void require(bool condition) {
   if (!condition) raise_fatal(FatalError::illegal_function_call);
 }
 
@@ -57,7 +58,7 @@ void Console::set_key_line(bool on) {
 }
 
 void Console::clear() {
-  platform::video_scroll_up(1, key_line_on_ ? WINDOW_BOTTOM : KEY_LINE_ROW, 0, attribute_);
+  platform::video_scroll_up(1, KEY_LINE_ROW, 0, attribute_);
   row_ = 1;
   column_ = 1;
 }
@@ -78,6 +79,12 @@ void Console::set_color(std::int16_t foreground, std::int16_t background, std::i
 }
 
 void Console::apply_colors(std::int16_t foreground, std::int16_t background, std::int16_t border) {
+  const bool own_border_palette = adapter_ == platform::Adapter::ega_ecd ||
+                                  adapter_ == platform::Adapter::vga ||
+                                  adapter_ == platform::Adapter::mcga;
+  if (!own_border_palette) {
+    platform::video_set_border(static_cast<std::uint8_t>(border + (background >= 8 ? 16 : 0)));
+  }
   const bool ega = adapter_ == platform::Adapter::ega || adapter_ == platform::Adapter::ega_ecd;
   // An EGA in monochrome mode shows only normal and reverse video.
   if (ega && platform::video_state().mode == 7 &&
@@ -89,12 +96,6 @@ void Console::apply_colors(std::int16_t foreground, std::int16_t background, std
   border_ = border;
   attribute_ = static_cast<std::uint8_t>((foreground & 15) + 16 * (background & 7) +
                                          (foreground >= 16 ? 128 : 0));
-  const bool own_border_palette = adapter_ == platform::Adapter::ega_ecd ||
-                                  adapter_ == platform::Adapter::vga ||
-                                  adapter_ == platform::Adapter::mcga;
-  if (!own_border_palette) {
-    platform::video_set_border(static_cast<std::uint8_t>(border + (background >= 8 ? 16 : 0)));
-  }
 }
 
 void Console::locate(std::int16_t row, std::int16_t column) {

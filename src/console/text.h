@@ -39,7 +39,9 @@ class Text {
   // The count characters from start (0-based), clipped to the text.
   constexpr Text slice(int start, int count) const {
     Text part;
-    for (int i = start; i < start + count && i < length_; ++i) part.append(chars_[i]);
+    for (int i = start < 0 ? 0 : start; i < start + count && i < length_; ++i) {
+      part.append(chars_[i]);
+    }
     return part;
   }
 

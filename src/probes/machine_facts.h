@@ -19,17 +19,6 @@ inline constexpr std::uint16_t HARD_DISK_COUNT_OFFSET = 0x0475;
 inline constexpr std::uint16_t EGA_INFO_OFFSET = 0x0487;
 inline constexpr std::uint16_t MODEL_BYTE_OFFSET = 0xFFFE;
 
-// The BIOS bytes the report uses, each zero-extended, so none is ever negative.
-struct MachineFacts {
-  std::uint16_t equipment_low = 0;
-  std::uint16_t equipment_high = 0;
-  std::uint16_t base_memory_kb = 0;
-  std::uint16_t video_mode = 0;
-  std::uint16_t hard_disk_count = 0;
-  std::uint16_t ega_info = 0;
-  std::uint16_t model_byte = 0;
-};
-
 // The byte at segment:offset, 0 to 255. Every call reads the machine afresh.
 std::uint16_t peek_byte(std::uint16_t segment, std::uint16_t offset);
 

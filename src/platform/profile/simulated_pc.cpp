@@ -53,14 +53,11 @@ void install_machine(const Machine& machine) {
   state.machine = machine;
   state.screen = Screen{};
   state.screen.mode = machine.start_mode;
-  state.screen.cursor_shape = machine.adapter == platform::Adapter::mda ? 0x0B0C : 0x0607;
+  state.screen.cursor_shape = machine.start_mode == 7 ? 0x0B0C : 0x0607;
   state.clock = machine.date;
   state.log = ServiceLog{};
 }
 
-const Machine& installed_machine() {
-  return pc().machine;
-}
 const Screen& screen() {
   return pc().screen;
 }
@@ -97,10 +94,6 @@ std::uint8_t peek_byte(std::uint16_t segment, std::uint16_t offset) {
       return static_cast<std::uint8_t>(machine.base_memory_kb >> 8);
     case 0x00449:
       return pc().screen.mode;
-    case 0x0044A:
-      return static_cast<std::uint8_t>(profile::columns_of(pc().screen.mode));
-    case 0x00462:
-      return pc().screen.page;
     case 0x00475:
       return machine.hard_disk_count;
     case 0x00487:

@@ -48,7 +48,6 @@ struct ServiceLog {
 // blank, the DOS clock at its date, the log empty.
 void install_machine(const Machine& machine);
 
-const Machine& installed_machine();
 const Screen& screen();
 Screen& mutable_screen();
 const ServiceLog& service_log();
