@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ clang-format libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
+packages=(git cmake make g++ clang-format libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
           g++-multilib dosbox libvterm-dev tmux hyperfine time)
 missing=()
 for package in "${packages[@]}"; do
@@ -23,13 +23,13 @@ fi
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 jobs=$(nproc)
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_TESTS=ON
 cmake --build build/sanitize -j "$jobs"
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DORV_SANITIZE=OFF -DORV_TESTS=ON
 cmake --build build/release -j "$jobs"
 
-ctest --test-dir build/sanitize -L unit --output-on-failure -j "$jobs"
-ctest --test-dir build/release -LE unit --output-on-failure -j "$jobs"
+ctest --test-dir build/sanitize -L unit --no-tests=error --output-on-failure -j "$jobs"
+ctest --test-dir build/release -LE unit --no-tests=error --output-on-failure -j "$jobs"
 
 # Benchmarks and size figures: they print, they do not judge.
 build/release/orv_number_forms_bench --benchmark_min_time=0.05

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -10,8 +11,12 @@
 namespace {
 
 std::string program() {
-  const char* path = std::getenv("ORV_PROGRAM");
-  return path != nullptr ? path : "./orvandelmuir";
+  return std::getenv("ORV_PROGRAM");
+}
+
+// A file of this process's own, so that test runs side by side do not meet.
+std::string temporary_path(const std::string& name) {
+  return ::testing::TempDir() + "orvandelmuir-" + std::to_string(getpid()) + "-" + name;
 }
 
 std::vector<unsigned char> read_file(const std::string& path) {
@@ -20,7 +25,7 @@ std::vector<unsigned char> read_file(const std::string& path) {
 }
 
 TEST(ScreenImage, SavesTheFinalScreenAsCharacterAttributePairs) {
-  const std::string path = ::testing::TempDir() + "orvandelmuir-screen.bin";
+  const std::string path = temporary_path("screen.bin");
   std::remove(path.c_str());
   const std::string command = "ORVANDELMUIR_SCREEN='" + path + "' '" + program() + "' >/dev/null";
   const int status = std::system(command.c_str());
@@ -41,11 +46,13 @@ TEST(ScreenImage, SavesTheFinalScreenAsCharacterAttributePairs) {
 }
 
 TEST(ScreenImage, UnwritablePathIsReportedButTheReportStillSucceeds) {
+  const std::string error_path = temporary_path("screen-error.txt");
   const std::string command = "ORVANDELMUIR_SCREEN=/nonexistent-dir/screen.bin '" + program() +
-                              "' >/dev/null 2>" + ::testing::TempDir() + "screen-err.txt";
+                              "' >/dev/null 2>'" + error_path + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
-  const std::vector<unsigned char> error = read_file(::testing::TempDir() + "screen-err.txt");
+  const std::vector<unsigned char> error = read_file(error_path);
+  std::remove(error_path.c_str());
   EXPECT_NE(std::string(error.begin(), error.end()).find("/nonexistent-dir/screen.bin"),
             std::string::npos);
   EXPECT_EQ(WEXITSTATUS(status), 1);

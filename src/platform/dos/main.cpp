@@ -9,6 +9,5 @@
 extern "C" [[noreturn]] void dos_main() {
   orv::dos::note_start_cursor();
   orv::run_report();
-  orv::dos::save_screen_if_asked();
-  orv::dos::exit_program(0);
+  orv::dos::exit_program(orv::dos::save_screen_if_asked() ? 0 : 1);
 }

@@ -17,9 +17,11 @@ std::uint8_t image[ROWS * COLUMNS * 2];
 
 }  // namespace
 
-void save_screen_if_asked() {
+bool save_screen_if_asked() {
   char path[PATH_CAPACITY];
-  if (!environment_value("ORVANDELMUIR_SCREEN", path, PATH_CAPACITY) || path[0] == '\0') return;
+  if (!environment_value("ORVANDELMUIR_SCREEN", path, PATH_CAPACITY) || path[0] == '\0') {
+    return true;
+  }
   int at = 0;
   for (int row = 1; row <= ROWS; ++row) {
     for (int column = 1; column <= COLUMNS; ++column) {
@@ -28,11 +30,11 @@ void save_screen_if_asked() {
       image[at++] = cell.attribute;
     }
   }
-  if (!write_file(path, image, sizeof image)) {
-    write_text("orvandel: cannot write the screen image ");
-    write_text(path);
-    write_text("\r\n");
-  }
+  if (write_file(path, image, sizeof image)) return true;
+  write_text("orvandel: cannot write the screen image ");
+  write_text(path);
+  write_text("\r\n");
+  return false;
 }
 
 }  // namespace orv::dos

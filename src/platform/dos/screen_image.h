@@ -2,8 +2,9 @@
 
 // Saves the active text page as an 80 x 25 image (a character byte then an attribute byte
 // per cell, row by row) to the file that ORVANDELMUIR_SCREEN names, when it names one.
+// False when an image was asked for and could not be written.
 namespace orv::dos {
 
-void save_screen_if_asked();
+bool save_screen_if_asked();
 
 }  // namespace orv::dos

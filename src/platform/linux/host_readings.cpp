@@ -5,8 +5,6 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <ctime>
-
 #include "platform/linux/host_devices.h"
 
 namespace orv::linux_host {
@@ -79,14 +77,6 @@ std::optional<std::uint8_t> read_rom_model_byte(const char* root) {
   return byte;
 }
 
-std::optional<LocalDate> read_local_date() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr)
-    return std::nullopt;
-  return LocalDate{local.tm_year + 1900L, local.tm_mon + 1, local.tm_mday};
-}
-
 }  // namespace
 
 HostReadings read_host(const char* root) {
@@ -102,7 +92,7 @@ HostReadings read_host(const char* root) {
   readings.kernel_release = read_kernel_release(root);
   readings.current_directory = read_current_directory();
   readings.rom_model_byte = read_rom_model_byte(root);
-  readings.date = read_local_date();
+  readings.date = profile::read_local_date();
   return readings;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/linux/host_files.h"
+#include "platform/profile/local_date.h"
 
 // What the running Linux system says about itself, read as it stands; how each reading
 // becomes a fact of the PC is decided apart from the reading (host_rules.h).
@@ -14,11 +15,7 @@ struct FileSystemSize {
   std::uint64_t free_bytes = 0;  // available to the user running the program
 };
 
-struct LocalDate {
-  long year = 0;
-  int month = 0;  // 1 to 12
-  int day = 0;
-};
+using profile::LocalDate;
 
 struct HostReadings {
   int floppy_drives = 0;

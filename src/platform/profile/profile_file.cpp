@@ -7,7 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
+
+#include "platform/profile/local_date.h"
 
 namespace orv::profile {
 
@@ -70,13 +71,11 @@ std::string fault_report(const std::string& path, const ProfileFault& fault) {
 }
 
 CalendarDate local_date_today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) return {};
-  const long year = local.tm_year + 1900L;
-  if (year < 1980 || year > 2099) return {};
-  return CalendarDate{static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(local.tm_mon + 1),
-                      static_cast<std::uint8_t>(local.tm_mday)};
+  const std::optional<LocalDate> today = read_local_date();
+  if (!today || today->year < 1980 || today->year > 2099) return {};
+  return CalendarDate{static_cast<std::uint16_t>(today->year),
+                      static_cast<std::uint8_t>(today->month),
+                      static_cast<std::uint8_t>(today->day)};
 }
 
 std::optional<Machine> load_machine_or_report(const std::string& path) {
