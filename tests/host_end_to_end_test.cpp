@@ -2,28 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "support/command_run.h"
+
 namespace {
 
-struct CommandRun {
-  std::string output;
-  int status = -1;
-};
-
-CommandRun run_command(const std::string& command) {
-  CommandRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    run.output.append(buffer, count);
-  }
-  run.status = pclose(pipe);
-  return run;
-}
+using orv::testing::CommandRun;
+using orv::testing::run_command;
 
 std::string trimmed(std::string text) {
   const std::size_t first = text.find_first_not_of(" \n");
