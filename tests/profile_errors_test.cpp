@@ -121,6 +121,11 @@ TEST_F(ProfileErrors, FilesThatCannotBeProfiles) {
   expect_fault("/proc/self/mem", "/proc/self/mem: cannot be read: Input/output error");
 }
 
+TEST_F(ProfileErrors, ControlCharactersOfThePathAreShownEscaped) {
+  const std::string odd = (dir_ / "two\nlines\x1b[2J.ini").string();
+  expect_fault(odd, (dir_ / "two\\x0Alines\\x1B[2J.ini").string() + ": no such file");
+}
+
 TEST_F(ProfileErrors, UnreadableFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its permissions";
   const std::string path = write_profile("locked.ini", testing::worked_example_profile());

@@ -66,7 +66,9 @@ ProfileResult load_profile(const std::string& path, const CalendarDate& today) {
 }
 
 std::string fault_report(const std::string& path, const ProfileFault& fault) {
-  const std::string place = fault.line > 0 ? path + ":" + std::to_string(fault.line) : path;
+  const std::string shown_path = printable(path);
+  const std::string place =
+      fault.line > 0 ? shown_path + ":" + std::to_string(fault.line) : shown_path;
   return "orvandelmuir: " + place + ": " + fault.message;
 }
 

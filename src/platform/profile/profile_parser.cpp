@@ -25,8 +25,8 @@ struct Key {
 };
 
 std::string quoted(std::string_view text) {
-  if (text.size() <= QUOTED_TEXT_LIMIT) return "\"" + std::string(text) + "\"";
-  return "\"" + std::string(text.substr(0, QUOTED_TEXT_LIMIT)) + "...\"";
+  if (text.size() <= QUOTED_TEXT_LIMIT) return "\"" + printable(text) + "\"";
+  return "\"" + printable(text.substr(0, QUOTED_TEXT_LIMIT)) + "...\"";
 }
 
 bool is_blank(char c) {
@@ -197,15 +197,23 @@ std::size_t index_of(std::string_view name) {
   return *key_index(name);
 }
 
+bool is_control(unsigned char byte) {
+  return byte < 0x20 || byte == 0x7F;
+}
+
+std::string hex_digits(unsigned char byte) {
+  constexpr char HEX[] = "0123456789ABCDEF";
+  return {HEX[byte >> 4], HEX[byte & 15]};
+}
+
 // Control bytes other than tab mark a file that is not text (LF ends a line, and a CR is
 // taken only just before it).
 std::optional<std::string> binary_fault(std::string_view line) {
   for (char c : line) {
     const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
-      static constexpr char HEX[] = "0123456789ABCDEF";
-      return std::string("binary byte 0x") + HEX[byte >> 4] + HEX[byte & 15] +
-             (byte == 0 ? " (NUL)" : "") + ": not a text file";
+    if (is_control(byte) && c != '\t') {
+      return "binary byte 0x" + hex_digits(byte) + (byte == 0 ? " (NUL)" : "") +
+             ": not a text file";
     }
   }
   return std::nullopt;
@@ -280,6 +288,15 @@ class Reader {
 };
 
 }  // namespace
+
+std::string printable(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    shown += is_control(byte) ? "\\x" + hex_digits(byte) : std::string(1, c);
+  }
+  return shown;
+}
 
 ProfileResult parse_profile(std::string_view text, const CalendarDate& today) {
   if (text.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) {
