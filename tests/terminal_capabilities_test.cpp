@@ -55,6 +55,34 @@ TEST(TerminalCapabilities, MonochromeDisplayWhereTheTerminalShowsNoColour) {
   EXPECT_TRUE(is_monochrome(environment("dumb")));
 }
 
+TEST(TerminalCapabilities, EraseFillsTheBackgroundExceptInsideGnuScreen) {
+  struct Case {
+    const char* term;
+    const char* sty;
+    const char* tmux;
+    bool erase_fills_background;
+  };
+  const Case cases[] = {
+      {"xterm-256color", "", "", true},
+      {"screen", "", "", false},
+      {"screen.xterm-256color", "", "", false},
+      {"Screen-256color", "", "", false},
+      {"screen-256color", "", "/tmp/tmux-1000/default,123,0", true},  // tmux's own name
+      {"tmux-256color", "", "/tmp/tmux-1000/default,123,0", true},
+      {"xterm-256color", "1234.pts-0.host", "", false},  // screen with another TERM
+      {"screen", "1234.pts-0.host", "/tmp/tmux-1000/default,123,0", false},
+      {"vt100", "1234.pts-0.host", "", false},
+  };
+  for (const Case& c : cases) {
+    TerminalEnvironment values = environment(c.term);
+    values.sty = c.sty;
+    values.tmux = c.tmux;
+    EXPECT_EQ(detect_capabilities(values, true, TerminalSize{}).erase_fills_background,
+              c.erase_fills_background)
+        << "TERM=" << c.term << " STY=" << c.sty << " TMUX=" << c.tmux;
+  }
+}
+
 TEST(TerminalCapabilities, Utf8FromTheFirstLocaleVariableSet) {
   struct Case {
     const char* lc_all;

@@ -52,8 +52,27 @@ Screen sample_screen() {
 }
 
 TerminalCapabilities capabilities(DisplayStyle style, int rows = 25, int columns = 80,
-                                  bool utf8 = true) {
-  return TerminalCapabilities{style, utf8, TerminalSize{rows, columns}};
+                                  bool utf8 = true, bool erase_fills_background = true) {
+  return TerminalCapabilities{style, utf8, TerminalSize{rows, columns}, erase_fills_background};
+}
+
+// The parameters of every control sequence (ESC [ digits and semicolons) that ends in
+// final, in the order written.
+std::vector<std::string> sequence_parameters(const std::string& bytes, char final) {
+  std::vector<std::string> parameters;
+  for (std::size_t at = bytes.find("\x1b["); at != std::string::npos;
+       at = bytes.find("\x1b[", at + 1)) {
+    const std::size_t end = bytes.find_first_not_of("0123456789;", at + 2);
+    if (end != std::string::npos && bytes[end] == final) {
+      parameters.push_back(bytes.substr(at + 2, end - at - 2));
+    }
+  }
+  return parameters;
+}
+
+// The bytes hold an erase of characters (ECH).
+bool has_erase(const std::string& bytes) {
+  return !sequence_parameters(bytes, 'X').empty();
 }
 
 struct TerminalCase {
@@ -62,6 +81,7 @@ struct TerminalCase {
   int rows;
   int columns;
   bool utf8;
+  bool erase_fills_background = true;
 };
 
 class PaintedScreen : public ::testing::TestWithParam<TerminalCase> {};
@@ -71,9 +91,12 @@ TEST_P(PaintedScreen, TerminalShowsEveryCellAndGivesItsStateBack) {
   const Screen screen = sample_screen();
   TerminalGrid grid(terminal.rows, terminal.columns);
   grid.feed(std::string(200, 'x') + "\r\n");  // what was on the terminal before
-  const std::string bytes = encode_screen(
-      screen, capabilities(terminal.style, terminal.rows, terminal.columns, terminal.utf8));
+  const std::string bytes =
+      encode_screen(screen, capabilities(terminal.style, terminal.rows, terminal.columns,
+                                         terminal.utf8, terminal.erase_fills_background));
   grid.feed(bytes);
+  // Where the erase shows the terminal's own background, blanks are written out.
+  EXPECT_EQ(has_erase(bytes), terminal.erase_fills_background);
 
   const int painted = terminal.rows >= 25 ? 25 : terminal.rows - 1;
   EXPECT_TRUE(shows_screen(grid, screen, painted, terminal.style, terminal.utf8));
@@ -108,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TerminalCase{"Monochrome", DisplayStyle::monochrome, 25, 80, true},
                       TerminalCase{"Small60x20", DisplayStyle::truecolor, 20, 60, true},
                       TerminalCase{"Large100x30", DisplayStyle::ansi16, 30, 100, true},
-                      TerminalCase{"AsciiLocale", DisplayStyle::truecolor, 25, 80, false}),
+                      TerminalCase{"AsciiLocale", DisplayStyle::truecolor, 25, 80, false},
+                      TerminalCase{"GnuScreen", DisplayStyle::ansi16, 25, 80, true, false},
+                      TerminalCase{"GnuScreenTruecolour", DisplayStyle::truecolor, 25, 80, true,
+                                   false}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(MonochromeScreen, AttributesBecomeNormalBrightOrReverseVideo) {
@@ -141,14 +167,8 @@ TEST(MonochromeScreen, AttributesBecomeNormalBrightOrReverseVideo) {
 
 // The parameters of every SGR sequence that sets something (not the plain resets).
 std::vector<std::string> colour_changes(const std::string& bytes) {
-  std::vector<std::string> changes;
-  for (std::size_t at = bytes.find("\x1b["); at != std::string::npos;
-       at = bytes.find("\x1b[", at + 1)) {
-    const std::size_t end = bytes.find_first_not_of("0123456789;", at + 2);
-    if (end != std::string::npos && bytes[end] == 'm' && end > at + 2) {
-      changes.push_back(bytes.substr(at + 2, end - at - 2));
-    }
-  }
+  std::vector<std::string> changes = sequence_parameters(bytes, 'm');
+  std::erase(changes, std::string());
   return changes;
 }
 

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -29,12 +30,6 @@ namespace {
 
 using testing::TerminalGrid;
 
-// The program under test: ORV_PROGRAM, else the one this build made.
-const char* program_under_test() {
-  const char* program = std::getenv("ORV_PROGRAM");
-  return program != nullptr ? program : ORV_PROGRAM_PATH;
-}
-
 struct ChildRun {
   std::string terminal_output;  // what the child wrote to its terminal
   std::string error_output;     // what it wrote to standard error, where that was a pipe
@@ -49,8 +44,8 @@ struct ChildSetup {
   bool stdin_is_terminal = true;
   bool stderr_to_pipe = false;
   std::string answer_after;  // once the output holds this text, answer ...
-  std::string answer;        // ... by typing these bytes,
-  int answer_signal = 0;     // ... or by sending this signal
+  int answer_signal = 0;     // ... by sending this signal,
+  std::string answer;        // ... then typing these bytes
 };
 
 void drain(int fd, std::string& into) {
@@ -104,9 +99,8 @@ ChildRun run_on_terminal(const ChildSetup& setup, const std::function<void()>& b
     drain(master, run.terminal_output);
     if (!answered && run.terminal_output.find(setup.answer_after) != std::string::npos) {
       answered = true;
-      if (setup.answer_signal != 0) {
-        kill(child, setup.answer_signal);
-      } else if (write(master, setup.answer.data(), setup.answer.size()) < 0) {
+      if (setup.answer_signal != 0) kill(child, setup.answer_signal);
+      if (write(master, setup.answer.data(), setup.answer.size()) < 0) {
         ADD_FAILURE() << "cannot type on the terminal";
       }
     }
@@ -167,7 +161,7 @@ class ProgramOnTerminal : public ::testing::TestWithParam<ProgramCase> {};
 
 TEST_P(ProgramOnTerminal, TerminalShowsTheFinalScreenWithThePromptLineBelow) {
   const ProgramCase& terminal = GetParam();
-  const char* program = program_under_test();
+  const char* program = std::getenv("ORV_PROGRAM");
   const std::string image = image_path(terminal.name);
   ChildSetup setup;
   setup.rows = terminal.rows;
@@ -176,6 +170,7 @@ TEST_P(ProgramOnTerminal, TerminalShowsTheFinalScreenWithThePromptLineBelow) {
     set_terminal_environment(terminal.term, terminal.colorterm, terminal.no_color);
     setenv("ORVANDELMUIR_SCREEN", image.c_str(), 1);
     execl(program, program, static_cast<char*>(nullptr));
+    _exit(127);
   });
   const profile::Screen screen = testing::read_screen_image(image);
   std::remove(image.c_str());
@@ -205,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(ProgramThroughPipe, PlainTextOfTheScreenWithoutAnyEscape) {
-  const char* program = program_under_test();
+  const char* program = std::getenv("ORV_PROGRAM");
   const std::string image = image_path("piped");
   const std::string command =
       "TERM=xterm-256color COLORTERM=truecolor LANG=C.UTF-8 LC_ALL= "
@@ -303,25 +298,46 @@ TEST(FatalStopOnTerminal, NoKeyWaitWhenInputIsNotATerminal) {
 
 TEST(FatalStopOnTerminal, InterruptedKeyWaitGivesTheTerminalBack) {
   struct Case {
-    const char* typed;  // through the terminal's own interrupt key, or
-    int signal_number;  // sent to the process
+    const char* typed;  // through the terminal's interrupt or quit key, or
+    int sent;           // sent to the process
+    int ending_signal;
   };
-  const Case cases[] = {{"\x03", 0}, {"", SIGTERM}, {"", SIGHUP}};
+  const Case cases[] = {
+      {"\x03", 0, SIGINT}, {"\x1c", 0, SIGQUIT}, {"", SIGTERM, SIGTERM}, {"", SIGHUP, SIGHUP}};
   for (const Case& interruption : cases) {
     ChildSetup setup;
     setup.answer_after = KEY_PROMPT;
     setup.answer = interruption.typed;
-    setup.answer_signal = interruption.signal_number;
-    const ChildRun run = run_on_terminal(setup, stop_fatally);
+    setup.answer_signal = interruption.sent;
+    const ChildRun run = run_on_terminal(setup, [] {
+      const rlimit no_core_file{0, 0};
+      setrlimit(RLIMIT_CORE, &no_core_file);
+      stop_fatally();
+    });
 
-    const int expected_signal = interruption.signal_number ? interruption.signal_number : SIGINT;
-    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == expected_signal)
-        << "signal " << expected_signal << ", status " << run.status;
-    EXPECT_TRUE(same_modes(run.modes_after, run.modes_before)) << "signal " << expected_signal;
+    const int expected = interruption.ending_signal;
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == expected)
+        << "signal " << expected << ", status " << run.status;
+    EXPECT_TRUE(same_modes(run.modes_after, run.modes_before)) << "signal " << expected;
     TerminalGrid grid(25, 80);
     grid.feed(run.terminal_output);
-    EXPECT_TRUE(grid.cursor_visible()) << "signal " << expected_signal;
+    EXPECT_TRUE(grid.cursor_visible()) << "signal " << expected;
   }
+}
+
+// Started under nohup: the hangup does not end the key wait, the key does.
+TEST(FatalStopOnTerminal, IgnoredHangupLeavesTheKeyWaitRunning) {
+  ChildSetup setup;
+  setup.answer_after = KEY_PROMPT;
+  setup.answer_signal = SIGHUP;
+  setup.answer = "y";
+  const ChildRun run = run_on_terminal(setup, [] {
+    signal(SIGHUP, SIG_IGN);
+    stop_fatally();
+  });
+
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 5) << "status " << run.status;
+  EXPECT_TRUE(same_modes(run.modes_after, run.modes_before)) << "terminal modes not restored";
 }
 
 // A tmux server of its own, with one window running a shell, for the length of a test.
@@ -354,7 +370,7 @@ class TmuxShell {
 };
 
 TEST(ProgramInTmux, ReportStaysReadableAboveTheShellsNextPrompt) {
-  const char* program = program_under_test();
+  const char* program = std::getenv("ORV_PROGRAM");
   const std::string image = image_path("tmux");
   TmuxShell shell;
   shell.tmux("send-keys 'ORVANDELMUIR_SCREEN=" + image + " " + program + "' Enter");
@@ -384,6 +400,7 @@ TEST(ProgramInTmux, ReportStaysReadableAboveTheShellsNextPrompt) {
     setenv("TERM", "xterm-256color", 1);
     execlp("timeout", "timeout", "1", "tmux", "-S", shell.socket().c_str(), "attach", "-r",
            static_cast<char*>(nullptr));
+    _exit(127);
   });
   // The client clears its terminal when it is ended; what it showed before counts.
   const std::string& drawn = attached.terminal_output;

@@ -39,6 +39,19 @@ bool is_index(const VTermColor& colour, int index) {
   return VTERM_COLOR_IS_INDEXED(&colour) && colour.indexed.idx == index;
 }
 
+// Monochrome shows a bright foreground as bold, and dark text on a lit background as
+// reverse video. Bold cannot be seen on a blank, or on a glyph drawn in its own
+// background's colour, so it is compared only where a glyph shows.
+std::string monochrome_fault(const TerminalGrid::Cell& shown, int foreground, int background,
+                             bool blank) {
+  const bool glyph_shows = !blank && foreground != background;
+  const bool reverse = background != 0 && (foreground & 7) == 0;
+  std::string fault;
+  if (glyph_shows && shown.bold != ((foreground & 8) != 0)) fault += "bold ";
+  if (shown.reverse != reverse) fault += "reverse ";
+  return fault;
+}
+
 // What is wrong with how the terminal shows one cell of the screen, or "" when nothing.
 std::string cell_fault(const TerminalGrid::Cell& shown, const Cell& cell, DisplayStyle style,
                        bool utf8) {
@@ -65,6 +78,7 @@ std::string cell_fault(const TerminalGrid::Cell& shown, const Cell& cell, Displa
     default:
       if (!is_default_colour(shown.foreground) || !is_default_colour(shown.background))
         fault << "colour ";
+      fault << monochrome_fault(shown, foreground, background, blank);
       break;
   }
   return fault.str();

@@ -9,20 +9,19 @@
 
 namespace orv::linux_host {
 
-bool wait_for_key(int terminal) {
+void wait_for_key(int terminal) {
   termios saved;
-  if (tcgetattr(terminal, &saved) != 0) return false;
+  if (tcgetattr(terminal, &saved) != 0) return;
   termios raw = saved;
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   const InterruptGuard guard(terminal, saved);
-  if (tcsetattr(terminal, TCSANOW, &raw) != 0) return false;
+  if (tcsetattr(terminal, TCSANOW, &raw) != 0) return;
   char key = 0;
   while (read(terminal, &key, 1) < 0 && errno == EINTR) {
   }
   tcsetattr(terminal, TCSAFLUSH, &saved);
-  return true;
 }
 
 }  // namespace orv::linux_host

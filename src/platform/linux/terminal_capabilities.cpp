@@ -55,7 +55,8 @@ std::string variable(const char* name) {
 
 TerminalEnvironment read_terminal_environment() {
   return TerminalEnvironment{variable("TERM"),   variable("COLORTERM"), variable("NO_COLOR"),
-                             variable("LC_ALL"), variable("LC_CTYPE"),  variable("LANG")};
+                             variable("LC_ALL"), variable("LC_CTYPE"),  variable("LANG"),
+                             variable("STY"),    variable("TMUX")};
 }
 
 bool is_monochrome(const TerminalEnvironment& environment) {
@@ -73,11 +74,17 @@ bool locale_is_utf8(const TerminalEnvironment& environment) {
   return codeset.rfind("utf-8", 0) == 0 || codeset.rfind("utf8", 0) == 0;
 }
 
+bool erase_fills_background(const TerminalEnvironment& environment) {
+  if (!environment.sty.empty()) return false;
+  return lower(environment.term).rfind("screen", 0) != 0 || !environment.tmux.empty();
+}
+
 TerminalCapabilities detect_capabilities(const TerminalEnvironment& environment,
                                          bool output_is_terminal, TerminalSize size) {
   TerminalCapabilities capabilities;
   capabilities.utf8 = locale_is_utf8(environment);
   capabilities.size = size;
+  capabilities.erase_fills_background = erase_fills_background(environment);
   const std::string term = lower(environment.term);
   if (!output_is_terminal || term.empty() || term == "dumb") {
     capabilities.style = DisplayStyle::plain;

@@ -13,6 +13,8 @@ struct TerminalEnvironment {
   std::string lc_all;
   std::string lc_ctype;
   std::string lang;
+  std::string sty;   // set inside GNU screen
+  std::string tmux;  // set inside tmux
 };
 
 struct TerminalSize {
@@ -31,6 +33,9 @@ struct TerminalCapabilities {
   DisplayStyle style = DisplayStyle::plain;
   bool utf8 = true;  // false: code page 437 falls back to ASCII
   TerminalSize size;
+  // An erase (ECH) fills with the current background colour; where it fills with the
+  // terminal's own background instead, blanks in colour are written as spaces.
+  bool erase_fills_background = true;
 };
 
 // The variables above as the process sees them.
@@ -41,6 +46,11 @@ bool is_monochrome(const TerminalEnvironment& environment);
 
 // The character set of the locale (LC_ALL, else LC_CTYPE, else LANG) is UTF-8.
 bool locale_is_utf8(const TerminalEnvironment& environment);
+
+// An erase fills with the current background colour. Not so inside GNU screen, which
+// erases with the terminal's own background: STY is set, or TERM names screen without
+// TMUX (tmux uses the same names, and erases in the current colour).
+bool erase_fills_background(const TerminalEnvironment& environment);
 
 TerminalCapabilities detect_capabilities(const TerminalEnvironment& environment,
                                          bool output_is_terminal, TerminalSize size);

@@ -45,7 +45,11 @@ int painted_columns(const TerminalSize& size) {
 class RowPainter {
  public:
   RowPainter(std::string& out, const Screen& screen, const TerminalCapabilities& capabilities)
-      : out_(out), screen_(screen), style_(capabilities.style), utf8_(capabilities.utf8) {
+      : out_(out),
+        screen_(screen),
+        style_(capabilities.style),
+        utf8_(capabilities.utf8),
+        erase_fills_background_(capabilities.erase_fills_background) {
     // The painting starts from reset attributes; the colours are not known until set.
     if (style_ == DisplayStyle::monochrome) pen_ = Pen{0, 0};
   }
@@ -94,10 +98,11 @@ class RowPainter {
   }
 
   // A long run is erased (ECH fills with the current background and leaves the cursor),
-  // then jumped over; reverse video is not part of what an erase fills, so a reverse run
-  // is written as spaces.
+  // then jumped over. Where the erase fills with the terminal's own background, and for
+  // reverse video, which is not part of what an erase fills, the run is written as spaces.
   void paint_blank_run(int length, bool at_row_end) {
-    const bool erase_shows_pen = style_ != DisplayStyle::monochrome || pen_.background == 0;
+    const bool erase_shows_pen =
+        style_ == DisplayStyle::monochrome ? pen_.background == 0 : erase_fills_background_;
     const std::string count = std::to_string(length);
     const std::string erase = "\x1b[" + count + "X";
     const std::string jump = at_row_end ? std::string() : "\x1b[" + count + "C";
@@ -112,6 +117,7 @@ class RowPainter {
   const Screen& screen_;
   DisplayStyle style_;
   bool utf8_;
+  bool erase_fills_background_;
   Pen pen_;
 };
 

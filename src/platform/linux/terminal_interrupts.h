@@ -4,9 +4,10 @@
 
 namespace orv::linux_host {
 
-// While a guard lives, SIGINT, SIGTERM and SIGHUP first give the terminal back (the
-// restoring bytes to standard output and, where given, the saved modes of a terminal)
-// and then end the program as the signal would. One guard at a time.
+// While a guard lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT first give the terminal back
+// (the restoring bytes to standard output and, where given, the saved modes of a
+// terminal) and then end the program as the signal would; a signal that was ignored
+// stays ignored. One guard at a time.
 class InterruptGuard {
  public:
   InterruptGuard();
