@@ -22,6 +22,7 @@
 #include "platform/linux/cp437.h"
 #include "platform/linux/terminal_display.h"
 #include "platform/linux/terminal_fatal_stop.h"
+#include "support/command_run.h"
 #include "support/terminal_expectations.h"
 #include "support/terminal_grid.h"
 
@@ -133,20 +134,6 @@ std::string image_path(const std::string& name) {
           "_" + std::to_string(getpid()) + ".bin");
 }
 
-// What a shell command writes to its standard output; its exit status goes to status.
-std::string command_output(const std::string& command, int* status = nullptr) {
-  std::string output;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    output.append(buffer, count);
-  }
-  const int ended = pclose(pipe);
-  if (status != nullptr) *status = ended;
-  return output;
-}
-
 struct ProgramCase {
   const char* name;
   const char* term;
@@ -206,9 +193,9 @@ TEST(ProgramThroughPipe, PlainTextOfTheScreenWithoutAnyEscape) {
       "TERM=xterm-256color COLORTERM=truecolor LANG=C.UTF-8 LC_ALL= "
       "ORVANDELMUIR_SCREEN=" +
       image + " " + program;
-  int status = -1;
-  const std::string output = command_output(command, &status);
-  EXPECT_EQ(status, 0);
+  const testing::CommandRun run = testing::run_command(command);
+  const std::string& output = run.output;
+  EXPECT_EQ(run.status, 0);
   const profile::Screen screen = testing::read_screen_image(image);
   std::remove(image.c_str());
 
@@ -351,7 +338,7 @@ class TmuxShell {
   ~TmuxShell() { tmux("kill-server"); }
 
   std::string tmux(const std::string& arguments) const {
-    return command_output("tmux -S " + socket_ + " " + arguments + " 2>&1");
+    return testing::run_command("tmux -S " + socket_ + " " + arguments + " 2>&1").output;
   }
 
   // The pane's rows as text, row 1 first.
