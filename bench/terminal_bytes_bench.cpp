@@ -17,16 +17,19 @@ int main() {
     const char* name;
     DisplayStyle style;
     bool utf8;
+    bool erase_fills_background;
   };
   const Way ways[] = {
-      {"UTF-8 truecolour", DisplayStyle::truecolor, true},
-      {"UTF-8 16 colours", DisplayStyle::ansi16, true},
-      {"UTF-8 monochrome", DisplayStyle::monochrome, true},
-      {"ASCII truecolour", DisplayStyle::truecolor, false},
-      {"UTF-8 plain text", DisplayStyle::plain, true},
+      {"UTF-8 truecolour", DisplayStyle::truecolor, true, true},
+      {"UTF-8 16 colours", DisplayStyle::ansi16, true, true},
+      {"UTF-8 monochrome", DisplayStyle::monochrome, true, true},
+      {"ASCII truecolour", DisplayStyle::truecolor, false, true},
+      {"UTF-8 truecolour inside GNU screen", DisplayStyle::truecolor, true, false},
+      {"UTF-8 plain text", DisplayStyle::plain, true, true},
   };
   for (const Way& way : ways) {
-    const TerminalCapabilities capabilities{way.style, way.utf8, TerminalSize{}};
+    const TerminalCapabilities capabilities{way.style, way.utf8, TerminalSize{},
+                                            way.erase_fills_background};
     std::printf("terminal bytes, full report, %s: %zu\n", way.name,
                 encode_screen(screen, capabilities).size());
   }
