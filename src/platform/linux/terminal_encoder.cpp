@@ -180,11 +180,13 @@ std::string encode_plain(const Screen& screen, bool utf8) {
     const int last = last_glyph_column(screen, row);
     for (int column = 1; column <= last; ++column) {
       const std::uint8_t glyph = screen.at(row, column).glyph;
-      if (!utf8) {
+      if (glyph >= ' ' && glyph < 0x7F) {  // printable ASCII is itself in every locale
+        *at++ = static_cast<char>(glyph);
+      } else if (!utf8) {
         *at++ = cp437_to_ascii(glyph);
-        continue;
+      } else {
+        for (const char byte : cp437_to_utf8(glyph)) *at++ = byte;
       }
-      for (const char byte : cp437_to_utf8(glyph)) *at++ = byte;
     }
     *at++ = '\n';
     if (last > 0) kept = at;
