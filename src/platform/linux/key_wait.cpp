@@ -4,12 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/linux/terminal_interrupts.h"
 
 namespace orv::linux_host {
 
-void wait_for_key(int terminal) {
+void prompt_and_wait_for_key(int terminal, std::string_view prompt) {
   termios saved;
   if (tcgetattr(terminal, &saved) != 0) return;
   termios raw = saved;
@@ -18,6 +19,8 @@ void wait_for_key(int terminal) {
   raw.c_cc[VTIME] = 0;
   const InterruptGuard guard(terminal, saved);
   if (tcsetattr(terminal, TCSANOW, &raw) != 0) return;
+  std::fwrite(prompt.data(), 1, prompt.size(), stdout);
+  std::fflush(stdout);
   char key = 0;
   while (read(terminal, &key, 1) < 0 && errno == EINTR) {
   }
