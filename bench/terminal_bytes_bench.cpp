@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "platform/linux/terminal_encoder.h"
-#include "platform/profile/simulated_pc.h"
+#include "platform/linux/terminal/encoder.h"
+#include "platform/simulated/simulated_pc.h"
 #include "report/run_report.h"
 #include "support/test_machine.h"
 
@@ -12,7 +12,7 @@ int main() {
   using namespace orv::linux_host;
   orv::testing::install_test_machine(orv::testing::worked_example_machine());
   orv::run_report();
-  const orv::profile::Screen& screen = orv::profile::screen();
+  const orv::simulated::Screen& screen = orv::simulated::screen();
   struct Way {
     const char* name;
     DisplayStyle style;

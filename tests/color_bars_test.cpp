@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/profile/simulated_pc.h"
+#include "platform/simulated/simulated_pc.h"
 #include "support/bar_label.h"
 #include "support/screen_golden.h"
 #include "support/test_machine.h"
@@ -13,7 +13,7 @@
 namespace orv {
 namespace {
 
-using profile::screen;
+using simulated::screen;
 using testing::row_text;
 
 constexpr Single HEADING_ROW = single_from_integer(6);
@@ -22,7 +22,7 @@ constexpr Single NORMAL_COLOR = single_from_integer(7);
 // The panel painted on a cleared screen of the machine, as the report paints it.
 class ColorBarsTest : public ::testing::Test {
  protected:
-  void paint_on(const profile::Machine& machine) {
+  void paint_on(const simulated::Machine& machine) {
     testing::install_test_machine(machine);
     console_.emplace();
     console_->set_text_mode();
@@ -60,13 +60,13 @@ class ColorBarsTest : public ::testing::Test {
 };
 
 TEST_F(ColorBarsTest, SixteenLabelledBarsBackgroundModuloEight) {
-  paint_on(profile::Machine{});
+  paint_on(simulated::Machine{});
   expect_heading_and_cursor();
   for (int n = 0; n <= 15; ++n) expect_bar_row(n, static_cast<std::uint8_t>((n % 8) << 4));
 }
 
 TEST_F(ColorBarsTest, MonochromeEgaShowsOnlyTheLightGreyBars) {
-  profile::Machine machine;
+  simulated::Machine machine;
   machine.adapter = platform::Adapter::ega;
   machine.start_mode = 7;
   paint_on(machine);

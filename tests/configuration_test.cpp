@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/profile/simulated_pc.h"
+#include "platform/simulated/simulated_pc.h"
 #include "report/run_report.h"
 #include "support/screen_golden.h"
 #include "support/test_machine.h"
@@ -12,7 +12,7 @@
 namespace orv {
 namespace {
 
-using profile::screen;
+using simulated::screen;
 using testing::row_text;
 
 std::string text_of(const Text& text) {
@@ -90,7 +90,7 @@ TEST(DisplayTexts, ChosenFromTheEquipmentAndEgaBytes) {
       {0x10, 0x00, "Graphics Display", "."},       {0xFF, 0x01, "Monochrome Display", " (EGA)."},
   };
   for (const auto& c : cases) {
-    profile::Machine machine;
+    simulated::Machine machine;
     machine.equipment_low = c.equipment_low;
     machine.ega_info = c.ega_info;
     testing::install_test_machine(machine);
@@ -111,7 +111,7 @@ TEST(ConfigurationPanel, WorkedExampleCellByCell) {
 TEST(ConfigurationPanel, TheReportLeavesThePanelAsItWritesIt) {
   testing::install_test_machine(testing::worked_example_machine());
   { PanelRun run; }
-  const profile::Screen panel = screen();
+  const simulated::Screen panel = screen();
   testing::install_test_machine(testing::worked_example_machine());
   run_report();
   for (int row = 6; row <= 22; ++row) {
@@ -122,11 +122,11 @@ TEST(ConfigurationPanel, TheReportLeavesThePanelAsItWritesIt) {
 }
 
 TEST(ConfigurationPanel, LinesForValuesAtTheEdges) {
-  profile::Machine machine = testing::worked_example_machine();
+  simulated::Machine machine = testing::worked_example_machine();
   machine.equipment_low = 0xF0;  // no diskette bit, monochrome bits
   machine.ega_info = 0;
   machine.extended_memory_kb = 1;
-  machine.cpu = profile::Cpu::i80386;
+  machine.cpu = simulated::Cpu::i80386;
   machine.protected_mode = true;
   machine.disk = platform::DiskFreeAnswer{4, 40000, 512, 65535};
   testing::install_test_machine(machine);
@@ -140,7 +140,7 @@ TEST(ConfigurationPanel, LinesForValuesAtTheEdges) {
 }
 
 TEST(ConfigurationPanel, TotalThatOverflowsTheTemplate) {
-  profile::Machine machine = testing::worked_example_machine();
+  simulated::Machine machine = testing::worked_example_machine();
   machine.disk = platform::DiskFreeAnswer{1, 65535, 4096, 65535};
   testing::install_test_machine(machine);
   PanelRun run;
@@ -149,7 +149,7 @@ TEST(ConfigurationPanel, TotalThatOverflowsTheTemplate) {
 }
 
 TEST(ConfigurationPanel, LongestMonitorLineEndsInColumn79) {
-  profile::Machine machine = testing::worked_example_machine();
+  simulated::Machine machine = testing::worked_example_machine();
   machine.equipment_low = 0x31;
   machine.adapter = platform::Adapter::ega;
   machine.start_mode = 7;
@@ -168,7 +168,7 @@ TEST(ConfigurationPanel, NoExtendedMemoryOffTheAtOrWhenTheBiosHasNone) {
                {0xF8, "Computer is a compatable."},
                {0xFF, "Computer is a PC."}};
   for (const auto& c : cases) {
-    profile::Machine machine = testing::worked_example_machine();
+    simulated::Machine machine = testing::worked_example_machine();
     machine.model_byte = c.model;
     machine.extended_memory_kb = c.model == 0xFC ? 0 : 3072;
     testing::install_test_machine(machine);
@@ -196,7 +196,7 @@ TEST(ConfigurationPanel, ModeSwitchingByStartMode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("start mode " + std::to_string(c.start_mode));
-    profile::Machine machine = testing::worked_example_machine();
+    simulated::Machine machine = testing::worked_example_machine();
     machine.adapter = c.adapter;
     machine.equipment_low = c.equipment_low;
     machine.start_mode = c.start_mode;
@@ -205,7 +205,7 @@ TEST(ConfigurationPanel, ModeSwitchingByStartMode) {
     EXPECT_EQ(panel_line(16), c.video_line);
     run.console.close();
     EXPECT_EQ(screen().mode, c.start_mode);
-    EXPECT_EQ(profile::service_log().mode_sets > 0, c.switched);
+    EXPECT_EQ(simulated::service_log().mode_sets > 0, c.switched);
     const bool blank = row_text(screen(), 8, 1, 80) == std::string(80, ' ');
     EXPECT_EQ(blank, c.switched);
   }

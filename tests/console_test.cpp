@@ -10,8 +10,8 @@
 namespace orv {
 namespace {
 
-using profile::Machine;
-using profile::screen;
+using simulated::Machine;
+using simulated::screen;
 using testing::install_test_machine;
 using testing::row_text;
 
@@ -219,15 +219,15 @@ TEST_F(ConsoleTest, RefusalsStopWithTheMessageLine) {
 }
 
 TEST_F(ConsoleTest, ClearFillsEveryRowAndHomesTheCursor) {
-  profile::mutable_screen().cells[24][79] = profile::Cell{'x', 0x1F};
-  profile::mutable_screen().cells[0][0] = profile::Cell{'y', 0x4E};
+  simulated::mutable_screen().cells[24][79] = simulated::Cell{'x', 0x1F};
+  simulated::mutable_screen().cells[0][0] = simulated::Cell{'y', 0x4E};
   Console console = ready_console();
   console.locate(12, 40);
   console.set_color(7, 1);
   console.clear();
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      ASSERT_EQ(screen().at(row, column), (profile::Cell{' ', 0x17})) << row << "," << column;
+      ASSERT_EQ(screen().at(row, column), (simulated::Cell{' ', 0x17})) << row << "," << column;
     }
   }
   EXPECT_EQ(console.row(), 1);
@@ -251,8 +251,8 @@ TEST_F(ConsoleTest, SetUpAndCloseByStartMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE("start mode " + std::to_string(c.start_mode));
     install_test_machine(machine_with(c.adapter, c.start_mode));
-    profile::mutable_screen().cursor_shape = 0x0D0E;
-    profile::mutable_screen().page = 0;
+    simulated::mutable_screen().cursor_shape = 0x0D0E;
+    simulated::mutable_screen().page = 0;
     Console console = ready_console();
     EXPECT_EQ(screen().mode, c.mode_while_shown);
     EXPECT_EQ(screen().cursor_shape, platform::HIDDEN_CURSOR_SHAPE);
@@ -270,7 +270,7 @@ TEST_F(ConsoleTest, SetUpAndCloseByStartMode) {
 
 TEST_F(ConsoleTest, CloseRestoresThePageAndRewritesTheKeyLine) {
   install_test_machine(machine_with(platform::Adapter::cga, 3));
-  profile::mutable_screen().page = 1;
+  simulated::mutable_screen().page = 1;
   Console console = ready_console();
   EXPECT_EQ(screen().page, 1);
   console.locate(25, 1);
@@ -284,7 +284,7 @@ TEST_F(ConsoleTest, CloseRestoresThePageAndRewritesTheKeyLine) {
 
 TEST_F(ConsoleTest, CloseAfterASwitchSelectsTheStartPageAgain) {
   install_test_machine(machine_with(platform::Adapter::cga, 2));
-  profile::mutable_screen().page = 1;
+  simulated::mutable_screen().page = 1;
   Console console = ready_console();
   EXPECT_EQ(screen().page, 0);
   console.close();

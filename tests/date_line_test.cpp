@@ -5,22 +5,22 @@
 #include <optional>
 #include <string>
 
-#include "platform/profile/simulated_pc.h"
+#include "platform/simulated/simulated_pc.h"
 #include "support/screen_golden.h"
 #include "support/test_machine.h"
 
 namespace orv {
 namespace {
 
-using profile::screen;
+using simulated::screen;
 using testing::row_text;
 
 // Opens the console on a machine whose DOS clock stands at the date, with the cursor at
 // the start of row 23 as the configuration panel leaves it.
 class DateLineTest : public ::testing::Test {
  protected:
-  void open_console_on(profile::CalendarDate date) {
-    profile::Machine machine;
+  void open_console_on(simulated::CalendarDate date) {
+    simulated::Machine machine;
     machine.date = date;
     testing::install_test_machine(machine);
     console_.emplace();
@@ -51,7 +51,7 @@ class DateLineTest : public ::testing::Test {
 };
 
 struct DateCase {
-  profile::CalendarDate date;
+  simulated::CalendarDate date;
   const char* date_text;
   const char* line;
 };
@@ -75,9 +75,9 @@ TEST_F(DateLineTest, SentenceForTodayFromTheClock) {
     EXPECT_EQ(std::string(today.data(), static_cast<std::size_t>(today.length())), c.date_text);
     show_date_line(*console_);
     expect_line(c.line);
-    EXPECT_EQ(profile::clock_date().year, c.date.year);
-    EXPECT_EQ(profile::clock_date().month, c.date.month);
-    EXPECT_EQ(profile::clock_date().day, c.date.day);
+    EXPECT_EQ(simulated::clock_date().year, c.date.year);
+    EXPECT_EQ(simulated::clock_date().month, c.date.month);
+    EXPECT_EQ(simulated::clock_date().day, c.date.day);
   }
 }
 
@@ -93,7 +93,7 @@ TEST_F(DateLineTest, MonthOutsideTheYearStopsBeforeWriting) {
     open_console_on({1988, 6, 15});
     EXPECT_FATAL(write_date_line(*console_, date_text), 39);
     EXPECT_EQ(row_text(screen(), 23), std::string(80, ' '));
-    EXPECT_EQ(profile::service_log().set_date, 0);
+    EXPECT_EQ(simulated::service_log().set_date, 0);
   }
 }
 

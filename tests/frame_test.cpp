@@ -10,7 +10,7 @@
 namespace orv {
 namespace {
 
-using profile::screen;
+using simulated::screen;
 using testing::row_text;
 
 constexpr char TL = static_cast<char>(201);

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/linux/host_machine.h"
-#include "platform/linux/host_readings.h"
+#include "platform/linux/host/machine.h"
+#include "platform/linux/host/readings.h"
 
 namespace orv::linux_host {
 namespace {
@@ -46,7 +46,7 @@ const HostCase HOSTS[] = {
 TEST(HostFixtures, EachHostGivesItsFacts) {
   for (const HostCase& c : HOSTS) {
     SCOPED_TRACE(c.host);
-    const profile::Machine machine = describe_host(fixture_root(c.host).c_str(), false);
+    const simulated::Machine machine = describe_host(fixture_root(c.host).c_str(), false);
     EXPECT_EQ(machine.model_byte, 0xFC);  // no readable ROM in any fixture
     EXPECT_EQ(machine.equipment_low, c.equipment_low);
     EXPECT_EQ(machine.equipment_high, c.equipment_high);
@@ -69,7 +69,7 @@ TEST(HostFixtures, ProcessFactsComeFromTheRunningProcess) {
 }
 
 TEST(HostFixtures, MissingRootGivesEveryFallback) {
-  const profile::Machine machine = describe_host("/nonexistent/orvandelmuir-root", false);
+  const simulated::Machine machine = describe_host("/nonexistent/orvandelmuir-root", false);
   EXPECT_EQ(machine.model_byte, 0xFC);
   EXPECT_EQ(machine.equipment_low, 0x00);
   EXPECT_EQ(machine.equipment_high, 0x00);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/linux/host_devices.h"
-#include "platform/linux/host_rules.h"
+#include "platform/linux/host/devices.h"
+#include "platform/linux/host/rules.h"
 
 namespace orv::linux_host {
 namespace {
@@ -127,7 +127,7 @@ TEST(HostMachine, TerminalDecidesTheDisplay) {
   } cases[] = {{false, 0x00, true, platform::Adapter::vga, 3},
                {true, 0x30, false, platform::Adapter::mda, 7}};
   for (const auto& c : cases) {
-    const profile::Machine machine = machine_of(HostReadings{}, c.monochrome);
+    const simulated::Machine machine = machine_of(HostReadings{}, c.monochrome);
     EXPECT_EQ(machine.equipment_low & 0x30, c.display_bits) << c.monochrome;
     EXPECT_EQ(machine.ega_info != 0, c.ega_info_set) << c.monochrome;
     EXPECT_EQ(machine.adapter, c.adapter) << c.monochrome;
@@ -150,7 +150,7 @@ TEST(HostMachine, DeviceCountsFillTheEquipmentBytesUpToWhatTheirBitsHold) {
     readings.serial_ports = c.serial;
     readings.printer_ports = c.printers;
     readings.joystick = c.joystick;
-    const profile::Machine machine = machine_of(readings, false);
+    const simulated::Machine machine = machine_of(readings, false);
     EXPECT_EQ(machine.equipment_low, c.low) << c.floppies << " diskette drives";
     EXPECT_EQ(machine.equipment_high, c.high)
         << c.serial << " serial, " << c.printers << " printer";
@@ -161,7 +161,7 @@ TEST(HostMachine, DeviceCountsFillTheEquipmentBytesUpToWhatTheirBitsHold) {
 }
 
 TEST(HostMachine, MissingReadingsFallBackToAModernPc) {
-  const profile::Machine machine = machine_of(HostReadings{}, false);
+  const simulated::Machine machine = machine_of(HostReadings{}, false);
   EXPECT_EQ(machine.model_byte, 0xFC);
   EXPECT_EQ(machine.base_memory_kb, 640);
   EXPECT_EQ(machine.extended_memory_kb, 0xFC00);
@@ -179,7 +179,7 @@ TEST(HostMachine, ReadingsArePresentedInTheirPcEncoding) {
   readings.memory_below_4g = 16 * MB;
   readings.current_directory = FileSystemSize{100 * MB, 30 * MB};
   readings.date = LocalDate{2024, 2, 29};
-  const profile::Machine machine = machine_of(readings, false);
+  const simulated::Machine machine = machine_of(readings, false);
   EXPECT_EQ(machine.model_byte, 0xFE);
   EXPECT_EQ(machine.base_memory_kb, 639);
   EXPECT_EQ(machine.extended_memory_kb, 15360);
@@ -188,7 +188,7 @@ TEST(HostMachine, ReadingsArePresentedInTheirPcEncoding) {
   EXPECT_EQ(machine.date.month, 2);
   EXPECT_EQ(machine.date.day, 29);
   // Whatever the host, a user-space process runs protected on a 386 or later.
-  EXPECT_EQ(machine.cpu, profile::Cpu::i80386);
+  EXPECT_EQ(machine.cpu, simulated::Cpu::i80386);
   EXPECT_TRUE(machine.protected_mode);
 }
 

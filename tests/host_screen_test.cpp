@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/linux/host_machine.h"
-#include "platform/linux/host_rules.h"
+#include "platform/linux/host/machine.h"
+#include "platform/linux/host/rules.h"
 #include "report/run_report.h"
 #include "support/screen_golden.h"
 #include "support/test_machine.h"
@@ -17,7 +17,7 @@ std::string date_line_of(const LocalDate& date) {
   readings.date = date;
   testing::install_test_machine(machine_of(readings, false));
   run_report();
-  const std::string row = testing::row_text(profile::screen(), 23, 40);
+  const std::string row = testing::row_text(simulated::screen(), 23, 40);
   return row.substr(0, row.find_last_not_of(' ') + 1);
 }
 
@@ -34,12 +34,12 @@ TEST(HostScreen, ServerReportMatchesItsGolden) {
   const char* source = std::getenv("ORV_SOURCE_DIR");
   const std::string root =
       std::string(source != nullptr ? source : ".") + "/tests/fixtures/hosts/server";
-  profile::Machine machine = describe_host(root.c_str(), false);
+  simulated::Machine machine = describe_host(root.c_str(), false);
   machine.disk = dos_disk_space(FileSystemSize{100 * 1024 * 1024, 30 * 1024 * 1024});
-  machine.date = profile::CalendarDate{2024, 1, 2};
+  machine.date = simulated::CalendarDate{2024, 1, 2};
   testing::install_test_machine(machine);
   run_report();
-  EXPECT_TRUE(testing::matches_golden(profile::screen(), "host_server"));
+  EXPECT_TRUE(testing::matches_golden(simulated::screen(), "host_server"));
 }
 
 }  // namespace

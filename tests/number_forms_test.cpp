@@ -283,8 +283,8 @@ TEST_F(PrintNumbers, NumberItemThatDoesNotFitStartsTheNextRow) {
   Console console;
   console.locate(3, 75);
   console.print_number(single_from_long(-1234567), PrintEnd::semicolon);  // "-1234567 "
-  EXPECT_EQ(testing::row_text(profile::screen(), 3, 75, 80), "      ");
-  EXPECT_EQ(testing::row_text(profile::screen(), 4, 1, 9), "-1234567 ");
+  EXPECT_EQ(testing::row_text(simulated::screen(), 3, 75, 80), "      ");
+  EXPECT_EQ(testing::row_text(simulated::screen(), 4, 1, 9), "-1234567 ");
   EXPECT_EQ(console.row(), 4);
   EXPECT_EQ(console.column(), 10);
 }
@@ -294,16 +294,16 @@ TEST_F(PrintNumbers, NumberItemThatFitsStaysOnItsRow) {
   console.locate(3, 74);
   console.print_number(std::int16_t{-1234}, PrintEnd::semicolon);  // 6 characters, 74 to 79
   console.print_number(std::int16_t{5}, PrintEnd::semicolon);      // " 5 " needs a new row
-  EXPECT_EQ(testing::row_text(profile::screen(), 3, 74, 80), "-1234  ");
-  EXPECT_EQ(testing::row_text(profile::screen(), 4, 1, 3), " 5 ");
+  EXPECT_EQ(testing::row_text(simulated::screen(), 3, 74, 80), "-1234  ");
+  EXPECT_EQ(testing::row_text(simulated::screen(), 4, 1, 3), " 5 ");
 }
 
 TEST_F(PrintNumbers, TemplateOutputIsNotMovedAndSplitsAtTheEdge) {
   Console console;
   console.locate(5, 70);
   console.print_using("##,###,### Total bytes free", single_from_long(21399552), PrintEnd::newline);
-  EXPECT_EQ(testing::row_text(profile::screen(), 5, 70, 80), "21,399,552 ");
-  EXPECT_EQ(testing::row_text(profile::screen(), 6, 1, 16), "Total bytes free");
+  EXPECT_EQ(testing::row_text(simulated::screen(), 5, 70, 80), "21,399,552 ");
+  EXPECT_EQ(testing::row_text(simulated::screen(), 6, 1, 16), "Total bytes free");
   EXPECT_EQ(console.row(), 7);
   EXPECT_EQ(console.column(), 1);
 }

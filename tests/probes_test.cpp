@@ -17,7 +17,7 @@ float as_float(Single value) {
 }
 
 TEST(MachineFacts, ReadsEachByteAtItsRealModeAddress) {
-  profile::Machine machine;
+  simulated::Machine machine;
   machine.equipment_low = 0x41;
   machine.equipment_high = 0x44;
   machine.base_memory_kb = 640;
@@ -40,7 +40,7 @@ TEST(MachineFacts, ReadsEachByteAtItsRealModeAddress) {
 }
 
 TEST(MachineFacts, BytesAreZeroExtended) {
-  profile::Machine machine;
+  simulated::Machine machine;
   machine.equipment_low = 0xFF;
   machine.model_byte = 0xFF;
   machine.base_memory_kb = 0xFFFF;
@@ -52,7 +52,7 @@ TEST(MachineFacts, BytesAreZeroExtended) {
 }
 
 TEST(MachineFacts, VideoModeIsTheModeTheScreenIsIn) {
-  profile::Machine machine;
+  simulated::Machine machine;
   machine.start_mode = 2;
   testing::install_test_machine(machine);
   EXPECT_EQ(read_video_mode(), 2);
@@ -113,13 +113,13 @@ TEST(MachineFacts, MemoryBytesAreKilobytesTimes1024) {
 }
 
 struct CpuCase {
-  profile::Cpu cpu;
+  simulated::Cpu cpu;
   bool protected_mode;
   std::int16_t code;
 };
 
 TEST(CpuClass, OutcomesBySimulatedProcessorAndMode) {
-  using profile::Cpu;
+  using simulated::Cpu;
   const CpuCase cases[] = {
       {Cpu::i8086, false, 0},  {Cpu::i8088, false, 0},  {Cpu::i80186, false, 1},
       {Cpu::i80188, false, 1}, {Cpu::i80286, false, 2}, {Cpu::i80286, true, -2},
@@ -129,27 +129,27 @@ TEST(CpuClass, OutcomesBySimulatedProcessorAndMode) {
   for (const CpuCase& c : cases) {
     SCOPED_TRACE("cpu " + std::to_string(static_cast<int>(c.cpu)) + " protected " +
                  std::to_string(c.protected_mode));
-    profile::Machine machine;
+    simulated::Machine machine;
     machine.cpu = c.cpu;
     machine.protected_mode = c.protected_mode;
     testing::install_test_machine(machine);
     EXPECT_EQ(probe_cpu_class(), c.code);
     const bool later_generation = c.code >= 2 || c.code <= -2;
-    EXPECT_EQ(profile::service_log().sgdt, later_generation ? 1 : 0);
-    EXPECT_EQ(profile::service_log().smsw, later_generation ? 1 : 0);
+    EXPECT_EQ(simulated::service_log().sgdt, later_generation ? 1 : 0);
+    EXPECT_EQ(simulated::service_log().smsw, later_generation ? 1 : 0);
   }
 }
 
 TEST(CpuClass, EightySixGenerationNeverRunsTheProtectedInstructionsNorTurnsNegative) {
-  using profile::Cpu;
+  using simulated::Cpu;
   for (Cpu cpu : {Cpu::i8086, Cpu::i8088, Cpu::i80186, Cpu::i80188}) {
-    profile::Machine machine;
+    simulated::Machine machine;
     machine.cpu = cpu;
     machine.protected_mode = true;  // impossible on this generation; the probe must not look
     testing::install_test_machine(machine);
     EXPECT_GE(probe_cpu_class(), 0);
-    EXPECT_EQ(profile::service_log().sgdt, 0);
-    EXPECT_EQ(profile::service_log().smsw, 0);
+    EXPECT_EQ(simulated::service_log().sgdt, 0);
+    EXPECT_EQ(simulated::service_log().smsw, 0);
   }
 }
 
@@ -159,7 +159,7 @@ TEST(DosVersion, MajorTimesHundredPlusMinor) {
     std::int16_t expected;
   } cases[] = {{3, 30, 330}, {4, 1, 401}, {2, 11, 211}, {5, 0, 500}, {255, 255, 25755}};
   for (const auto& c : cases) {
-    profile::Machine machine;
+    simulated::Machine machine;
     machine.dos_version = platform::DosVersion{c.major, c.minor};
     testing::install_test_machine(machine);
     EXPECT_EQ(probe_dos_version(), c.expected);
@@ -172,12 +172,12 @@ TEST(ExtendedMemory, AnAtAnswersWhatTheBiosSays) {
     std::int16_t expected;
   } cases[] = {{1408, 1408}, {0, 0}, {1, 1}, {32767, 32767}, {0x8000, -32768}, {0xFC00, -1024}};
   for (const auto& c : cases) {
-    profile::Machine machine;
+    simulated::Machine machine;
     machine.model_byte = 0xFC;
     machine.extended_memory_kb = c.answer;
     testing::install_test_machine(machine);
     EXPECT_EQ(probe_extended_memory(), c.expected);
-    EXPECT_EQ(profile::service_log().extended_memory, 1);
+    EXPECT_EQ(simulated::service_log().extended_memory, 1);
   }
 }
 
@@ -188,12 +188,12 @@ TEST(ExtendedMemory, OtherModelsAreMarkedWithTheModelByteAndTheBiosIsNotAsked) {
   } cases[] = {{0xFF, -3841}, {0xFE, -3842}, {0xFD, -3843}, {0xFB, -3845},
                {0xF8, -3848}, {0x00, -4096}, {0xFA, -3846}};
   for (const auto& c : cases) {
-    profile::Machine machine;
+    simulated::Machine machine;
     machine.model_byte = c.model;
     machine.extended_memory_kb = 1408;
     testing::install_test_machine(machine);
     EXPECT_EQ(probe_extended_memory(), c.expected);
-    EXPECT_EQ(profile::service_log().extended_memory, 0);
+    EXPECT_EQ(simulated::service_log().extended_memory, 0);
   }
 }
 
@@ -210,18 +210,18 @@ TEST(DiskSpace, DriveNumbersFromTheDriveText) {
 }
 
 TEST(DiskSpace, PassesTheServiceAnswerOnUnchanged) {
-  profile::Machine machine;
+  simulated::Machine machine;
   machine.disk = platform::DiskFreeAnswer{4, 2867, 512, 10405};
   testing::install_test_machine(machine);
   const DiskSpace current = probe_disk_space(Text{});
-  EXPECT_EQ(profile::service_log().last_disk_drive, 0);
+  EXPECT_EQ(simulated::service_log().last_disk_drive, 0);
   EXPECT_EQ(current.bytes_per_sector, 512);
   EXPECT_EQ(current.sectors_per_cluster, 4);
   EXPECT_EQ(current.free_clusters, 2867);
   EXPECT_EQ(current.total_clusters, 10405);
 
   const DiskSpace drive_b = probe_disk_space("b:");
-  EXPECT_EQ(profile::service_log().last_disk_drive, 2);
+  EXPECT_EQ(simulated::service_log().last_disk_drive, 2);
   EXPECT_EQ(drive_b.sectors_per_cluster, 0xFFFF);  // a drive the machine does not have
 }
 

@@ -1,4 +1,4 @@
-#include "platform/profile/profile_parser.h"
+#include "profile/parser.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/profile/profile_file.h"
+#include "profile/loader.h"
 #include "report/run_report.h"
 #include "support/profile_text.h"
 #include "support/screen_golden.h"
@@ -15,6 +15,9 @@
 
 namespace orv::profile {
 namespace {
+
+using simulated::Cpu;
+using simulated::screen;
 
 constexpr CalendarDate TODAY{2024, 6, 30};
 
@@ -164,7 +167,7 @@ TEST(ShippedMachines, EveryProfileLoadsAndPaints) {
     const std::uint8_t start_mode = result.machine->start_mode;
     EXPECT_EQ(screen().mode, start_mode);
     const bool kept = start_mode == 3 || start_mode == 7;
-    EXPECT_EQ(profile::service_log().mode_sets, kept ? 0 : 2);
+    EXPECT_EQ(simulated::service_log().mode_sets, kept ? 0 : 2);
     EXPECT_EQ(testing::row_text(screen(), 8, 42, 53), kept ? "Computer is " : std::string(12, ' '));
   }
   EXPECT_GE(profiles, 9);

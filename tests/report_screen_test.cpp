@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/profile/simulated_pc.h"
+#include "platform/simulated/simulated_pc.h"
 #include "report/header.h"
 #include "support/bar_label.h"
 #include "support/screen_golden.h"
@@ -13,7 +13,7 @@
 namespace orv {
 namespace {
 
-using profile::screen;
+using simulated::screen;
 using testing::row_text;
 
 constexpr std::uint8_t NORMAL = 0x07;
@@ -21,8 +21,8 @@ constexpr std::uint8_t YELLOW = 0x0E;
 
 // A monochrome XT: 8088, two diskettes, a hard disk, a printer and a serial port, an MDA in
 // mode 7, DOS 3.10, no extended memory.
-profile::Machine monochrome_xt() {
-  return profile::Machine{
+simulated::Machine monochrome_xt() {
+  return simulated::Machine{
       .model_byte = 0xFE,
       .equipment_low = 0x71,   // two diskette drives, 80 x 25 monochrome display
       .equipment_high = 0x42,  // one printer port, one serial port
@@ -30,7 +30,7 @@ profile::Machine monochrome_xt() {
       .adapter = platform::Adapter::mda,
       .start_mode = 7,
       .dos_version = {3, 10},
-      .cpu = profile::Cpu::i8088,
+      .cpu = simulated::Cpu::i8088,
       .disk = {8, 1200, 512, 2587},
       .date = {1987, 4, 14},
   };
@@ -38,8 +38,8 @@ profile::Machine monochrome_xt() {
 
 // A 386 clone running in protected mode: VGA, two diskettes, two hard disks, a game port,
 // DOS 5.00, 7 MB of extended memory; its clock on a leap day.
-profile::Machine protected_386() {
-  return profile::Machine{
+simulated::Machine protected_386() {
+  return simulated::Machine{
       .equipment_low = 0x41,   // two diskette drives, EGA-class display
       .equipment_high = 0x52,  // one printer port, one serial port, a game port
       .hard_disk_count = 2,
@@ -47,7 +47,7 @@ profile::Machine protected_386() {
       .adapter = platform::Adapter::vga,
       .dos_version = {5, 0},
       .extended_memory_kb = 7168,
-      .cpu = profile::Cpu::i80386,
+      .cpu = simulated::Cpu::i80386,
       .protected_mode = true,
       .disk = {4, 20000, 512, 40000},
       .date = {1992, 2, 29},
@@ -135,7 +135,7 @@ std::uint8_t colour_bar(int n) {
 
 struct ReportCase {
   const char* golden;
-  profile::Machine (*machine)();
+  simulated::Machine (*machine)();
 };
 
 TEST(ReportScreen, DescribedMachinesMatchTheLayoutAndTheirGoldens) {
@@ -146,20 +146,20 @@ TEST(ReportScreen, DescribedMachinesMatchTheLayoutAndTheirGoldens) {
   };
   for (const ReportCase& c : cases) {
     SCOPED_TRACE(c.golden);
-    const profile::Machine machine = c.machine();
+    const simulated::Machine machine = c.machine();
     testing::install_test_machine(machine);
     run_report();
     expect_report_layout(&colour_bar);
     EXPECT_TRUE(testing::matches_golden(screen(), c.golden));
-    EXPECT_EQ(profile::clock_date().year, machine.date.year);
-    EXPECT_EQ(profile::clock_date().month, machine.date.month);
-    EXPECT_EQ(profile::clock_date().day, machine.date.day);
+    EXPECT_EQ(simulated::clock_date().year, machine.date.year);
+    EXPECT_EQ(simulated::clock_date().month, machine.date.month);
+    EXPECT_EQ(simulated::clock_date().day, machine.date.day);
     EXPECT_EQ(screen().cursor_shape, machine.adapter == platform::Adapter::mda ? 0x0B0C : 0x0607);
   }
 }
 
 TEST(ReportScreen, MonochromeEgaLeavesOnlyTheLightGreyBars) {
-  profile::Machine machine = testing::worked_example_machine();
+  simulated::Machine machine = testing::worked_example_machine();
   machine.equipment_low = 0x31;  // monochrome display
   machine.start_mode = 7;
   testing::install_test_machine(machine);

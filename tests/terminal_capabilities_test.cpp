@@ -1,4 +1,4 @@
-#include "platform/linux/terminal_capabilities.h"
+#include "platform/linux/terminal/capabilities.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/linux/terminal_encoder.h"
+#include "platform/linux/terminal/encoder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 namespace orv::linux_host {
 namespace {
 
-using profile::Cell;
-using profile::Screen;
+using simulated::Cell;
+using simulated::Screen;
 using testing::shows_screen;
 using testing::TerminalGrid;
 

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/cp437.h"
-#include "platform/linux/terminal_display.h"
-#include "platform/linux/terminal_fatal_stop.h"
+#include "platform/linux/terminal/cp437.h"
+#include "platform/linux/terminal/display.h"
+#include "platform/linux/terminal/fatal_stop.h"
 #include "support/command_run.h"
 #include "support/terminal_expectations.h"
 #include "support/terminal_grid.h"
@@ -159,7 +159,7 @@ TEST_P(ProgramOnTerminal, TerminalShowsTheFinalScreenWithThePromptLineBelow) {
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
   });
-  const profile::Screen screen = testing::read_screen_image(image);
+  const simulated::Screen screen = testing::read_screen_image(image);
   std::remove(image.c_str());
 
   ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.terminal_output;
@@ -196,7 +196,7 @@ TEST(ProgramThroughPipe, PlainTextOfTheScreenWithoutAnyEscape) {
   const testing::CommandRun run = testing::run_command(command);
   const std::string& output = run.output;
   EXPECT_EQ(run.status, 0);
-  const profile::Screen screen = testing::read_screen_image(image);
+  const simulated::Screen screen = testing::read_screen_image(image);
   std::remove(image.c_str());
 
   EXPECT_EQ(output.find('\x1b'), std::string::npos);
@@ -223,11 +223,11 @@ constexpr char FATAL_MESSAGE[] = "Illegal function call in module ORVANDEL at ad
 constexpr char KEY_PROMPT[] = "Hit any key to return to system";
 
 // A report stopped after its colour bar heading.
-profile::Screen stopped_screen() {
-  profile::Screen screen;
+simulated::Screen stopped_screen() {
+  simulated::Screen screen;
   const std::string heading = "Color Bar Display:";
   for (std::size_t i = 0; i < heading.size(); ++i) {
-    screen.cells[5][4 + i] = profile::Cell{static_cast<std::uint8_t>(heading[i]), 0x07};
+    screen.cells[5][4 + i] = simulated::Cell{static_cast<std::uint8_t>(heading[i]), 0x07};
   }
   return screen;
 }
@@ -365,7 +365,7 @@ TEST(ProgramInTmux, ReportStaysReadableAboveTheShellsNextPrompt) {
   while (shell.rows()[23] != "$" && std::chrono::steady_clock::now() < deadline) {
     usleep(20000);
   }
-  const profile::Screen screen = testing::read_screen_image(image);
+  const simulated::Screen screen = testing::read_screen_image(image);
   std::remove(image.c_str());
 
   const std::vector<std::string> rows = shell.rows();

@@ -2,21 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/profile/simulated_pc.h"
+#include "platform/simulated/simulated_pc.h"
 #include "support/test_machine.h"
 
 namespace orv {
 namespace {
 
-profile::Machine machine_on(profile::CalendarDate date) {
-  profile::Machine machine;
+simulated::Machine machine_on(simulated::CalendarDate date) {
+  simulated::Machine machine;
   machine.date = date;
   return machine;
 }
 
 struct ProbeCase {
   const char* text;
-  profile::CalendarDate kept;
+  simulated::CalendarDate kept;
   std::int16_t weekday;
 };
 
@@ -35,11 +35,11 @@ TEST(ProbeWeekday, FindsTheWeekdayByTheClockAndRestoresTheKeptDate) {
   for (const ProbeCase& c : cases) {
     testing::install_test_machine(machine_on(c.kept));
     EXPECT_EQ(probe_weekday(c.text), c.weekday) << c.text;
-    const profile::CalendarDate after = profile::clock_date();
+    const simulated::CalendarDate after = simulated::clock_date();
     EXPECT_EQ(after.year, c.kept.year) << c.text;
     EXPECT_EQ(after.month, c.kept.month) << c.text;
     EXPECT_EQ(after.day, c.kept.day) << c.text;
-    EXPECT_EQ(profile::service_log().set_date, 2) << c.text;
+    EXPECT_EQ(simulated::service_log().set_date, 2) << c.text;
   }
 }
 
@@ -47,8 +47,8 @@ TEST(ProbeWeekday, WrongLengthCallsNoService) {
   for (const char* text : {"12318", "12-31-88", ""}) {
     testing::install_test_machine(machine_on({1988, 6, 15}));
     EXPECT_EQ(probe_weekday(text), 0) << text;
-    EXPECT_EQ(profile::service_log().get_date, 0) << text;
-    EXPECT_EQ(profile::service_log().set_date, 0) << text;
+    EXPECT_EQ(simulated::service_log().get_date, 0) << text;
+    EXPECT_EQ(simulated::service_log().set_date, 0) << text;
   }
 }
 

@@ -86,12 +86,13 @@ platform::Adapter adapter_named(const std::string& name) {
 }
 
 // The processor generation that the real instructions showed.
-profile::Cpu cpu_of(const DosboxRun& run) {
+simulated::Cpu cpu_of(const DosboxRun& run) {
   if (run.number("cpu_pushed_sp_differs") != 0) {
-    return run.number("cpu_shift_by_32_sets_zero") != 0 ? profile::Cpu::i8086
-                                                        : profile::Cpu::i80186;
+    return run.number("cpu_shift_by_32_sets_zero") != 0 ? simulated::Cpu::i8086
+                                                        : simulated::Cpu::i80186;
   }
-  return run.number("cpu_sgdt_sixth_byte") == 0xFF ? profile::Cpu::i80286 : profile::Cpu::i80386;
+  return run.number("cpu_sgdt_sixth_byte") == 0xFF ? simulated::Cpu::i80286
+                                                   : simulated::Cpu::i80386;
 }
 
 template <typename T>
@@ -99,8 +100,8 @@ T narrow(long value) {
   return static_cast<T>(value);
 }
 
-profile::Machine machine_of(const DosboxRun& run) {
-  profile::Machine machine;
+simulated::Machine machine_of(const DosboxRun& run) {
+  simulated::Machine machine;
   machine.model_byte = narrow<std::uint8_t>(run.number("model_byte"));
   machine.equipment_low = narrow<std::uint8_t>(run.number("equipment_low"));
   machine.equipment_high = narrow<std::uint8_t>(run.number("equipment_high"));
@@ -125,15 +126,15 @@ profile::Machine machine_of(const DosboxRun& run) {
   return machine;
 }
 
-profile::Screen screen_of_bytes(const std::string& bytes) {
-  profile::Screen screen;
+simulated::Screen screen_of_bytes(const std::string& bytes) {
+  simulated::Screen screen;
   if (bytes.size() != 4000) {
     ADD_FAILURE() << "a screen of " << bytes.size() << " bytes, not 4000";
     return screen;
   }
   std::size_t at = 0;
   for (auto& row : screen.cells) {
-    for (profile::Cell& cell : row) {
+    for (simulated::Cell& cell : row) {
       cell.glyph = static_cast<std::uint8_t>(bytes[at++]);
       cell.attribute = static_cast<std::uint8_t>(bytes[at++]);
     }
@@ -142,22 +143,23 @@ profile::Screen screen_of_bytes(const std::string& bytes) {
 }
 
 // The screen DOSBox showed after the run, with the cursor it left.
-profile::Screen dos_screen(const DosboxRun& run) {
-  profile::Screen screen = screen_of_bytes(run.screen_bytes);
+simulated::Screen dos_screen(const DosboxRun& run) {
+  simulated::Screen screen = screen_of_bytes(run.screen_bytes);
   screen.cursor_row = static_cast<int>(run.number("end_cursor_row"));
   screen.cursor_column = static_cast<int>(run.number("end_cursor_column"));
   return screen;
 }
 
 // The screen the core paints for the same machine on the simulated PC.
-profile::Screen core_screen(const DosboxRun& run) {
+simulated::Screen core_screen(const DosboxRun& run) {
   testing::install_test_machine(machine_of(run));
-  profile::mutable_screen().cursor_shape = narrow<std::uint16_t>(run.number("start_cursor_shape"));
+  simulated::mutable_screen().cursor_shape =
+      narrow<std::uint16_t>(run.number("start_cursor_shape"));
   run_report();
-  return profile::screen();
+  return simulated::screen();
 }
 
-void expect_clean_end(const DosboxRun& run, const profile::Screen& expected) {
+void expect_clean_end(const DosboxRun& run, const simulated::Screen& expected) {
   EXPECT_EQ(run.number("exit_status"), 0);
   EXPECT_EQ(run.number("end_mode"), expected.mode);
   EXPECT_EQ(run.number("end_page"), run.number("start_page"));
@@ -171,7 +173,7 @@ class DosboxMachine : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DosboxMachine, PaintsTheCoreScreenForTheFactsDosboxReports) {
   const DosboxRun run = run_dosbox(GetParam(), GetParam(), "386");
-  const profile::Screen expected = core_screen(run);
+  const simulated::Screen expected = core_screen(run);
   EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
   expect_clean_end(run, expected);
   EXPECT_EQ(run.saved_image, run.screen_bytes)
@@ -197,7 +199,7 @@ TEST_P(DosboxStartMode, SwitchedModeIsSetAgainAtTheEnd) {
       run_dosbox(std::string("mode_") + start.mode + "_" + start.machine, start.machine, "386",
                  std::string("ORVFACTS.COM ORVANDEL.COM M") + start.mode);
   EXPECT_EQ(std::to_string(run.number("start_mode")), start.mode);
-  const profile::Screen expected = core_screen(run);
+  const simulated::Screen expected = core_screen(run);
   EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
   expect_clean_end(run, expected);
 }
@@ -214,7 +216,7 @@ class DosboxCpu : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DosboxCpu, RealModeProcessorIsThe386Class) {
   const DosboxRun run = run_dosbox(std::string("cpu_") + GetParam(), "svga_s3", GetParam());
-  EXPECT_EQ(cpu_of(run), profile::Cpu::i80386);
+  EXPECT_EQ(cpu_of(run), simulated::Cpu::i80386);
   EXPECT_EQ(run.number("cpu_machine_status_word") & 1, 0) << "protection enabled";
   EXPECT_TRUE(testing::screens_match(core_screen(run), dos_screen(run)));
 }
@@ -225,9 +227,9 @@ INSTANTIATE_TEST_SUITE_P(CpuTypes, DosboxCpu,
 
 // The rows of the screen as text, code page 437 bytes, trailing blanks kept.
 std::string screen_text(const DosboxRun& run) {
-  const profile::Screen screen = dos_screen(run);
+  const simulated::Screen screen = dos_screen(run);
   std::string text;
-  for (int row = 1; row <= profile::SCREEN_ROWS; ++row)
+  for (int row = 1; row <= simulated::SCREEN_ROWS; ++row)
     text += testing::row_text(screen, row) + '\n';
   return text;
 }

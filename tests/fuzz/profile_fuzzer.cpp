@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/profile/calendar.h"
-#include "platform/profile/profile_parser.h"
-#include "platform/profile/simulated_pc.h"
+#include "platform/simulated/calendar.h"
+#include "platform/simulated/simulated_pc.h"
+#include "profile/parser.h"
 #include "report/run_report.h"
 
 namespace {
@@ -32,17 +32,17 @@ bool is_one_printable_line(const std::string& message) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const profile::ProfileResult result =
-      profile::parse_profile(text, profile::CalendarDate{1990, 1, 1});
+      profile::parse_profile(text, simulated::CalendarDate{1990, 1, 1});
   if (!result.machine) {
     if (!is_one_printable_line(result.fault.message) || result.fault.line < 0) __builtin_trap();
     return 0;
   }
-  const profile::Machine& machine = *result.machine;
-  if (!profile::is_dos_date(machine.date.year, machine.date.month, machine.date.day))
+  const simulated::Machine& machine = *result.machine;
+  if (!simulated::is_dos_date(machine.date.year, machine.date.month, machine.date.day))
     __builtin_trap();
-  if (machine.protected_mode && profile::is_8086_generation(machine.cpu)) __builtin_trap();
-  profile::install_machine(machine);
-  profile::set_fatal_handler(&fatal_is_a_finding);
+  if (machine.protected_mode && simulated::is_8086_generation(machine.cpu)) __builtin_trap();
+  simulated::install_machine(machine);
+  simulated::set_fatal_handler(&fatal_is_a_finding);
   run_report();
   return 0;
 }

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/linux/cp437.h"
+#include "platform/linux/terminal/cp437.h"
 
 namespace orv::testing {
 
@@ -27,13 +27,13 @@ std::string hex_byte(int value) {
   return {hex_digit(value >> 4), hex_digit(value)};
 }
 
-std::string describe_cell(const profile::Cell& cell) {
+std::string describe_cell(const simulated::Cell& cell) {
   return "'" + std::string(linux_host::cp437_to_utf8(cell.glyph)) + "' (" +
          std::to_string(cell.glyph) + ") attr " + hex_byte(cell.attribute);
 }
 
 struct ParsedGolden {
-  profile::Screen screen;
+  simulated::Screen screen;
   std::string error;
 };
 
@@ -104,7 +104,7 @@ ParsedGolden parse_golden(const std::string& text) {
         return parsed;
       }
       parsed.screen.cells[row][column] =
-          profile::Cell{bytes[column], static_cast<std::uint8_t>(letter->second)};
+          simulated::Cell{bytes[column], static_cast<std::uint8_t>(letter->second)};
     }
   }
   return parsed;
@@ -112,7 +112,7 @@ ParsedGolden parse_golden(const std::string& text) {
 
 }  // namespace
 
-std::string golden_text(const profile::Screen& screen) {
+std::string golden_text(const simulated::Screen& screen) {
   std::map<int, char> letters;
   letters[0x07] = '.';
   int next_letter = 0;
@@ -120,13 +120,13 @@ std::string golden_text(const profile::Screen& screen) {
   out << "cursor " << screen.cursor_row << ' ' << screen.cursor_column << '\n';
   for (const auto& row : screen.cells) {
     out << '|';
-    for (const profile::Cell& cell : row) out << linux_host::cp437_to_utf8(cell.glyph);
+    for (const simulated::Cell& cell : row) out << linux_host::cp437_to_utf8(cell.glyph);
     out << "|\n";
   }
   out << "attributes\n";
   for (const auto& row : screen.cells) {
     out << '|';
-    for (const profile::Cell& cell : row) {
+    for (const simulated::Cell& cell : row) {
       if (letters.count(cell.attribute) == 0) letters[cell.attribute] = LETTERS[next_letter++];
       out << letters[cell.attribute];
     }
@@ -138,7 +138,7 @@ std::string golden_text(const profile::Screen& screen) {
   return out.str();
 }
 
-std::string row_text(const profile::Screen& screen, int row, int first, int last) {
+std::string row_text(const simulated::Screen& screen, int row, int first, int last) {
   std::string text;
   for (int column = first; column <= last; ++column) {
     text += static_cast<char>(screen.at(row, column).glyph);
@@ -146,7 +146,8 @@ std::string row_text(const profile::Screen& screen, int row, int first, int last
   return text;
 }
 
-::testing::AssertionResult matches_golden(const profile::Screen& screen, const std::string& name) {
+::testing::AssertionResult matches_golden(const simulated::Screen& screen,
+                                          const std::string& name) {
   const std::string path = golden_path(name);
   const char* update = std::getenv("ORV_UPDATE_GOLDENS");
   if (update != nullptr && std::string(update) == "1") {
@@ -165,14 +166,14 @@ std::string row_text(const profile::Screen& screen, int row, int first, int last
   return ::testing::AssertionFailure() << "differences from " << path << ":\n" << same.message();
 }
 
-::testing::AssertionResult screens_match(const profile::Screen& expected,
-                                         const profile::Screen& actual) {
+::testing::AssertionResult screens_match(const simulated::Screen& expected,
+                                         const simulated::Screen& actual) {
   std::ostringstream diff;
   int differences = 0;
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      const profile::Cell& want = expected.at(row, column);
-      const profile::Cell& got = actual.at(row, column);
+      const simulated::Cell& want = expected.at(row, column);
+      const simulated::Cell& got = actual.at(row, column);
       if (want == got) continue;
       if (++differences <= 40) {
         diff << "  row " << row << " column " << column << ": expected " << describe_cell(want)

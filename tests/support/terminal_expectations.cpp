@@ -4,7 +4,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/linux/cp437.h"
+#include "platform/linux/terminal/cp437.h"
 
 namespace orv::testing {
 
@@ -15,8 +15,8 @@ bool is_default_colour(const VTermColor& colour) {
 namespace {
 
 using linux_host::DisplayStyle;
-using profile::Cell;
-using profile::Screen;
+using simulated::Cell;
+using simulated::Screen;
 
 // The CGA palette as the PC shows it, colour 6 brown.
 constexpr std::uint32_t CGA_RGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/linux/terminal_capabilities.h"
-#include "platform/profile/simulated_pc.h"
+#include "platform/linux/terminal/capabilities.h"
+#include "platform/simulated/simulated_pc.h"
 #include "support/terminal_grid.h"
 
 namespace orv::testing {
@@ -18,10 +18,10 @@ bool is_default_colour(const VTermColor& colour);
 // the colours as the style shows them (CGA RGB, ANSI colours, or in monochrome the
 // terminal's own colours with bold and reverse video). A blank's foreground cannot be seen and is
 // not compared. Lists every cell shown differently.
-::testing::AssertionResult shows_screen(const TerminalGrid& grid, const profile::Screen& screen,
+::testing::AssertionResult shows_screen(const TerminalGrid& grid, const simulated::Screen& screen,
                                         int rows, linux_host::DisplayStyle style, bool utf8 = true);
 
 // The screen held in an 80 x 25 text-mode image file (character, attribute, row by row).
-profile::Screen read_screen_image(const std::string& path);
+simulated::Screen read_screen_image(const std::string& path);
 
 }  // namespace orv::testing

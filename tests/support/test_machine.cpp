@@ -11,13 +11,13 @@ namespace {
 
 }  // namespace
 
-void install_test_machine(const profile::Machine& machine) {
-  profile::install_machine(machine);
-  profile::set_fatal_handler(&throw_fatal);
+void install_test_machine(const simulated::Machine& machine) {
+  simulated::install_machine(machine);
+  simulated::set_fatal_handler(&throw_fatal);
 }
 
-profile::Machine worked_example_machine() {
-  profile::Machine machine;
+simulated::Machine worked_example_machine() {
+  simulated::Machine machine;
   machine.model_byte = 0xFC;
   machine.equipment_low = 0x01;   // one diskette drive, EGA-class display (bits 4-5 clear)
   machine.equipment_high = 0x44;  // one printer port, two serial ports, no game port
@@ -28,10 +28,10 @@ profile::Machine worked_example_machine() {
   machine.start_mode = 3;
   machine.dos_version = platform::DosVersion{3, 30};
   machine.extended_memory_kb = 3072;
-  machine.cpu = profile::Cpu::i80286;
+  machine.cpu = simulated::Cpu::i80286;
   machine.protected_mode = false;
   machine.disk = platform::DiskFreeAnswer{4, 2867, 512, 10405};
-  machine.date = profile::CalendarDate{1988, 9, 28};
+  machine.date = simulated::CalendarDate{1988, 9, 28};
   return machine;
 }
 

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/linux/host_machine.h"
+#include "platform/linux/host/machine.h"
 #include "platform/linux/screen_image.h"
-#include "platform/linux/terminal_display.h"
-#include "platform/linux/terminal_fatal_stop.h"
-#include "platform/profile/profile_file.h"
-#include "platform/profile/simulated_pc.h"
+#include "platform/linux/terminal/display.h"
+#include "platform/linux/terminal/fatal_stop.h"
+#include "platform/simulated/simulated_pc.h"
+#include "profile/loader.h"
 #include "report/run_report.h"
 
 namespace {
@@ -22,13 +22,13 @@ using namespace orv;
 bool save_screen_if_asked() {
   const char* path = std::getenv("ORVANDELMUIR_SCREEN");
   if (path == nullptr || *path == '\0') return true;
-  if (linux_host::write_screen_image(profile::screen(), path)) return true;
+  if (linux_host::write_screen_image(simulated::screen(), path)) return true;
   std::fprintf(stderr, "orvandelmuir: cannot write the screen image %s\n", path);
   return false;
 }
 
 [[noreturn]] void stop_after_fatal(std::uint8_t error_number, const Text& message) {
-  linux_host::present_screen_before_message(profile::screen());
+  linux_host::present_screen_before_message(simulated::screen());
   save_screen_if_asked();
   linux_host::finish_fatal_stop(
       error_number, std::string_view(message.data(), static_cast<std::size_t>(message.length())));
@@ -39,14 +39,15 @@ bool save_screen_if_asked() {
 int main() {
   const char* machine_path = std::getenv("ORVANDELMUIR_MACHINE");
   if (machine_path != nullptr && *machine_path != '\0') {
-    const std::optional<profile::Machine> machine = profile::load_machine_or_report(machine_path);
+    const std::optional<simulated::Machine> machine = profile::load_machine_or_report(machine_path);
     if (!machine) return 2;
-    profile::install_machine(*machine);
+    simulated::install_machine(*machine);
   } else {
-    profile::install_machine(linux_host::describe_host("/", linux_host::terminal_is_monochrome()));
+    simulated::install_machine(
+        linux_host::describe_host("/", linux_host::terminal_is_monochrome()));
   }
-  profile::set_fatal_handler(&stop_after_fatal);
+  simulated::set_fatal_handler(&stop_after_fatal);
   run_report();
-  linux_host::present_screen(profile::screen());
+  linux_host::present_screen(simulated::screen());
   return save_screen_if_asked() ? 0 : 1;
 }

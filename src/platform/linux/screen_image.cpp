@@ -4,11 +4,11 @@
 
 namespace orv::linux_host {
 
-bool write_screen_image(const profile::Screen& screen, const char* path) {
-  unsigned char image[profile::SCREEN_ROWS * profile::SCREEN_COLUMNS * 2];
+bool write_screen_image(const simulated::Screen& screen, const char* path) {
+  unsigned char image[simulated::SCREEN_ROWS * simulated::SCREEN_COLUMNS * 2];
   int at = 0;
   for (const auto& row : screen.cells) {
-    for (const profile::Cell& cell : row) {
+    for (const simulated::Cell& cell : row) {
       image[at++] = cell.glyph;
       image[at++] = cell.attribute;
     }

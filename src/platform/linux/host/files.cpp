@@ -1,0 +1,93 @@
+#include "platform/linux/host/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace orv::linux_host {
+
+HostPath::HostPath(const char* root, std::string_view path) {
+  append(root);
+  if (length_ > 0 && chars_[length_ - 1] == '/') chars_[--length_] = '\0';
+  append(path);
+}
+
+HostPath& HostPath::append(std::string_view part) {
+  if (length_ + static_cast<int>(part.size()) >= CAPACITY) {
+    fits_ = false;
+    return *this;
+  }
+  for (const char c : part) chars_[length_++] = c;
+  chars_[length_] = '\0';
+  return *this;
+}
+
+namespace {
+
+void drop_line_end(FileText& text) {
+  if (text.length > 0 && text.chars[text.length - 1] == '\n') --text.length;
+}
+
+}  // namespace
+
+std::optional<FileText> read_file_text(const HostPath& path) {
+  if (!path.fits()) return std::nullopt;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  FileText text;
+  const ssize_t count = read(fd, text.chars, FileText::CAPACITY);
+  close(fd);
+  if (count < 0) return std::nullopt;
+  text.length = static_cast<int>(count);
+  drop_line_end(text);
+  return text;
+}
+
+FileText read_link_target(const HostPath& path) {
+  FileText target;
+  if (!path.fits()) return target;
+  const ssize_t count = readlink(path.c_str(), target.chars, FileText::CAPACITY);
+  if (count > 0) target.length = static_cast<int>(count);
+  return target;
+}
+
+std::optional<std::uint64_t> parse_number(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  unsigned base = 10;
+  if (text.substr(at, 2) == "0x" || text.substr(at, 2) == "0X") {
+    base = 16;
+    at += 2;
+  }
+  std::uint64_t value = 0;
+  bool any_digit = false;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    unsigned digit = 0;
+    if (c >= '0' && c <= '9') {
+      digit = static_cast<unsigned>(c - '0');
+    } else if (base == 16 && c >= 'a' && c <= 'f') {
+      digit = static_cast<unsigned>(c - 'a' + 10);
+    } else if (base == 16 && c >= 'A' && c <= 'F') {
+      digit = static_cast<unsigned>(c - 'A' + 10);
+    } else {
+      break;
+    }
+    if (value > (UINT64_MAX - digit) / base) return std::nullopt;
+    value = value * base + digit;
+    any_digit = true;
+  }
+  if (!any_digit) return std::nullopt;
+  return value;
+}
+
+std::optional<unsigned> parse_index(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  unsigned value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value;
+}
+
+}  // namespace orv::linux_host

@@ -1,0 +1,99 @@
+#include "platform/linux/host/readings.h"
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include "platform/linux/host/devices.h"
+
+namespace orv::linux_host {
+
+namespace {
+
+constexpr std::uint64_t FOUR_GB = std::uint64_t{1} << 32;
+constexpr off_t MODEL_BYTE_ADDRESS = 0xFFFFE;
+
+std::optional<std::uint64_t> read_number(const HostPath& path) {
+  const std::optional<FileText> text = read_file_text(path);
+  if (!text) return std::nullopt;
+  return parse_number(text->view());
+}
+
+// The memory map lists its ranges in address order, so only the first can start at 0.
+std::optional<std::uint64_t> read_low_memory_end(const char* root) {
+  const std::optional<std::uint64_t> start =
+      read_number(HostPath(root, "/sys/firmware/memmap/0/start"));
+  if (!start || *start != 0) return std::nullopt;
+  const std::optional<FileText> type =
+      read_file_text(HostPath(root, "/sys/firmware/memmap/0/type"));
+  if (!type || type->view() != "System RAM") return std::nullopt;
+  const std::optional<std::uint64_t> last =
+      read_number(HostPath(root, "/sys/firmware/memmap/0/end"));
+  if (!last || *last == UINT64_MAX) return std::nullopt;
+  return *last + 1;
+}
+
+std::optional<std::uint64_t> read_memory_below_4g(const char* root) {
+  const std::optional<FileText> meminfo = read_file_text(HostPath(root, "/proc/meminfo"));
+  constexpr std::string_view TOTAL = "MemTotal:";
+  if (!meminfo || meminfo->view().substr(0, TOTAL.size()) != TOTAL) return std::nullopt;
+  const std::optional<std::uint64_t> kilobytes = parse_number(meminfo->view().substr(TOTAL.size()));
+  if (!kilobytes) return std::nullopt;
+  return *kilobytes >= FOUR_GB / 1024 ? FOUR_GB : *kilobytes * 1024;
+}
+
+FileText read_kernel_release(const char* root) {
+  if (std::optional<FileText> release =
+          read_file_text(HostPath(root, "/proc/sys/kernel/osrelease"))) {
+    return *release;
+  }
+  FileText release;
+  utsname names{};
+  if (uname(&names) != 0) return release;
+  for (const char* c = names.release; *c != '\0' && release.length < FileText::CAPACITY; ++c) {
+    release.chars[release.length++] = *c;
+  }
+  return release;
+}
+
+std::optional<FileSystemSize> read_current_directory() {
+  struct statvfs sizes {};
+  if (statvfs(".", &sizes) != 0) return std::nullopt;
+  const std::uint64_t unit = sizes.f_frsize != 0 ? sizes.f_frsize : sizes.f_bsize;
+  return FileSystemSize{sizes.f_blocks * unit, sizes.f_bavail * unit};
+}
+
+// The ROM's model byte through /dev/mem, which only a privileged process may read.
+std::optional<std::uint8_t> read_rom_model_byte(const char* root) {
+  const HostPath path(root, "/dev/mem");
+  if (!path.fits()) return std::nullopt;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::uint8_t byte = 0;
+  const ssize_t count = pread(fd, &byte, 1, MODEL_BYTE_ADDRESS);
+  close(fd);
+  if (count != 1) return std::nullopt;
+  return byte;
+}
+
+}  // namespace
+
+HostReadings read_host(const char* root) {
+  HostReadings readings;
+  const BlockDevices block_devices = count_block_devices(root);
+  readings.floppy_drives = block_devices.floppy_drives;
+  readings.hard_disks = block_devices.hard_disks;
+  readings.serial_ports = count_serial_ports(root);
+  readings.printer_ports = count_printer_ports(root);
+  readings.joystick = has_joystick(root);
+  readings.low_memory_end = read_low_memory_end(root);
+  readings.memory_below_4g = read_memory_below_4g(root);
+  readings.kernel_release = read_kernel_release(root);
+  readings.current_directory = read_current_directory();
+  readings.rom_model_byte = read_rom_model_byte(root);
+  readings.date = simulated::read_local_date();
+  return readings;
+}
+
+}  // namespace orv::linux_host

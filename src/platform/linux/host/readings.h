@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/linux/host/files.h"
+#include "platform/simulated/local_date.h"
+
+// What the running Linux system says about itself, read as it stands; how each reading
+// becomes a fact of the PC is decided apart from the reading (host_rules.h).
+namespace orv::linux_host {
+
+struct FileSystemSize {
+  std::uint64_t total_bytes = 0;
+  std::uint64_t free_bytes = 0;  // available to the user running the program
+};
+
+using simulated::LocalDate;
+
+struct HostReadings {
+  int floppy_drives = 0;
+  int serial_ports = 0;
+  int printer_ports = 0;
+  bool joystick = false;
+  int hard_disks = 0;
+  // Where the first usable range of the firmware memory map ends (exclusive), when that
+  // range starts at address 0.
+  std::optional<std::uint64_t> low_memory_end;
+  // Memory the kernel manages, up to 4 GB.
+  std::optional<std::uint64_t> memory_below_4g;
+  FileText kernel_release;
+  std::optional<FileSystemSize> current_directory;
+  std::optional<std::uint8_t> rom_model_byte;
+  std::optional<LocalDate> date;
+};
+
+// Reads every file below root once; a file that is missing or unreadable leaves its
+// reading empty. The file system of the current directory and the local date belong to the
+// running process, not to root.
+HostReadings read_host(const char* root);
+
+}  // namespace orv::linux_host

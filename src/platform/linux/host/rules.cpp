@@ -1,0 +1,123 @@
+#include "platform/linux/host/rules.h"
+
+#include <algorithm>
+
+namespace orv::linux_host {
+
+namespace {
+
+constexpr std::uint64_t KB = 1024;
+constexpr std::uint64_t MB = 1024 * KB;
+constexpr std::uint64_t DOS_SECTOR_BYTES = 512;
+constexpr std::uint64_t DOS_MAX_SECTORS_PER_CLUSTER = 64;
+constexpr std::uint64_t DOS_MAX_CLUSTERS = 65535;
+
+constexpr std::uint16_t CONVENTIONAL_MEMORY_KB = 640;
+constexpr std::uint8_t AT_MODEL_BYTE = 0xFC;  // carried by every PC BIOS since the AT
+constexpr std::uint8_t VGA_INFO = 0x60;       // what a VGA BIOS keeps at 0x487: 256 KB fitted
+constexpr simulated::CalendarDate CLOCK_RESET_DATE{1980, 1, 1};  // a PC's clock after losing power
+constexpr long LAST_FOUR_DIGIT_YEAR = 9999;
+
+// How many digits start the text, and their value capped at limit.
+struct LeadingNumber {
+  std::size_t digits = 0;
+  unsigned value = 0;
+};
+
+LeadingNumber leading_number(std::string_view text, unsigned limit) {
+  LeadingNumber number;
+  while (number.digits < text.size() && text[number.digits] >= '0' && text[number.digits] <= '9') {
+    const unsigned digit = static_cast<unsigned>(text[number.digits] - '0');
+    number.value = std::min(limit, number.value * 10 + digit);
+    ++number.digits;
+  }
+  return number;
+}
+
+std::uint8_t equipment_low(const HostReadings& readings, bool monochrome_terminal) {
+  const int floppy_drives = std::min(readings.floppy_drives, 4);
+  int bits = monochrome_terminal ? 0x30 : 0x00;
+  if (floppy_drives > 0) bits |= 0x01 | (floppy_drives - 1) << 6;
+  return static_cast<std::uint8_t>(bits);
+}
+
+std::uint8_t equipment_high(const HostReadings& readings) {
+  const int serial_ports = std::min(readings.serial_ports, 7);
+  const int printer_ports = std::min(readings.printer_ports, 3);
+  return static_cast<std::uint8_t>(serial_ports << 1 | (readings.joystick ? 0x10 : 0) |
+                                   printer_ports << 6);
+}
+
+std::uint16_t conventional_memory_kb(const std::optional<std::uint64_t>& low_memory_end) {
+  if (!low_memory_end) return CONVENTIONAL_MEMORY_KB;
+  return static_cast<std::uint16_t>(
+      std::min<std::uint64_t>(*low_memory_end / KB, CONVENTIONAL_MEMORY_KB));
+}
+
+simulated::CalendarDate clock_date(const std::optional<LocalDate>& date) {
+  if (!date) return CLOCK_RESET_DATE;
+  const long year = std::clamp(date->year, 0L, LAST_FOUR_DIGIT_YEAR);
+  return simulated::CalendarDate{static_cast<std::uint16_t>(year),
+                                 static_cast<std::uint8_t>(date->month),
+                                 static_cast<std::uint8_t>(date->day)};
+}
+
+}  // namespace
+
+platform::DiskFreeAnswer dos_disk_space(const FileSystemSize& size) {
+  const std::uint64_t sectors = size.total_bytes / DOS_SECTOR_BYTES;
+  std::uint64_t sectors_per_cluster = 1;
+  while (sectors_per_cluster < DOS_MAX_SECTORS_PER_CLUSTER &&
+         sectors / sectors_per_cluster > DOS_MAX_CLUSTERS) {
+    sectors_per_cluster *= 2;
+  }
+  const std::uint64_t cluster_bytes = DOS_SECTOR_BYTES * sectors_per_cluster;
+  const std::uint64_t total_clusters = std::min(size.total_bytes / cluster_bytes, DOS_MAX_CLUSTERS);
+  const std::uint64_t free_clusters = std::min(size.free_bytes / cluster_bytes, total_clusters);
+  return platform::DiskFreeAnswer{
+      static_cast<std::uint16_t>(sectors_per_cluster), static_cast<std::uint16_t>(free_clusters),
+      static_cast<std::uint16_t>(DOS_SECTOR_BYTES), static_cast<std::uint16_t>(total_clusters)};
+}
+
+std::uint16_t extended_memory_kb(std::uint64_t memory_below_4g) {
+  if (memory_below_4g > 64 * MB) return EXTENDED_MEMORY_ABOVE_64MB;
+  if (memory_below_4g <= MB) return 0;
+  return static_cast<std::uint16_t>((memory_below_4g - MB) / KB);
+}
+
+platform::DosVersion dos_version_of(std::string_view kernel_release) {
+  const LeadingNumber major = leading_number(kernel_release, 255);
+  if (major.digits == 0) return platform::DosVersion{};
+  platform::DosVersion version{static_cast<std::uint8_t>(major.value), 0};
+  if (major.digits < kernel_release.size() && kernel_release[major.digits] == '.') {
+    version.minor = static_cast<std::uint8_t>(
+        leading_number(kernel_release.substr(major.digits + 1), 99).value);
+  }
+  return version;
+}
+
+simulated::Machine machine_of(const HostReadings& readings, bool monochrome_terminal) {
+  simulated::Machine machine;
+  machine.model_byte = readings.rom_model_byte.value_or(AT_MODEL_BYTE);
+  machine.equipment_low = equipment_low(readings, monochrome_terminal);
+  machine.equipment_high = equipment_high(readings);
+  machine.base_memory_kb = conventional_memory_kb(readings.low_memory_end);
+  machine.hard_disk_count = static_cast<std::uint8_t>(std::min(readings.hard_disks, 255));
+  machine.ega_info = monochrome_terminal ? 0 : VGA_INFO;
+  machine.adapter = monochrome_terminal ? platform::Adapter::mda : platform::Adapter::vga;
+  machine.start_mode = monochrome_terminal ? 7 : 3;
+  machine.dos_version = dos_version_of(readings.kernel_release.view());
+  // Every host this program runs on has more than 64 MB when its memory cannot be read.
+  machine.extended_memory_kb = readings.memory_below_4g
+                                   ? extended_memory_kb(*readings.memory_below_4g)
+                                   : EXTENDED_MEMORY_ABOVE_64MB;
+  // A user-space process runs with protection enabled on a 386 or later, on any architecture.
+  machine.cpu = simulated::Cpu::i80386;
+  machine.protected_mode = true;
+  machine.disk = readings.current_directory ? dos_disk_space(*readings.current_directory)
+                                            : platform::DiskFreeAnswer{};
+  machine.date = clock_date(readings.date);
+  return machine;
+}
+
+}  // namespace orv::linux_host

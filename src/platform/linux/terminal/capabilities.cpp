@@ -1,0 +1,101 @@
+#include "platform/linux/terminal/capabilities.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
+
+namespace orv::linux_host {
+
+namespace {
+
+// Terminal families that show colour; an unknown name is taken to have none.
+constexpr std::array<std::string_view, 22> COLOUR_FAMILIES = {
+    "xterm",   "screen", "tmux",   "rxvt",      "linux",  "ansi",        "cygwin", "putty",
+    "konsole", "gnome",  "vte",    "alacritty", "kitty",  "foot",        "st",     "wezterm",
+    "eterm",   "iterm",  "iterm2", "contour",   "mintty", "ms-terminal",
+};
+
+std::string lower(std::string_view text) {
+  std::string result(text);
+  std::transform(result.begin(), result.end(), result.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return result;
+}
+
+bool ends_with(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+bool term_has_colour(std::string_view term_name) {
+  const std::string term = lower(term_name);
+  if (term.empty() || term == "dumb") return false;
+  if (ends_with(term, "-mono") || ends_with(term, "-m")) return false;
+  if (term.find("color") != std::string::npos || term.find("direct") != std::string::npos) {
+    return true;
+  }
+  for (std::string_view family : COLOUR_FAMILIES) {
+    if (term == family || term.rfind(std::string(family) + "-", 0) == 0) return true;
+  }
+  return false;
+}
+
+bool announces_truecolor(std::string_view colorterm) {
+  const std::string value = lower(colorterm);
+  return value == "truecolor" || value == "24bit";
+}
+
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+}  // namespace
+
+TerminalEnvironment read_terminal_environment() {
+  return TerminalEnvironment{variable("TERM"),   variable("COLORTERM"), variable("NO_COLOR"),
+                             variable("LC_ALL"), variable("LC_CTYPE"),  variable("LANG"),
+                             variable("STY"),    variable("TMUX")};
+}
+
+bool is_monochrome(const TerminalEnvironment& environment) {
+  return !environment.no_color.empty() || !term_has_colour(environment.term);
+}
+
+bool locale_is_utf8(const TerminalEnvironment& environment) {
+  const std::string& locale = !environment.lc_all.empty()     ? environment.lc_all
+                              : !environment.lc_ctype.empty() ? environment.lc_ctype
+                                                              : environment.lang;
+  const std::string name = lower(locale);
+  const std::size_t dot = name.find('.');
+  if (dot == std::string::npos) return false;
+  const std::string_view codeset = std::string_view(name).substr(dot + 1);
+  return codeset.rfind("utf-8", 0) == 0 || codeset.rfind("utf8", 0) == 0;
+}
+
+bool erase_fills_background(const TerminalEnvironment& environment) {
+  if (!environment.sty.empty()) return false;
+  return lower(environment.term).rfind("screen", 0) != 0 || !environment.tmux.empty();
+}
+
+TerminalCapabilities detect_capabilities(const TerminalEnvironment& environment,
+                                         bool output_is_terminal, TerminalSize size) {
+  TerminalCapabilities capabilities;
+  capabilities.utf8 = locale_is_utf8(environment);
+  capabilities.size = size;
+  capabilities.erase_fills_background = erase_fills_background(environment);
+  const std::string term = lower(environment.term);
+  if (!output_is_terminal || term.empty() || term == "dumb") {
+    capabilities.style = DisplayStyle::plain;
+  } else if (is_monochrome(environment)) {
+    capabilities.style = DisplayStyle::monochrome;
+  } else if (announces_truecolor(environment.colorterm)) {
+    capabilities.style = DisplayStyle::truecolor;
+  } else {
+    capabilities.style = DisplayStyle::ansi16;
+  }
+  return capabilities;
+}
+
+}  // namespace orv::linux_host

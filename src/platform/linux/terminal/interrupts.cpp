@@ -1,0 +1,64 @@
+#include "platform/linux/terminal/interrupts.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <iterator>
+
+#include "platform/linux/terminal/encoder.h"
+
+namespace orv::linux_host {
+
+namespace {
+
+constexpr int GUARDED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::size_t GUARDED_COUNT = std::size(GUARDED_SIGNALS);
+
+// Read by the signal handler, so set before the handlers are installed.
+int g_terminal = -1;
+termios g_saved_modes;
+struct sigaction g_previous[GUARDED_COUNT];
+
+void give_back_and_end(int signal_number) {
+  if (g_terminal >= 0) tcsetattr(g_terminal, TCSAFLUSH, &g_saved_modes);
+  if (write(STDOUT_FILENO, TERMINAL_RESTORE, sizeof TERMINAL_RESTORE - 1) < 0) {
+    // nothing more can be done for the terminal on the way out
+  }
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
+}
+
+// A signal the program was started with ignored (nohup, a shell's background job) stays
+// ignored: it would not have ended the program.
+void install() {
+  struct sigaction action = {};
+  action.sa_handler = &give_back_and_end;
+  sigemptyset(&action.sa_mask);
+  for (int signal_number : GUARDED_SIGNALS) sigaddset(&action.sa_mask, signal_number);
+  for (std::size_t i = 0; i < GUARDED_COUNT; ++i) {
+    sigaction(GUARDED_SIGNALS[i], nullptr, &g_previous[i]);
+    if (g_previous[i].sa_handler != SIG_IGN) sigaction(GUARDED_SIGNALS[i], &action, nullptr);
+  }
+}
+
+}  // namespace
+
+InterruptGuard::InterruptGuard() {
+  g_terminal = -1;
+  install();
+}
+
+InterruptGuard::InterruptGuard(int terminal, const termios& saved_modes) {
+  g_terminal = terminal;
+  g_saved_modes = saved_modes;
+  install();
+}
+
+InterruptGuard::~InterruptGuard() {
+  for (std::size_t i = 0; i < GUARDED_COUNT; ++i) {
+    sigaction(GUARDED_SIGNALS[i], &g_previous[i], nullptr);
+  }
+  g_terminal = -1;
+}
+
+}  // namespace orv::linux_host

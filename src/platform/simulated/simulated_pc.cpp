@@ -1,0 +1,232 @@
+#include "platform/simulated/simulated_pc.h"
+
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "platform/simulated/calendar.h"
+
+extern "C" char __executable_start;  // NOLINT: the linker's name for the image's first byte
+
+namespace orv::simulated {
+
+namespace {
+
+struct SimulatedPc {
+  Machine machine;
+  Screen screen;
+  CalendarDate clock;
+  ServiceLog log;
+  FatalHandler fatal_handler = nullptr;
+};
+
+SimulatedPc& pc() {
+  static SimulatedPc instance;
+  return instance;
+}
+
+int columns_of(std::uint8_t mode) {
+  switch (mode) {
+    case 0x00:
+    case 0x01:
+    case 0x04:
+    case 0x05:
+    case 0x0D:
+      return 40;
+    default:
+      return 80;
+  }
+}
+
+void blank_screen(Screen& screen) {
+  for (auto& row : screen.cells) {
+    for (Cell& cell : row) cell = Cell{};
+  }
+  screen.cursor_row = 1;
+  screen.cursor_column = 1;
+  screen.page = 0;
+}
+
+}  // namespace
+
+void install_machine(const Machine& machine) {
+  SimulatedPc& state = pc();
+  state.machine = machine;
+  state.screen = Screen{};
+  state.screen.mode = machine.start_mode;
+  state.screen.cursor_shape = machine.start_mode == 7 ? 0x0B0C : 0x0607;
+  state.clock = machine.date;
+  state.log = ServiceLog{};
+}
+
+const Screen& screen() {
+  return pc().screen;
+}
+Screen& mutable_screen() {
+  return pc().screen;
+}
+const ServiceLog& service_log() {
+  return pc().log;
+}
+CalendarDate clock_date() {
+  return pc().clock;
+}
+void set_fatal_handler(FatalHandler handler) {
+  pc().fatal_handler = handler;
+}
+
+}  // namespace orv::simulated
+
+namespace orv::platform {
+
+using simulated::pc;
+
+std::uint8_t peek_byte(std::uint16_t segment, std::uint16_t offset) {
+  const simulated::Machine& machine = pc().machine;
+  const std::uint32_t address = static_cast<std::uint32_t>(segment) * 16u + offset;
+  switch (address) {
+    case 0x00410:
+      return machine.equipment_low;
+    case 0x00411:
+      return machine.equipment_high;
+    case 0x00413:
+      return static_cast<std::uint8_t>(machine.base_memory_kb & 0xFF);
+    case 0x00414:
+      return static_cast<std::uint8_t>(machine.base_memory_kb >> 8);
+    case 0x00449:
+      return pc().screen.mode;
+    case 0x00475:
+      return machine.hard_disk_count;
+    case 0x00487:
+      return machine.ega_info;
+    case 0xFFFFE:
+      return machine.model_byte;
+    default:
+      return 0;
+  }
+}
+
+Adapter video_adapter() {
+  return pc().machine.adapter;
+}
+
+VideoState video_state() {
+  const simulated::Screen& screen = pc().screen;
+  VideoState state;
+  state.mode = screen.mode;
+  state.columns = static_cast<std::uint8_t>(simulated::columns_of(screen.mode));
+  state.rows = 25;
+  state.page = screen.page;
+  state.cursor_shape = screen.cursor_shape;
+  return state;
+}
+
+void video_set_mode(std::uint8_t mode) {
+  simulated::Screen& screen = pc().screen;
+  simulated::blank_screen(screen);
+  screen.mode = mode;
+  screen.cursor_shape = mode == 7 ? 0x0B0C : 0x0607;
+  ++pc().log.mode_sets;
+}
+
+void video_select_page(std::uint8_t page) {
+  pc().screen.page = page;
+}
+void video_set_cursor_shape(std::uint16_t shape) {
+  pc().screen.cursor_shape = shape;
+}
+
+void video_set_cursor(int row, int column) {
+  pc().screen.cursor_row = row;
+  pc().screen.cursor_column = column;
+}
+
+void video_put_cell(int row, int column, std::uint8_t glyph, std::uint8_t attribute) {
+  if (row < 1 || row > simulated::SCREEN_ROWS || column < 1 || column > simulated::SCREEN_COLUMNS) {
+    return;
+  }
+  pc().screen.cells[row - 1][column - 1] = simulated::Cell{glyph, attribute};
+}
+
+void video_scroll_up(int top, int bottom, int lines, std::uint8_t attribute) {
+  auto& cells = pc().screen.cells;
+  const int height = bottom - top + 1;
+  if (lines == 0 || lines > height) lines = height;
+  for (int row = top; row <= bottom - lines; ++row) {
+    for (int column = 0; column < simulated::SCREEN_COLUMNS; ++column) {
+      cells[row - 1][column] = cells[row - 1 + lines][column];
+    }
+  }
+  for (int row = bottom - lines + 1; row <= bottom; ++row) {
+    for (simulated::Cell& cell : cells[row - 1]) cell = simulated::Cell{' ', attribute};
+  }
+}
+
+void video_set_border(std::uint8_t value) {
+  pc().screen.border = value;
+}
+
+DosDate dos_get_date() {
+  ++pc().log.get_date;
+  const simulated::CalendarDate& clock = pc().clock;
+  return DosDate{clock.year, clock.month, clock.day, simulated::weekday_of(clock)};
+}
+
+std::uint8_t dos_set_date(std::uint16_t year, std::uint8_t month, std::uint8_t day) {
+  ++pc().log.set_date;
+  if (!simulated::is_dos_date(year, month, day)) return DATE_REJECTED;
+  pc().clock = simulated::CalendarDate{year, month, day};
+  return DATE_ACCEPTED;
+}
+
+DosVersion dos_get_version() {
+  ++pc().log.get_version;
+  return pc().machine.dos_version;
+}
+
+DiskFreeAnswer dos_get_disk_free_space(std::uint8_t drive) {
+  ++pc().log.disk_free_space;
+  pc().log.last_disk_drive = drive;
+  if (drive != 0) return DiskFreeAnswer{};  // a described machine has only its default drive
+  return pc().machine.disk;
+}
+
+std::uint16_t bios_get_extended_memory() {
+  ++pc().log.extended_memory;
+  return pc().machine.extended_memory_kb;
+}
+
+bool cpu_pushed_sp_differs() {
+  return simulated::is_8086_generation(pc().machine.cpu);
+}
+
+bool cpu_shift_by_32_sets_zero() {
+  const simulated::Cpu cpu = pc().machine.cpu;
+  return cpu == simulated::Cpu::i8086 || cpu == simulated::Cpu::i8088;
+}
+
+std::uint8_t cpu_sgdt_sixth_byte() {
+  ++pc().log.sgdt;
+  return pc().machine.cpu == simulated::Cpu::i80286 ? 0xFF : 0x00;
+}
+
+std::uint16_t cpu_machine_status_word() {
+  ++pc().log.smsw;
+  const simulated::Machine& machine = pc().machine;
+  // The 80286 reads its unused status bits as ones; the 80386 and later show ET (bit 4).
+  const std::uint16_t reserved = machine.cpu == simulated::Cpu::i80286 ? 0xFFF0 : 0x0010;
+  return static_cast<std::uint16_t>(reserved | (machine.protected_mode ? 1 : 0));
+}
+
+CodeAddress code_address(const void* location) {
+  const auto distance =
+      static_cast<std::uint32_t>(reinterpret_cast<const char*>(location) - &__executable_start);
+  return CodeAddress{static_cast<std::uint16_t>(distance >> 16),
+                     static_cast<std::uint16_t>(distance & 0xFFFF)};
+}
+
+[[noreturn]] void fatal_stop(std::uint8_t error_number, const Text& message) {
+  if (pc().fatal_handler != nullptr) pc().fatal_handler(error_number, message);
+  std::abort();  // a handler that returns has broken its promise
+}
+
+}  // namespace orv::platform

@@ -1,0 +1,92 @@
+#include "profile/loader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/simulated/local_date.h"
+
+namespace orv::profile {
+
+using simulated::LocalDate;
+using simulated::read_local_date;
+
+namespace {
+
+ProfileResult file_fault(const std::string& message) {
+  return ProfileResult{std::nullopt, ProfileFault{0, message}};
+}
+
+std::string cannot_read(int error) {
+  return std::string("cannot be read: ") + std::strerror(error);
+}
+
+// The file's bytes, up to one more than the limit so that a larger file shows as such.
+std::optional<std::string> read_all(int fd, int& error) {
+  std::string text;
+  char buffer[8192];
+  while (text.size() <= MAX_PROFILE_BYTES) {
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count == 0) return text;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  return text;
+}
+
+}  // namespace
+
+ProfileResult load_profile(const std::string& path, const CalendarDate& today) {
+  // Non-blocking, so that opening a pipe without a writer cannot wait.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    return file_fault(errno == ENOENT ? "no such file" : cannot_read(errno));
+  }
+  struct stat status {};
+  std::optional<std::string> text;
+  int error = 0;
+  if (fstat(fd, &status) != 0) {
+    error = errno;
+  } else if (S_ISREG(status.st_mode)) {
+    text = read_all(fd, error);
+  }
+  close(fd);
+  if (error != 0) return file_fault(cannot_read(error));
+  if (S_ISDIR(status.st_mode)) return file_fault("is a directory, not a profile");
+  if (!S_ISREG(status.st_mode)) return file_fault("is not a regular file");
+  if (text->size() > MAX_PROFILE_BYTES) {
+    return file_fault("larger than " + std::to_string(MAX_PROFILE_BYTES) + " bytes");
+  }
+  return parse_profile(*text, today);
+}
+
+std::string fault_report(const std::string& path, const ProfileFault& fault) {
+  const std::string shown_path = printable(path);
+  const std::string place =
+      fault.line > 0 ? shown_path + ":" + std::to_string(fault.line) : shown_path;
+  return "orvandelmuir: " + place + ": " + fault.message;
+}
+
+CalendarDate local_date_today() {
+  const std::optional<LocalDate> today = read_local_date();
+  if (!today || today->year < 1980 || today->year > 2099) return {};
+  return CalendarDate{static_cast<std::uint16_t>(today->year),
+                      static_cast<std::uint8_t>(today->month),
+                      static_cast<std::uint8_t>(today->day)};
+}
+
+std::optional<Machine> load_machine_or_report(const std::string& path) {
+  ProfileResult result = load_profile(path, local_date_today());
+  if (!result.machine) std::fprintf(stderr, "%s\n", fault_report(path, result.fault).c_str());
+  return result.machine;
+}
+
+}  // namespace orv::profile

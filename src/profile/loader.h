@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/simulated/machine.h"
+#include "profile/parser.h"
+
+namespace orv::profile {
+
+// Larger files are refused before they are read through.
+inline constexpr std::size_t MAX_PROFILE_BYTES = 1 << 20;
+
+// Reads and parses the profile at path. Only a regular file is read (a directory, a pipe
+// or a device is a fault, so nothing can block); faults of the file itself are at line 0.
+ProfileResult load_profile(const std::string& path, const CalendarDate& today);
+
+// The one line that reports a fault: "orvandelmuir: PATH:LINE: FAULT", or without the
+// line for a fault of the file as a whole.
+std::string fault_report(const std::string& path, const ProfileFault& fault);
+
+// Today's local date on the DOS clock; 1980-01-01, where DOS starts its clock, for a
+// date the clock cannot hold.
+CalendarDate local_date_today();
+
+// The machine of the profile at path on today's date, or, when the profile has a fault,
+// nothing after the fault's line was written to standard error.
+std::optional<Machine> load_machine_or_report(const std::string& path);
+
+}  // namespace orv::profile

@@ -1,0 +1,322 @@
+#include "profile/parser.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
+#include "platform/simulated/calendar.h"
+
+namespace orv::profile {
+
+using simulated::Cpu;
+using simulated::is_dos_date;
+
+namespace {
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr std::size_t QUOTED_TEXT_LIMIT = 40;
+
+// A value's fault, or nothing when the value was taken.
+using ValueFault = std::optional<std::string>;
+
+struct Key {
+  std::string_view name;
+  bool required;
+  ValueFault (*apply)(Machine& machine, std::string_view value);
+};
+
+std::string quoted(std::string_view text) {
+  if (text.size() <= QUOTED_TEXT_LIMIT) return "\"" + printable(text) + "\"";
+  return "\"" + printable(text.substr(0, QUOTED_TEXT_LIMIT)) + "...\"";
+}
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+int hex_digit(char c) {
+  if (is_digit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Decimal, or hexadecimal after 0x; values beyond any range saturate rather than wrap.
+std::optional<std::uint32_t> number_of(std::string_view text) {
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  if (hex) text.remove_prefix(2);
+  if (text.empty()) return std::nullopt;
+  const std::uint32_t base = hex ? 16 : 10;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    const int digit = hex ? hex_digit(c) : (is_digit(c) ? c - '0' : -1);
+    if (digit < 0) return std::nullopt;
+    value = std::min<std::uint64_t>(value * base + static_cast<std::uint64_t>(digit), UINT32_MAX);
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+template <std::uint32_t Max, typename Field>
+ValueFault take_number(Field& field, std::string_view value) {
+  const std::optional<std::uint32_t> number = number_of(value);
+  if (!number) return quoted(value) + " is not a number";
+  if (*number > Max) return quoted(value) + " is out of range 0 to " + std::to_string(Max);
+  field = static_cast<Field>(*number);
+  return std::nullopt;
+}
+
+template <typename Choice, std::size_t N>
+ValueFault take_word(Choice& field, std::string_view value,
+                     const std::array<std::pair<std::string_view, Choice>, N>& words) {
+  std::string expected;
+  for (const auto& [word, choice] : words) {
+    if (value == word) {
+      field = choice;
+      return std::nullopt;
+    }
+    expected += expected.empty() ? "" : ", ";
+    expected += word;
+  }
+  return quoted(value) + " is none of " + expected;
+}
+
+constexpr std::array<std::pair<std::string_view, platform::Adapter>, 6> ADAPTERS = {{
+    {"mda", platform::Adapter::mda},
+    {"cga", platform::Adapter::cga},
+    {"ega", platform::Adapter::ega},
+    {"ega-ecd", platform::Adapter::ega_ecd},
+    {"vga", platform::Adapter::vga},
+    {"mcga", platform::Adapter::mcga},
+}};
+
+constexpr std::array<std::pair<std::string_view, Cpu>, 7> CPUS = {{
+    {"8086", Cpu::i8086},
+    {"8088", Cpu::i8088},
+    {"80186", Cpu::i80186},
+    {"80188", Cpu::i80188},
+    {"80286", Cpu::i80286},
+    {"80386", Cpu::i80386},
+    {"80486", Cpu::i80486},
+}};
+
+constexpr std::array<std::pair<std::string_view, bool>, 2> YES_NO = {
+    {{"yes", true}, {"no", false}}};
+
+bool all_digits(std::string_view text) {
+  for (char c : text) {
+    if (!is_digit(c)) return false;
+  }
+  return true;
+}
+
+ValueFault take_dos_version(Machine& machine, std::string_view value) {
+  const std::size_t point = value.find('.');
+  const std::string_view major = value.substr(0, point);
+  const std::string_view minor = point == std::string_view::npos ? "" : value.substr(point + 1);
+  if (major.empty() || major.size() > 3 || !all_digits(major) || minor.size() != 2 ||
+      !all_digits(minor) || std::stoi(std::string(major)) > 255) {
+    return quoted(value) +
+           " is not a DOS version M.mm (major 0 to 255, two digits after the point)";
+  }
+  machine.dos_version.major = static_cast<std::uint8_t>(std::stoi(std::string(major)));
+  machine.dos_version.minor = static_cast<std::uint8_t>(std::stoi(std::string(minor)));
+  return std::nullopt;
+}
+
+ValueFault take_date(Machine& machine, std::string_view value) {
+  const bool shaped = value.size() == 10 && value[4] == '-' && value[7] == '-' &&
+                      all_digits(value.substr(0, 4)) && all_digits(value.substr(5, 2)) &&
+                      all_digits(value.substr(8, 2));
+  if (shaped) {
+    const auto year = static_cast<std::uint16_t>(std::stoi(std::string(value.substr(0, 4))));
+    const auto month = static_cast<std::uint8_t>(std::stoi(std::string(value.substr(5, 2))));
+    const auto day = static_cast<std::uint8_t>(std::stoi(std::string(value.substr(8, 2))));
+    if (is_dos_date(year, month, day)) {
+      machine.date = CalendarDate{year, month, day};
+      return std::nullopt;
+    }
+  }
+  return quoted(value) + " is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)";
+}
+
+constexpr Key KEYS[] = {
+    {"model_byte", true,
+     [](Machine& m, std::string_view v) { return take_number<0xFF>(m.model_byte, v); }},
+    {"equipment_low", true,
+     [](Machine& m, std::string_view v) { return take_number<0xFF>(m.equipment_low, v); }},
+    {"equipment_high", true,
+     [](Machine& m, std::string_view v) { return take_number<0xFF>(m.equipment_high, v); }},
+    {"base_memory_kb", true,
+     [](Machine& m, std::string_view v) { return take_number<0xFFFF>(m.base_memory_kb, v); }},
+    {"hard_disk_count", true,
+     [](Machine& m, std::string_view v) { return take_number<0xFF>(m.hard_disk_count, v); }},
+    {"ega_info", true,
+     [](Machine& m, std::string_view v) { return take_number<0xFF>(m.ega_info, v); }},
+    {"adapter", true,
+     [](Machine& m, std::string_view v) { return take_word(m.adapter, v, ADAPTERS); }},
+    {"start_mode", true,
+     [](Machine& m, std::string_view v) { return take_number<0xFF>(m.start_mode, v); }},
+    {"dos_version", true, take_dos_version},
+    {"extended_memory_kb", true,
+     [](Machine& m, std::string_view v) { return take_number<0xFFFF>(m.extended_memory_kb, v); }},
+    {"cpu", true, [](Machine& m, std::string_view v) { return take_word(m.cpu, v, CPUS); }},
+    {"protected_mode", true,
+     [](Machine& m, std::string_view v) { return take_word(m.protected_mode, v, YES_NO); }},
+    {"disk_bytes_per_sector", true,
+     [](Machine& m, std::string_view v) {
+       return take_number<0xFFFF>(m.disk.bytes_per_sector, v);
+     }},
+    {"disk_sectors_per_cluster", true,
+     [](Machine& m, std::string_view v) {
+       return take_number<0xFFFF>(m.disk.sectors_per_cluster, v);
+     }},
+    {"disk_free_clusters", true,
+     [](Machine& m, std::string_view v) { return take_number<0xFFFF>(m.disk.free_clusters, v); }},
+    {"disk_total_clusters", true,
+     [](Machine& m, std::string_view v) { return take_number<0xFFFF>(m.disk.total_clusters, v); }},
+    {"date", false, take_date},
+};
+constexpr std::size_t KEY_COUNT = std::size(KEYS);
+
+std::optional<std::size_t> key_index(std::string_view name) {
+  for (std::size_t i = 0; i < KEY_COUNT; ++i) {
+    if (KEYS[i].name == name) return i;
+  }
+  return std::nullopt;
+}
+
+std::size_t index_of(std::string_view name) {
+  return *key_index(name);
+}
+
+bool is_control(unsigned char byte) {
+  return byte < 0x20 || byte == 0x7F;
+}
+
+std::string hex_digits(unsigned char byte) {
+  constexpr char HEX[] = "0123456789ABCDEF";
+  return {HEX[byte >> 4], HEX[byte & 15]};
+}
+
+// Control bytes other than tab mark a file that is not text (LF ends a line, and a CR is
+// taken only just before it).
+std::optional<std::string> binary_fault(std::string_view line) {
+  for (char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (is_control(byte) && c != '\t') {
+      return "binary byte 0x" + hex_digits(byte) + (byte == 0 ? " (NUL)" : "") +
+             ": not a text file";
+    }
+  }
+  return std::nullopt;
+}
+
+// Combinations no real machine could have: a monochrome adapter knows only mode 7, the
+// CGA and MCGA have no mode 7, and the 8086 generation has no protected mode.
+std::optional<ProfileFault> hardware_fault(const Machine& machine, const int (&lines)[KEY_COUNT]) {
+  if (machine.protected_mode && is_8086_generation(machine.cpu)) {
+    return ProfileFault{
+        lines[index_of("protected_mode")],
+        "protected_mode = yes, but an 8086-generation processor has no protected mode"};
+  }
+  const bool mda = machine.adapter == platform::Adapter::mda;
+  const bool without_mode_7 =
+      machine.adapter == platform::Adapter::cga || machine.adapter == platform::Adapter::mcga;
+  if ((mda && machine.start_mode != 7) || (without_mode_7 && machine.start_mode == 7)) {
+    return ProfileFault{lines[index_of("start_mode")],
+                        "start_mode " + std::to_string(machine.start_mode) +
+                            (mda ? " on an mda adapter, which has only mode 7"
+                                 : " on a cga or mcga adapter, which has no mode 7")};
+  }
+  return std::nullopt;
+}
+
+class Reader {
+ public:
+  explicit Reader(const CalendarDate& today) { machine_.date = today; }
+
+  // The fault of one line, if it has one.
+  std::optional<std::string> read_line(std::string_view line, int number) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > MAX_LINE_BYTES) {
+      return "line longer than " + std::to_string(MAX_LINE_BYTES) + " bytes";
+    }
+    if (auto fault = binary_fault(line)) return fault;
+    line = trimmed(line.substr(0, line.find('#')));
+    if (line.empty()) return std::nullopt;
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return quoted(line) + " is not a key = value line";
+    const std::string_view name = trimmed(line.substr(0, equals));
+    if (name.empty()) return "no key before \"=\"";
+    const std::optional<std::size_t> index = key_index(name);
+    if (!index) return "unknown key " + quoted(name);
+    if (lines_[*index] != 0) {
+      return "repeated key " + quoted(name) + " (first set on line " +
+             std::to_string(lines_[*index]) + ")";
+    }
+    lines_[*index] = number;
+    any_key_ = true;
+    if (auto fault = KEYS[*index].apply(machine_, trimmed(line.substr(equals + 1)))) {
+      return std::string(name) + ": " + *fault;
+    }
+    return std::nullopt;
+  }
+
+  ProfileResult finish(int last_line) const {
+    if (!any_key_) return ProfileResult{std::nullopt, {0, "empty file: no key = value lines"}};
+    for (std::size_t i = 0; i < KEY_COUNT; ++i) {
+      if (KEYS[i].required && lines_[i] == 0) {
+        return ProfileResult{std::nullopt, {last_line, "missing key " + quoted(KEYS[i].name)}};
+      }
+    }
+    if (auto fault = hardware_fault(machine_, lines_)) return ProfileResult{std::nullopt, *fault};
+    return ProfileResult{machine_, {}};
+  }
+
+ private:
+  Machine machine_;
+  int lines_[KEY_COUNT] = {};  // where each key was set, 0 while it is not
+  bool any_key_ = false;
+};
+
+}  // namespace
+
+std::string printable(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    shown += is_control(byte) ? "\\x" + hex_digits(byte) : std::string(1, c);
+  }
+  return shown;
+}
+
+ProfileResult parse_profile(std::string_view text, const CalendarDate& today) {
+  if (text.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) {
+    text.remove_prefix(BYTE_ORDER_MARK.size());
+  }
+  Reader reader(today);
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (auto fault = reader.read_line(line, number)) {
+      return ProfileResult{std::nullopt, {number, *fault}};
+    }
+  }
+  return reader.finish(number);
+}
+
+}  // namespace orv::profile

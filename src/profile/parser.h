@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/simulated/machine.h"
+
+// A described machine: the text of a profile, "key = value" lines, turned into the Machine
+// the simulated PC answers for.
+namespace orv::profile {
+
+using simulated::CalendarDate;
+using simulated::Machine;
+
+inline constexpr std::size_t MAX_LINE_BYTES = 4096;
+
+// What is wrong with a profile. Line 0 stands for the file as a whole; a missing key is
+// reported at the last line, where the reader reached the end of the file looking for it.
+struct ProfileFault {
+  int line = 0;
+  std::string message;
+};
+
+// Either the machine or the first fault found, reading from the top.
+struct ProfileResult {
+  std::optional<Machine> machine;
+  ProfileFault fault;
+};
+
+// The text with its control characters written as \xNN, so that a fault stays one line
+// and sends nothing to the terminal but text.
+std::string printable(std::string_view text);
+
+// Every key but date is required, each at most once; a profile without a date runs on
+// today's date. Any text at all is answered, however broken, without throwing.
+ProfileResult parse_profile(std::string_view text, const CalendarDate& today);
+
+}  // namespace orv::profile
