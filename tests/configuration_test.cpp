@@ -159,6 +159,23 @@ TEST(ConfigurationPanel, LongestMonitorLineEndsInColumn79) {
   EXPECT_EQ(panel_line(16), "Video Mode is monochrome.");
 }
 
+TEST(ConfigurationPanel, ExtendedMemoryShowsEverySixteenBitCount) {
+  const struct {
+    std::uint16_t kilobytes;
+    const char* line;
+  } cases[] = {{32767, "Extended Memory is 32767K"},
+               {32768, "Extended Memory is 32768K"},
+               {64512, "Extended Memory is 64512K"},
+               {65535, "Extended Memory is 65535K"}};
+  for (const auto& c : cases) {
+    simulated::Machine machine = testing::worked_example_machine();
+    machine.extended_memory_kb = c.kilobytes;
+    testing::install_test_machine(machine);
+    PanelRun run;
+    EXPECT_EQ(panel_line(18), c.line);
+  }
+}
+
 TEST(ConfigurationPanel, NoExtendedMemoryOffTheAtOrWhenTheBiosHasNone) {
   const struct {
     std::uint8_t model;

@@ -166,33 +166,26 @@ TEST(DosVersion, MajorTimesHundredPlusMinor) {
   }
 }
 
-TEST(ExtendedMemory, AnAtAnswersWhatTheBiosSays) {
-  const struct {
-    std::uint16_t answer;
-    std::int16_t expected;
-  } cases[] = {{1408, 1408}, {0, 0}, {1, 1}, {32767, 32767}, {0x8000, -32768}, {0xFC00, -1024}};
-  for (const auto& c : cases) {
+TEST(ExtendedMemory, AnAtAnswersTheBiosCountUnsigned) {
+  const std::uint16_t answers[] = {1408, 0, 1, 32767, 32768, 64512, 65535};
+  for (const std::uint16_t answer : answers) {
     simulated::Machine machine;
     machine.model_byte = 0xFC;
-    machine.extended_memory_kb = c.answer;
+    machine.extended_memory_kb = answer;
     testing::install_test_machine(machine);
-    EXPECT_EQ(probe_extended_memory(), c.expected);
+    EXPECT_EQ(probe_extended_memory(), answer);
     EXPECT_EQ(simulated::service_log().extended_memory, 1);
   }
 }
 
-TEST(ExtendedMemory, OtherModelsAreMarkedWithTheModelByteAndTheBiosIsNotAsked) {
-  const struct {
-    std::uint8_t model;
-    std::int16_t expected;
-  } cases[] = {{0xFF, -3841}, {0xFE, -3842}, {0xFD, -3843}, {0xFB, -3845},
-               {0xF8, -3848}, {0x00, -4096}, {0xFA, -3846}};
-  for (const auto& c : cases) {
+TEST(ExtendedMemory, OtherModelsHaveNoneAndTheBiosIsNotAsked) {
+  const std::uint8_t models[] = {0xFF, 0xFE, 0xFD, 0xFB, 0xF8, 0x00, 0xFA};
+  for (const std::uint8_t model : models) {
     simulated::Machine machine;
-    machine.model_byte = c.model;
+    machine.model_byte = model;
     machine.extended_memory_kb = 1408;
     testing::install_test_machine(machine);
-    EXPECT_EQ(probe_extended_memory(), c.expected);
+    EXPECT_EQ(probe_extended_memory(), 0) << int{model};
     EXPECT_EQ(simulated::service_log().extended_memory, 0);
   }
 }

@@ -8,7 +8,6 @@ namespace orv {
 namespace {
 
 constexpr std::uint16_t AT_MODEL_BYTE = 0xFC;
-constexpr std::uint16_t NOT_AT_MARK = 0xF000;
 constexpr std::uint8_t LOWER_CASE_A = 0x61;
 constexpr std::uint8_t CASE_DISTANCE = 0x20;
 constexpr std::uint8_t BEFORE_UPPER_CASE_A = 0x40;
@@ -24,10 +23,9 @@ std::int16_t probe_dos_version() {
   return static_cast<std::int16_t>(version.major * 100 + version.minor);
 }
 
-std::int16_t probe_extended_memory() {
-  const std::uint16_t model_byte = read_model_byte();
-  if (model_byte != AT_MODEL_BYTE) return static_cast<std::int16_t>(NOT_AT_MARK + model_byte);
-  return static_cast<std::int16_t>(platform::bios_get_extended_memory());
+std::uint16_t probe_extended_memory() {
+  if (read_model_byte() != AT_MODEL_BYTE) return 0;
+  return platform::bios_get_extended_memory();
 }
 
 std::uint8_t drive_number(const Text& drive_text) {

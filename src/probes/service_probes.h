@@ -19,10 +19,10 @@ struct DiskSpace {
 // Major * 100 + minor, so DOS 3.30 gives 330.
 std::int16_t probe_dos_version();
 
-// On a machine with model byte 0xFC, what int 15h function 88h answers, taken as signed
-// (kilobytes when positive). Elsewhere 0xF000 + model byte, always negative, and the BIOS
-// is not asked. The probe reads the model byte itself.
-std::int16_t probe_extended_memory();
+// On a machine with model byte 0xFC, what int 15h function 88h answers: an unsigned count
+// of kilobytes above 1 MB, 0 when there are none. Any other machine is not an AT, has no
+// such service, and is not asked: 0. The probe reads the model byte itself.
+std::uint16_t probe_extended_memory();
 
 // The drive number that a drive text names: 0 (the current drive) for the empty text,
 // else from its first character, A or a giving 1, in 8-bit arithmetic that wraps.

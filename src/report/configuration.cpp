@@ -72,11 +72,12 @@ void show_dos_version(Console& console) {
 }
 
 void show_extended_memory(Console& console) {
-  const std::int16_t kilobytes = probe_extended_memory();
+  const std::uint16_t kilobytes = probe_extended_memory();
   console.locate_column(TEXT_COLUMN);
   console.print_text("Extended Memory is ", PrintEnd::semicolon);
   if (kilobytes > 0) {
-    console.print_using("#####K", kilobytes, PrintEnd::newline);
+    // A single holds every 16-bit count exactly, and "#####K" shows them all.
+    console.print_using("#####K", single_from_count(kilobytes), PrintEnd::newline);
   } else {
     console.print_text("Not Applicable", PrintEnd::newline);
   }
