@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "report/run_report.h"
 #include "support/profile_text.h"
 #include "support/screen_golden.h"
+#include "support/source_files.h"
 #include "support/test_machine.h"
 
 namespace orv::profile {
@@ -50,8 +50,12 @@ Machine parsed(const std::string& text) {
   return result.machine.value_or(Machine{});
 }
 
-TEST(ProfileParser, ReadsEveryKey) {
-  expect_same_machine(parsed(testing::worked_example_profile()), testing::worked_example_machine());
+// The worked example is written once as a profile and once as the tests' own machine.
+TEST(ProfileParser, TheWorkedExampleFileReadsAsTheTestSuitesMachine) {
+  const ProfileResult result =
+      load_profile(testing::source_path("machines/worked-example.ini"), TODAY);
+  ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
+  expect_same_machine(*result.machine, testing::worked_example_machine());
 }
 
 TEST(ProfileParser, AcceptsCommentsBlankLinesSpacingAndLineEnds) {
@@ -147,16 +151,11 @@ TEST(ProfileParser, LineLengthLimitIsOnTheLineWithoutItsEnd) {
   EXPECT_EQ(result.fault.line, 18);
 }
 
-std::filesystem::path source_dir() {
-  const char* dir = std::getenv("ORV_SOURCE_DIR");
-  return dir != nullptr ? dir : ".";
-}
-
 // Every profile shipped in machines/ loads and paints its report; a machine that started
 // in a mode the report had to leave ends in that mode again, with the report blanked.
 TEST(ShippedMachines, EveryProfileLoadsAndPaints) {
   int profiles = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(source_dir() / "machines")) {
+  for (const auto& entry : std::filesystem::directory_iterator(testing::source_path("machines"))) {
     if (entry.path().extension() != ".ini") continue;
     ++profiles;
     SCOPED_TRACE(entry.path().string());

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/simulated/calendar.h"
+#include "profile/keys.h"
 
 namespace orv::profile {
 
@@ -188,6 +189,17 @@ constexpr Key KEYS[] = {
     {"date", false, take_date},
 };
 constexpr std::size_t KEY_COUNT = std::size(KEYS);
+
+// The table binds each key of the profile to its field; the keys themselves, and their
+// order, are the profile's own list, which the profile writers follow too.
+constexpr bool follows_profile_keys() {
+  if (KEY_COUNT != static_cast<std::size_t>(PROFILE_KEY_COUNT)) return false;
+  for (std::size_t i = 0; i < KEY_COUNT; ++i) {
+    if (KEYS[i].name != PROFILE_KEYS[i]) return false;
+  }
+  return true;
+}
+static_assert(follows_profile_keys(), "the parser reads the keys of PROFILE_KEYS, in their order");
 
 std::optional<std::size_t> key_index(std::string_view name) {
   for (std::size_t i = 0; i < KEY_COUNT; ++i) {

@@ -1,27 +1,40 @@
 #include "support/profile_text.h"
 
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
+
+#include "support/source_files.h"
 
 namespace orv::testing {
 
 namespace {
 
-constexpr const char* WORKED_EXAMPLE_VALUES[] = {
-    "0xFC", "0x01",  "0x44", "640", "1", "0x60", "ega",   "3",          "3.30",
-    "3072", "80286", "no",   "512", "4", "2867", "10405", "1988-09-28",
-};
-static_assert(std::size(WORKED_EXAMPLE_VALUES) == std::size(KEY_ORDER));
+const std::vector<std::string>& key_lines() {
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> kept;
+    std::istringstream text(read_source_file("machines/worked-example.ini"));
+    for (std::string line; std::getline(text, line);) {
+      if (!line.empty() && line[0] != '#') kept.push_back(line);
+    }
+    return kept;
+  }();
+  return lines;
+}
+
+std::string key_of(const std::string& line) {
+  return line.substr(0, line.find_first_of(" ="));
+}
 
 // Every line of the profile, the one for `key` given by `line` (or left out when null).
 std::string profile_replacing(const std::string& key, const std::string* line) {
   line_of(key);  // an unknown key is a mistake in the test
   std::string text;
-  for (std::size_t i = 0; i < std::size(KEY_ORDER); ++i) {
-    if (key == KEY_ORDER[i]) {
-      if (line != nullptr) text += *line + "\n";
-    } else {
-      text += std::string(KEY_ORDER[i]) + " = " + WORKED_EXAMPLE_VALUES[i] + "\n";
+  for (const std::string& kept : key_lines()) {
+    if (key_of(kept) != key) {
+      text += kept + "\n";
+    } else if (line != nullptr) {
+      text += *line + "\n";
     }
   }
   return text;
@@ -30,12 +43,14 @@ std::string profile_replacing(const std::string& key, const std::string* line) {
 }  // namespace
 
 std::string worked_example_profile() {
-  return profile_with("date", "1988-09-28");
+  std::string text;
+  for (const std::string& line : key_lines()) text += line + "\n";
+  return text;
 }
 
 int line_of(const std::string& key) {
-  for (std::size_t i = 0; i < std::size(KEY_ORDER); ++i) {
-    if (key == KEY_ORDER[i]) return static_cast<int>(i) + 1;
+  for (std::size_t i = 0; i < key_lines().size(); ++i) {
+    if (key_of(key_lines()[i]) == key) return static_cast<int>(i) + 1;
   }
   throw std::invalid_argument("no such key in the worked example profile: " + key);
 }

@@ -4,28 +4,8 @@
 
 namespace orv::testing {
 
-// The worked example machine as a profile, one key a line with no comments, so the key
-// in KEY_ORDER[i] stands on line i + 1.
-inline constexpr const char* KEY_ORDER[] = {
-    "model_byte",
-    "equipment_low",
-    "equipment_high",
-    "base_memory_kb",
-    "hard_disk_count",
-    "ega_info",
-    "adapter",
-    "start_mode",
-    "dos_version",
-    "extended_memory_kb",
-    "cpu",
-    "protected_mode",
-    "disk_bytes_per_sector",
-    "disk_sectors_per_cluster",
-    "disk_free_clusters",
-    "disk_total_clusters",
-    "date",
-};
-
+// The worked example machine as a profile: the key lines of machines/worked-example.ini,
+// its comment and blank lines left out, so that its keys stand one a line in written order.
 std::string worked_example_profile();
 
 // The line number of a key in the worked example profile.
