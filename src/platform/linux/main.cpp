@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/linux/host/machine.h"
@@ -18,12 +19,21 @@ namespace {
 
 using namespace orv;
 
+// The profile being read, never to be overwritten by what the program writes.
+std::string profile_path() {
+  const char* path = std::getenv("ORVANDELMUIR_MACHINE");
+  return path == nullptr ? "" : path;
+}
+
 // False when a screen image was asked for and could not be written.
 bool save_screen_if_asked() {
   const char* path = std::getenv("ORVANDELMUIR_SCREEN");
   if (path == nullptr || *path == '\0') return true;
-  if (linux_host::write_screen_image(simulated::screen(), path)) return true;
-  std::fprintf(stderr, "orvandelmuir: cannot write the screen image %s\n", path);
+  const std::string fault =
+      linux_host::write_screen_image(simulated::screen(), path, profile_path());
+  if (fault.empty()) return true;
+  std::fprintf(stderr, "orvandelmuir: cannot write the screen image %s: %s\n",
+               profile::printable(path).c_str(), fault.c_str());
   return false;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "platform/simulated/simulated_pc.h"
 
 namespace orv::linux_host {
 
 // Saves the screen as an 80 x 25 text-mode image: 4000 bytes, each cell its character
-// byte then its attribute byte, row by row. False when the file cannot be written.
-bool write_screen_image(const simulated::Screen& screen, const char* path);
+// byte then its attribute byte, row by row, written whole or not at all (never over the
+// profile at profile_path). "" when it was saved, otherwise the cause.
+std::string write_screen_image(const simulated::Screen& screen, const std::string& path,
+                               const std::string& profile_path);
 
 }  // namespace orv::linux_host
