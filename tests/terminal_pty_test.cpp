@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,9 +23,13 @@
 #include "platform/linux/terminal/cp437.h"
 #include "platform/linux/terminal/display.h"
 #include "platform/linux/terminal/fatal_stop.h"
+#include "profile/loader.h"
+#include "report/run_report.h"
 #include "support/command_run.h"
+#include "support/screen_golden.h"
 #include "support/terminal_expectations.h"
 #include "support/terminal_grid.h"
+#include "support/test_machine.h"
 
 namespace orv::linux_host {
 namespace {
@@ -218,6 +223,58 @@ TEST(ProgramThroughPipe, PlainTextOfTheScreenWithoutAnyEscape) {
   }
   EXPECT_EQ(output, expected);
 }
+
+// The shipped machines that start in a mode the report must switch away from (40-column
+// colour, 80-column black and white): the end sets that mode again, and what the user
+// gets (the terminal, the pipe, the screen image) is the report as it stood complete.
+class MachineStartingInAnotherMode : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MachineStartingInAnotherMode, TerminalPipeAndImageHoldTheReport) {
+  const char* program = std::getenv("ORV_PROGRAM");
+  const std::string profile =
+      std::string(std::getenv("ORV_SOURCE_DIR")) + "/machines/" + GetParam() + ".ini";
+  const std::optional<simulated::Machine> machine = profile::load_machine_or_report(profile);
+  ASSERT_TRUE(machine.has_value());
+  testing::install_test_machine(*machine);
+  run_report();
+  ASSERT_EQ(simulated::screen().mode, machine->start_mode) << "the start mode was set again";
+  simulated::Screen report = simulated::report_screen();
+  ASSERT_EQ(testing::row_text(report, 6, 5, 22), "Color Bar Display:");
+
+  const std::string image = image_path(std::string("start_mode_") + GetParam());
+  const testing::CommandRun piped =
+      testing::run_command("LANG=C.UTF-8 LC_ALL= ORVANDELMUIR_SCREEN=" + image +
+                           " ORVANDELMUIR_MACHINE=" + profile + " " + program);
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_NE(piped.output.find("Color Bar Display:"), std::string::npos) << piped.output;
+  EXPECT_NE(piped.output.find("Computer configuration:"), std::string::npos) << piped.output;
+  simulated::Screen saved = testing::read_screen_image(image);
+  std::remove(image.c_str());
+  saved.cursor_row = report.cursor_row;
+  saved.cursor_column = report.cursor_column;
+  EXPECT_TRUE(testing::screens_match(report, saved));
+
+  const ChildRun run = run_on_terminal(ChildSetup{}, [&] {
+    set_terminal_environment("xterm-256color", "truecolor", "");
+    setenv("ORVANDELMUIR_MACHINE", profile.c_str(), 1);
+    unsetenv("ORVANDELMUIR_SCREEN");
+    execl(program, program, static_cast<char*>(nullptr));
+    _exit(127);
+  });
+  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.terminal_output;
+  TerminalGrid grid(25, 80);
+  grid.feed(run.terminal_output);
+  EXPECT_TRUE(testing::shows_screen(grid, report, 25, DisplayStyle::truecolor));
+  EXPECT_EQ(grid.cursor_row(), 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedMachines, MachineStartingInAnotherMode,
+                         ::testing::Values("ibm-pc-5150", "ibm-pcjr-4860"),
+                         [](const auto& param_info) {
+                           std::string name = param_info.param;
+                           for (char& c : name) c = c == '-' ? '_' : c;
+                           return name;
+                         });
 
 constexpr char FATAL_MESSAGE[] = "Illegal function call in module ORVANDEL at address 0000:1A2B";
 constexpr char KEY_PROMPT[] = "Hit any key to return to system";

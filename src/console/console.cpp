@@ -179,6 +179,7 @@ void Console::print_using(const Text& template_text, Single value, PrintEnd end)
 void Console::close() {
   const platform::VideoState state = platform::video_state();
   if (state.mode != start_.mode || state.columns != start_.columns || state.rows != start_.rows) {
+    platform::video_hold_report(row_, column_ > COLUMNS ? COLUMNS : column_);
     platform::video_set_mode(start_.mode);
     row_ = 1;
     column_ = 1;

@@ -42,6 +42,10 @@ void video_put_cell(int row, int column, std::uint8_t glyph, std::uint8_t attrib
 void video_scroll_up(int top, int bottom, int lines, std::uint8_t attribute);
 // BIOS video function 0Bh (set border / background palette), BL = value.
 void video_set_border(std::uint8_t value);
+// The report is complete, the console's cursor at row, column, and the end is about to set
+// the start mode again, which blanks it: the platform keeps the report in view first (it
+// saves the screen as it stands; where a user sits at the console, it waits for them).
+void video_hold_report(int row, int column);
 
 // ---- DOS and BIOS services --------------------------------------------------------------
 

@@ -192,16 +192,27 @@ struct StartCase {
 class DosboxStartMode : public ::testing::TestWithParam<StartCase> {};
 
 // A start mode that the set-up must switch away from is set again at the end, which
-// blanks the report.
-TEST_P(DosboxStartMode, SwitchedModeIsSetAgainAtTheEnd) {
+// blanks the report: at the console the report stays until a key is pressed, and the
+// saved image holds it as it stood; with input redirected no key is awaited.
+TEST_P(DosboxStartMode, ReportStaysUntilAKeyThenTheStartModeIsSetAgain) {
   const StartCase start = GetParam();
-  const DosboxRun run =
-      run_dosbox(std::string("mode_") + start.mode + "_" + start.machine, start.machine, "386",
-                 std::string("ORVFACTS.COM ORVANDEL.COM M") + start.mode);
-  EXPECT_EQ(std::to_string(run.number("start_mode")), start.mode);
-  const simulated::Screen expected = core_screen(run);
-  EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
-  expect_clean_end(run, expected);
+  for (const bool console : {true, false}) {
+    const std::string command = std::string("ORVFACTS.COM ORVANDEL.COM K M") + start.mode;
+    const DosboxRun run = run_dosbox(std::string("mode_") + start.mode + "_" + start.machine +
+                                         (console ? "_console" : "_no_input"),
+                                     start.machine, "386", console ? command : command + " < NUL");
+    EXPECT_EQ(std::to_string(run.number("start_mode")), start.mode);
+    const simulated::Screen expected = core_screen(run);
+    EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
+    expect_clean_end(run, expected);
+    EXPECT_EQ(run.number("keys_waiting"), console ? 0 : 1)
+        << (console ? "the key press was not taken" : "a key was awaited without a console");
+    simulated::Screen image = screen_of_bytes(run.saved_image);
+    image.cursor_row = 23;
+    image.cursor_column = 1;
+    EXPECT_TRUE(testing::screens_match(simulated::report_screen(), image))
+        << "the saved image is not the report";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(StartModes, DosboxStartMode,

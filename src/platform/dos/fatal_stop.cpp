@@ -2,6 +2,7 @@
 
 #include "platform/dos/dos_io.h"
 #include "platform/dos/interrupt.h"
+#include "platform/dos/keyboard.h"
 #include "platform/dos/screen_image.h"
 #include "platform/dos/video.h"
 #include "platform/platform.h"
@@ -11,18 +12,6 @@ namespace orv::dos {
 namespace {
 
 std::uint16_t start_cursor_shape = 0x0607;
-
-bool console_on_both_ends() {
-  return is_console_input(STANDARD_INPUT) && is_console_output(STANDARD_OUTPUT);
-}
-
-// One key press through the keyboard BIOS, so an extended key leaves nothing behind for
-// the shell to read.
-void await_key() {
-  Registers r;
-  r.ax = 0x0000;
-  interrupt<0x16>(r);
-}
 
 }  // namespace
 

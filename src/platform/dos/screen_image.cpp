@@ -15,9 +15,10 @@ constexpr int PATH_CAPACITY = 128;
 
 std::uint8_t image[ROWS * COLUMNS * 2];
 
-}  // namespace
+enum class ImageState : std::uint8_t { not_saved, saved, failed };
+ImageState image_state = ImageState::not_saved;
 
-bool save_screen_if_asked() {
+bool save_screen() {
   char path[PATH_CAPACITY];
   if (!environment_value("ORVANDELMUIR_SCREEN", path, PATH_CAPACITY) || path[0] == '\0') {
     return true;
@@ -35,6 +36,15 @@ bool save_screen_if_asked() {
   write_text(path);
   write_text("\r\n");
   return false;
+}
+
+}  // namespace
+
+bool save_screen_if_asked() {
+  if (image_state == ImageState::not_saved) {
+    image_state = save_screen() ? ImageState::saved : ImageState::failed;
+  }
+  return image_state == ImageState::saved;
 }
 
 }  // namespace orv::dos

@@ -30,7 +30,7 @@ bool save_screen_if_asked() {
   const char* path = std::getenv("ORVANDELMUIR_SCREEN");
   if (path == nullptr || *path == '\0') return true;
   const std::string fault =
-      linux_host::write_screen_image(simulated::screen(), path, profile_path());
+      linux_host::write_screen_image(simulated::report_screen(), path, profile_path());
   if (fault.empty()) return true;
   std::fprintf(stderr, "orvandelmuir: cannot write the screen image %s: %s\n",
                profile::printable(path).c_str(), fault.c_str());
@@ -58,6 +58,6 @@ int main() {
   }
   simulated::set_fatal_handler(&stop_after_fatal);
   run_report();
-  linux_host::present_screen(simulated::screen());
+  linux_host::present_screen(simulated::report_screen());
   return save_screen_if_asked() ? 0 : 1;
 }

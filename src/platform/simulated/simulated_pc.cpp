@@ -14,6 +14,8 @@ namespace {
 struct SimulatedPc {
   Machine machine;
   Screen screen;
+  Screen held_report;
+  bool report_held = false;
   CalendarDate clock;
   ServiceLog log;
   FatalHandler fatal_handler = nullptr;
@@ -54,6 +56,7 @@ void install_machine(const Machine& machine) {
   state.screen = Screen{};
   state.screen.mode = machine.start_mode;
   state.screen.cursor_shape = machine.start_mode == 7 ? 0x0B0C : 0x0607;
+  state.report_held = false;
   state.clock = machine.date;
   state.log = ServiceLog{};
 }
@@ -63,6 +66,9 @@ const Screen& screen() {
 }
 Screen& mutable_screen() {
   return pc().screen;
+}
+const Screen& report_screen() {
+  return pc().report_held ? pc().held_report : pc().screen;
 }
 const ServiceLog& service_log() {
   return pc().log;
@@ -163,6 +169,14 @@ void video_scroll_up(int top, int bottom, int lines, std::uint8_t attribute) {
 
 void video_set_border(std::uint8_t value) {
   pc().screen.border = value;
+}
+
+void video_hold_report(int row, int column) {
+  simulated::SimulatedPc& state = pc();
+  state.held_report = state.screen;
+  state.held_report.cursor_row = row;
+  state.held_report.cursor_column = column;
+  state.report_held = true;
 }
 
 DosDate dos_get_date() {

@@ -50,6 +50,9 @@ void install_machine(const Machine& machine);
 
 const Screen& screen();
 Screen& mutable_screen();
+// The screen as the report completed it: the screen now, or, where the end set a different
+// start mode again (which blanks the display), the report as it stood before that.
+const Screen& report_screen();
 const ServiceLog& service_log();
 CalendarDate clock_date();
 
