@@ -1,6 +1,7 @@
 // The program's output written to every kind of target end to end: what it exits with,
 // what it says on standard error and what it leaves in the folder.
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,14 @@ struct Outcome {
   std::string left;   // the folder's listing afterwards
 };
 
+struct TargetCase {
+  const char* name;
+  const char* script;
+  int status;
+  const char* message;  // standard error holds this; "" for an empty standard error
+  const char* left;     // the folder afterwards
+};
+
 class OutputTargets : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,19 +78,18 @@ class OutputTargets : public ::testing::Test {
     program_ = program;
     base_ = fs::temp_directory_path() / ("orv_output_targets_" + std::to_string(getpid()));
     fs::remove_all(base_);
-    fs::create_directories(base_ / "run");
+    fs::create_directories(base_);
     // Others may need to reach into the folder (the read-only case runs as another user).
     fs::permissions(base_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    fs::permissions(base_ / "run", fs::perms::all);
   }
-  void TearDown() override {
-    fs::permissions(base_ / "run", fs::perms::all);
-    fs::remove_all(base_);
-  }
+  void TearDown() override { fs::remove_all(base_); }
 
-  // Runs a bash script in the folder "run" with ORV naming the program and PROFILE a copy
+  // Runs a bash script in an empty folder "run" with ORV naming the program and PROFILE a copy
   // of a shipped profile beside the folder; the script's exit status is the outcome's.
   Outcome run(const std::string& script) {
+    fs::remove_all(base_ / "run");
+    fs::create_directory(base_ / "run");
+    fs::permissions(base_ / "run", fs::perms::all);
     const fs::path script_path = base_ / "script.sh";
     const fs::path error_path = base_ / "stderr";
     std::ofstream(script_path) << "set -o pipefail\ncd '" << (base_ / "run").string()
@@ -100,16 +108,24 @@ class OutputTargets : public ::testing::Test {
     return outcome;
   }
 
+  template <std::size_t N>
+  void expect_cases(const TargetCase (&cases)[N]) {
+    for (const TargetCase& target : cases) {
+      SCOPED_TRACE(target.name);
+      const Outcome outcome = run(target.script);
+      EXPECT_EQ(outcome.status, target.status);
+      if (*target.message == '\0') {
+        EXPECT_EQ(outcome.error, "");
+      } else {
+        EXPECT_NE(outcome.error.find(target.message), std::string::npos) << outcome.error;
+        EXPECT_EQ(std::count(outcome.error.begin(), outcome.error.end(), '\n'), 1) << outcome.error;
+      }
+      EXPECT_EQ(outcome.left, target.left);
+    }
+  }
+
   std::string program_;
   fs::path base_;
-};
-
-struct TargetCase {
-  const char* name;
-  const char* script;
-  int status;
-  const char* message;  // standard error holds this; "" for an empty standard error
-  const char* left;     // the folder afterwards
 };
 
 // An old image, where there is one, is the 4 bytes "old\n".
@@ -178,21 +194,27 @@ const TargetCase SCREEN_IMAGE_CASES[] = {
      1, "ro/screen.bin: Permission denied\n", "ro/, ro/screen.bin 4"},
 };
 
+// A pipe whose reader has gone: held open for reading and writing, the FIFO lets the
+// writing end open at once; then the reading end is closed.
+#define WITHOUT_READER "mkfifo gone.fifo; exec 4<>gone.fifo 5>gone.fifo 4<&-; rm gone.fifo\n"
+
+const TargetCase REPORT_CASES[] = {
+    {"a full device", "\"$ORV\" >/dev/full", 1,
+     "orvandelmuir: cannot write the report: No space left on device\n", ""},
+    {"closed standard output, the image still saved", "ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >&-",
+     1, "orvandelmuir: cannot write the report: Bad file descriptor\n", "screen.bin 4000"},
+    {"a pipe without a reader, SIGPIPE ignored", WITHOUT_READER "trap '' PIPE; \"$ORV\" >&5", 1,
+     "orvandelmuir: cannot write the report: Broken pipe\n", ""},
+    {"a pipe without a reader, SIGPIPE by default", WITHOUT_READER "\"$ORV\" >&5", 128 + SIGPIPE,
+     "", ""},
+};
+
 TEST_F(OutputTargets, ScreenImageIsWrittenWholeOrNotAtAll) {
-  for (const TargetCase& target : SCREEN_IMAGE_CASES) {
-    SCOPED_TRACE(target.name);
-    fs::remove_all(base_ / "run");
-    fs::create_directories(base_ / "run");
-    const Outcome outcome = run(target.script);
-    EXPECT_EQ(outcome.status, target.status);
-    if (*target.message == '\0') {
-      EXPECT_EQ(outcome.error, "");
-    } else {
-      EXPECT_NE(outcome.error.find(target.message), std::string::npos) << outcome.error;
-      EXPECT_EQ(std::count(outcome.error.begin(), outcome.error.end(), '\n'), 1) << outcome.error;
-    }
-    EXPECT_EQ(outcome.left, target.left);
-  }
+  expect_cases(SCREEN_IMAGE_CASES);
+}
+
+TEST_F(OutputTargets, ReportThatCannotBeWrittenIsReported) {
+  expect_cases(REPORT_CASES);
 }
 
 // A script that runs the commands in a small tmpfs of a mount namespace of its own, mounted
@@ -211,15 +233,19 @@ unshare --map-root-user --mount bash -o pipefail -c '
          "\nINNER\n)\"";
 }
 
-TEST_F(OutputTargets, FullFileSystemLeavesTheOldImage) {
-  const Outcome outcome =
+TEST_F(OutputTargets, FullFileSystemIsReported) {
+  const Outcome image =
       run(in_full_tmpfs("ORVANDELMUIR_SCREEN=full/screen.bin \"$ORV\" >/dev/null"));
-  if (outcome.status == 77) GTEST_SKIP() << "no tmpfs can be mounted here: " << outcome.error;
-  EXPECT_EQ(outcome.status, 1);
+  if (image.status == 77) GTEST_SKIP() << "no tmpfs can be mounted here: " << image.error;
+  EXPECT_EQ(image.status, 1);
   EXPECT_EQ(
-      outcome.error,
+      image.error,
       "orvandelmuir: cannot write the screen image full/screen.bin: No space left on device\n");
   EXPECT_EQ(read_file(base_ / "run/found.txt"), "screen.bin 4\n");
+
+  const Outcome report = run(in_full_tmpfs("\"$ORV\" > full/report.txt"));
+  EXPECT_EQ(report.status, 1);
+  EXPECT_EQ(report.error, "orvandelmuir: cannot write the report: No space left on device\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/linux/host/machine.h"
+#include "platform/linux/output/standard_streams.h"
 #include "platform/linux/screen_image.h"
 #include "platform/linux/terminal/display.h"
 #include "platform/linux/terminal/fatal_stop.h"
@@ -38,7 +39,9 @@ bool save_screen_if_asked() {
 }
 
 [[noreturn]] void stop_after_fatal(std::uint8_t error_number, const Text& message) {
-  linux_host::present_screen_before_message(simulated::screen());
+  if (const int error = linux_host::present_screen_before_message(simulated::screen())) {
+    linux_host::report_output_failure(error);
+  }
   save_screen_if_asked();
   linux_host::finish_fatal_stop(
       error_number, std::string_view(message.data(), static_cast<std::size_t>(message.length())));
@@ -47,6 +50,7 @@ bool save_screen_if_asked() {
 }  // namespace
 
 int main() {
+  linux_host::hold_closed_standard_descriptors();
   const char* machine_path = std::getenv("ORVANDELMUIR_MACHINE");
   if (machine_path != nullptr && *machine_path != '\0') {
     const std::optional<simulated::Machine> machine = profile::load_machine_or_report(machine_path);
@@ -58,6 +62,8 @@ int main() {
   }
   simulated::set_fatal_handler(&stop_after_fatal);
   run_report();
-  linux_host::present_screen(simulated::report_screen());
-  return save_screen_if_asked() ? 0 : 1;
+  const int report_error = linux_host::present_screen(simulated::report_screen());
+  if (report_error != 0) linux_host::report_output_failure(report_error);
+  const bool saved = save_screen_if_asked();
+  return report_error == 0 && saved ? 0 : 1;
 }

@@ -1,7 +1,6 @@
 #include "platform/linux/output/safe_file.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -10,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+
+#include "platform/linux/output/write_all.h"
 
 namespace orv::linux_host {
 
@@ -45,24 +46,6 @@ class WriteSignalsIgnored {
   struct sigaction previous_file_size_ = {};
   struct sigaction previous_pipe_ = {};
 };
-
-// 0 when every byte went out, otherwise the errno of the failure. A descriptor in
-// non-blocking mode waits for room rather than failing with EAGAIN.
-int write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = write(fd, bytes.data(), bytes.size());
-    if (count > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(count));
-      continue;
-    }
-    if (count == 0) return EIO;
-    if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return errno;
-    pollfd room = {fd, POLLOUT, 0};
-    if (poll(&room, 1, -1) < 0 && errno != EINTR) return errno;
-  }
-  return 0;
-}
 
 // The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N stands for.
 std::optional<int> descriptor_named(const std::string& path) {

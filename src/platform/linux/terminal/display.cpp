@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/linux/output/write_all.h"
 #include "platform/linux/terminal/capabilities.h"
 #include "platform/linux/terminal/encoder.h"
 #include "platform/linux/terminal/interrupts.h"
@@ -24,39 +25,26 @@ TerminalSize terminal_size(int terminal) {
   return TerminalSize{};
 }
 
-void write_all(int output, const std::string& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t count = write(output, bytes.data() + written, bytes.size() - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return;  // a closed pipe or a full disk: nothing left to show it on
-    written += static_cast<std::size_t>(count);
-  }
-}
-
-void present(const simulated::Screen& screen, ScreenEnding ending) {
-  std::fflush(stdout);
+int present(const simulated::Screen& screen, ScreenEnding ending) {
+  if (std::fflush(stdout) != 0) return errno;
   const bool terminal = isatty(STDOUT_FILENO) == 1;
   const TerminalCapabilities capabilities =
       detect_capabilities(read_terminal_environment(), terminal,
                           terminal ? terminal_size(STDOUT_FILENO) : TerminalSize{});
   const std::string bytes = encode_screen(screen, capabilities, ending);
-  if (capabilities.style == DisplayStyle::plain) {
-    write_all(STDOUT_FILENO, bytes);
-    return;
-  }
+  if (capabilities.style == DisplayStyle::plain) return write_all(STDOUT_FILENO, bytes);
   const InterruptGuard guard;
-  write_all(STDOUT_FILENO, bytes);
+  return write_all(STDOUT_FILENO, bytes);
 }
 
 }  // namespace
 
-void present_screen(const simulated::Screen& screen) {
-  present(screen, ScreenEnding::prompt_below_cursor);
+int present_screen(const simulated::Screen& screen) {
+  return present(screen, ScreenEnding::prompt_below_cursor);
 }
 
-void present_screen_before_message(const simulated::Screen& screen) {
-  present(screen, ScreenEnding::message_below_content);
+int present_screen_before_message(const simulated::Screen& screen) {
+  return present(screen, ScreenEnding::message_below_content);
 }
 
 bool terminal_is_monochrome() {

@@ -6,11 +6,12 @@ namespace orv::linux_host {
 
 // Shows the screen on standard output the way the user's terminal can show it, and
 // leaves the cursor on a fresh line below the console's cursor for the shell's prompt.
-void present_screen(const simulated::Screen& screen);
+// 0 when all of it was written, otherwise the errno of the failed write.
+int present_screen(const simulated::Screen& screen);
 
 // Shows the screen and leaves the cursor at the start of its last row that shows
-// anything, for the fatal message that follows.
-void present_screen_before_message(const simulated::Screen& screen);
+// anything, for the fatal message that follows. 0 or the errno, as above.
+int present_screen_before_message(const simulated::Screen& screen);
 
 // The user's terminal cannot show colour (NO_COLOR, or a TERM without colour), so the
 // host is presented as a PC with a monochrome display.
