@@ -255,7 +255,7 @@ TEST_F(ConsoleTest, SetUpAndCloseByStartMode) {
     simulated::mutable_screen().page = 0;
     Console console = ready_console();
     EXPECT_EQ(screen().mode, c.mode_while_shown);
-    EXPECT_EQ(screen().cursor_shape, platform::HIDDEN_CURSOR_SHAPE);
+    EXPECT_EQ(screen().cursor_shape, pc::HIDDEN_CURSOR_SHAPE);
     console.locate(3, 10);
     console.print_text("report", PrintEnd::semicolon);
     console.locate(23, 1);

@@ -154,7 +154,9 @@ TEST(ReportScreen, DescribedMachinesMatchTheLayoutAndTheirGoldens) {
     EXPECT_EQ(simulated::clock_date().year, machine.date.year);
     EXPECT_EQ(simulated::clock_date().month, machine.date.month);
     EXPECT_EQ(simulated::clock_date().day, machine.date.day);
-    EXPECT_EQ(screen().cursor_shape, machine.adapter == platform::Adapter::mda ? 0x0B0C : 0x0607);
+    EXPECT_EQ(screen().cursor_shape, machine.adapter == platform::Adapter::mda
+                                         ? pc::MONOCHROME_CURSOR_SHAPE
+                                         : pc::COLOUR_CURSOR_SHAPE);
   }
 }
 

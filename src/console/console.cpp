@@ -26,13 +26,13 @@ void Console::switch_mode(std::uint8_t mode) {
   platform::video_set_mode(mode);
   row_ = 1;
   column_ = 1;
-  platform::video_set_cursor_shape(platform::HIDDEN_CURSOR_SHAPE);
+  platform::video_set_cursor_shape(pc::HIDDEN_CURSOR_SHAPE);
 }
 
 void Console::set_text_mode() {
   const platform::VideoState state = platform::video_state();
   if (!is_colour_text_mode(state.mode)) switch_mode(state.columns == 40 ? 1 : 3);
-  platform::video_set_cursor_shape(platform::HIDDEN_CURSOR_SHAPE);
+  platform::video_set_cursor_shape(pc::HIDDEN_CURSOR_SHAPE);
 }
 
 void Console::set_width(std::int16_t columns) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "console/text.h"
+#include "platform/pc.h"
 
 namespace orv::platform {
 
@@ -24,10 +25,8 @@ struct VideoState {
   std::uint8_t columns = 80;
   std::uint8_t rows = 25;
   std::uint8_t page = 0;
-  std::uint16_t cursor_shape = 0x0607;  // start line in the high byte, end line in the low
+  std::uint16_t cursor_shape = pc::COLOUR_CURSOR_SHAPE;
 };
-
-constexpr std::uint16_t HIDDEN_CURSOR_SHAPE = 0x2000;
 
 Adapter video_adapter();
 VideoState video_state();

@@ -4,17 +4,11 @@
 
 namespace orv {
 
-// Processor class codes: the generation, negated when protection is enabled.
-inline constexpr std::int16_t CPU_8086 = 0;
-inline constexpr std::int16_t CPU_80186 = 1;
-inline constexpr std::int16_t CPU_80286 = 2;
-inline constexpr std::int16_t CPU_80386 = 3;
-
-// The processor generation told apart by behaviour, oldest first: PUSH SP separates the
-// 8086 generation from the 80286 and later; a shift by 32 separates the 8086/8088 from
-// the 80186/80188; the top byte of SGDT's base separates the 80286 from the 80386 and
-// later, whose code the protection-enable bit of the machine status word then negates.
-// SGDT and SMSW are never executed on the 8086 generation, which has neither.
+// The processor generation (its class code in platform/pc.h) told apart by behaviour, oldest first:
+// PUSH SP separates the 8086 generation from the 80286 and later; a shift by 32 separates the
+// 8086/8088 from the 80186/80188; the top byte of SGDT's base separates the 80286 from the 80386
+// and later, whose code the protection-enable bit of the machine status word then negates. SGDT and
+// SMSW are never executed on the 8086 generation, which has neither.
 std::int16_t probe_cpu_class();
 
 }  // namespace orv

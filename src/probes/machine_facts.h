@@ -6,19 +6,6 @@
 
 namespace orv {
 
-// Where the report finds the machine's bytes: the BIOS data area through segment 0, the
-// model byte at the top of the system ROM through segment 0xF000.
-inline constexpr std::uint16_t BIOS_DATA_SEGMENT = 0x0000;
-inline constexpr std::uint16_t ROM_SEGMENT = 0xF000;
-inline constexpr std::uint16_t EQUIPMENT_LOW_OFFSET = 0x0410;
-inline constexpr std::uint16_t EQUIPMENT_HIGH_OFFSET = 0x0411;
-inline constexpr std::uint16_t MEMORY_SIZE_LOW_OFFSET = 0x0413;
-inline constexpr std::uint16_t MEMORY_SIZE_HIGH_OFFSET = 0x0414;
-inline constexpr std::uint16_t VIDEO_MODE_OFFSET = 0x0449;
-inline constexpr std::uint16_t HARD_DISK_COUNT_OFFSET = 0x0475;
-inline constexpr std::uint16_t EGA_INFO_OFFSET = 0x0487;
-inline constexpr std::uint16_t MODEL_BYTE_OFFSET = 0xFFFE;
-
 // The byte at segment:offset, 0 to 255. Every call reads the machine afresh.
 std::uint16_t peek_byte(std::uint16_t segment, std::uint16_t offset);
 

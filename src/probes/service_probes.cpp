@@ -1,5 +1,6 @@
 #include "probes/service_probes.h"
 
+#include "platform/pc.h"
 #include "platform/platform.h"
 #include "probes/machine_facts.h"
 
@@ -7,7 +8,6 @@ namespace orv {
 
 namespace {
 
-constexpr std::uint16_t AT_MODEL_BYTE = 0xFC;
 constexpr std::uint8_t LOWER_CASE_A = 0x61;
 constexpr std::uint8_t CASE_DISTANCE = 0x20;
 constexpr std::uint8_t BEFORE_UPPER_CASE_A = 0x40;
@@ -24,7 +24,7 @@ std::int16_t probe_dos_version() {
 }
 
 std::uint16_t probe_extended_memory() {
-  if (read_model_byte() != AT_MODEL_BYTE) return 0;
+  if (read_model_byte() != pc::MODEL_AT) return 0;
   return platform::bios_get_extended_memory();
 }
 

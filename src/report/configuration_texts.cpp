@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/pc.h"
+
 namespace orv {
 
 namespace {
@@ -18,10 +20,10 @@ constexpr const char* EGA_SUFFIX = " (EGA).";
 constexpr const char* PLAIN_SUFFIX = ".";
 
 constexpr TextRow MODEL_TEXTS[] = {
-    {252, "an AT."},
-    {253, "a PC-Jr."},
-    {254, "a PC-XT."},
-    {255, "a PC."},
+    {pc::MODEL_AT, "an AT."},
+    {pc::MODEL_PCJR, "a PC-Jr."},
+    {pc::MODEL_XT, "a PC-XT."},
+    {pc::MODEL_PC, "a PC."},
 };
 constexpr const char* OTHER_MODEL_TEXT = "a compatable.";
 
@@ -33,10 +35,10 @@ constexpr TextRow VIDEO_MODE_TEXTS[] = {
 constexpr const char* OTHER_VIDEO_MODE_TEXT = "Unknown";
 
 constexpr TextRow CPU_TEXTS[] = {
-    {0, "8086 or 8088"},
-    {1, "80186 or 80188"},
-    {2, "80286"},
-    {3, "80386"},
+    {pc::CPU_8086, "8086 or 8088"},
+    {pc::CPU_80186, "80186 or 80188"},
+    {pc::CPU_80286, "80286"},
+    {pc::CPU_80386, "80386"},
 };
 constexpr const char* OTHER_CPU_TEXT = "unknown type";
 

@@ -5,13 +5,14 @@
 #include "platform/dos/keyboard.h"
 #include "platform/dos/screen_image.h"
 #include "platform/dos/video.h"
+#include "platform/pc.h"
 #include "platform/platform.h"
 
 namespace orv::dos {
 
 namespace {
 
-std::uint16_t start_cursor_shape = 0x0607;
+std::uint16_t start_cursor_shape = pc::COLOUR_CURSOR_SHAPE;
 
 }  // namespace
 

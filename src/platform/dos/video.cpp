@@ -1,24 +1,21 @@
 #include "platform/dos/video.h"
 
 #include "platform/dos/interrupt.h"
+#include "platform/pc.h"
 #include "platform/platform.h"
 
 namespace orv::dos {
 
 namespace {
 
-constexpr std::uint16_t BIOS_DATA = 0x0040;
-constexpr std::uint16_t CURRENT_MODE = 0x49;
-constexpr std::uint16_t SCREEN_COLUMNS = 0x4A;
-constexpr std::uint16_t PAGE_START = 0x4E;
-constexpr std::uint16_t ACTIVE_PAGE = 0x62;
-constexpr std::uint16_t LAST_ROW = 0x84;
+constexpr std::uint16_t MONOCHROME_BUFFER = 0xB000;
+constexpr std::uint16_t COLOUR_BUFFER = 0xB800;
 
 std::uint16_t columns() {
-  return far_peek_word(BIOS_DATA, SCREEN_COLUMNS);
+  return far_peek_word(pc::LOW_MEMORY_SEGMENT, pc::SCREEN_COLUMNS);
 }
 std::uint8_t active_page() {
-  return far_peek(BIOS_DATA, ACTIVE_PAGE);
+  return far_peek(pc::LOW_MEMORY_SEGMENT, pc::ACTIVE_PAGE);
 }
 
 struct CellAddress {
@@ -27,9 +24,12 @@ struct CellAddress {
 };
 
 CellAddress cell_address(int row, int column) {
-  const std::uint16_t segment = (far_peek(BIOS_DATA, CURRENT_MODE) & 0x7F) == 7 ? 0xB000 : 0xB800;
+  const bool monochrome =
+      (far_peek(pc::LOW_MEMORY_SEGMENT, pc::VIDEO_MODE) & 0x7F) == pc::MONOCHROME_TEXT_MODE;
   const auto index = static_cast<std::uint16_t>((row - 1) * columns() + (column - 1));
-  return {segment, static_cast<std::uint16_t>(far_peek_word(BIOS_DATA, PAGE_START) + 2 * index)};
+  const std::uint16_t page_start = far_peek_word(pc::LOW_MEMORY_SEGMENT, pc::PAGE_START);
+  return {monochrome ? MONOCHROME_BUFFER : COLOUR_BUFFER,
+          static_cast<std::uint16_t>(page_start + 2 * index)};
 }
 
 }  // namespace
@@ -110,7 +110,9 @@ Adapter video_adapter() {
     return colour && switches_name_enhanced_display(low_byte(r.cx)) ? Adapter::ega_ecd
                                                                     : Adapter::ega;
   }
-  return (peek_byte(0, 0x410) & 0x30) == 0x30 ? Adapter::mda : Adapter::cga;
+  const std::uint8_t equipment_low = peek_byte(pc::LOW_MEMORY_SEGMENT, pc::EQUIPMENT_LOW);
+  return pc::START_DISPLAY.decode(equipment_low) == pc::MONOCHROME_START_DISPLAY ? Adapter::mda
+                                                                                 : Adapter::cga;
 }
 
 VideoState video_state() {
@@ -123,9 +125,10 @@ VideoState video_state() {
   state.page = high_byte(r.bx);
   const Adapter adapter = video_adapter();
   const bool keeps_row_count = adapter != Adapter::mda && adapter != Adapter::cga;
-  state.rows = keeps_row_count
-                   ? static_cast<std::uint8_t>(dos::far_peek(dos::BIOS_DATA, dos::LAST_ROW) + 1)
-                   : 25;
+  state.rows =
+      keeps_row_count
+          ? static_cast<std::uint8_t>(dos::far_peek(pc::LOW_MEMORY_SEGMENT, pc::LAST_ROW) + 1)
+          : 25;
   state.cursor_shape = dos::read_cursor().shape;
   return state;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/pc.h"
 #include "platform/platform.h"
 
 namespace orv::simulated {
@@ -22,7 +23,7 @@ struct CalendarDate {
 // A PC as the report sees it: the bytes of its BIOS data area and ROM, its display
 // hardware, what its DOS and BIOS services answer, its processor and its clock.
 struct Machine {
-  std::uint8_t model_byte = 0xFC;
+  std::uint8_t model_byte = pc::MODEL_AT;
   std::uint8_t equipment_low = 0;
   std::uint8_t equipment_high = 0;
   std::uint16_t base_memory_kb = 640;

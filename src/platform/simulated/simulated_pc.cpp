@@ -55,7 +55,7 @@ void install_machine(const Machine& machine) {
   state.machine = machine;
   state.screen = Screen{};
   state.screen.mode = machine.start_mode;
-  state.screen.cursor_shape = machine.start_mode == 7 ? 0x0B0C : 0x0607;
+  state.screen.cursor_shape = pc::cursor_shape_of_mode(machine.start_mode);
   state.report_held = false;
   state.clock = machine.date;
   state.log = ServiceLog{};
@@ -88,23 +88,22 @@ using simulated::pc;
 
 std::uint8_t peek_byte(std::uint16_t segment, std::uint16_t offset) {
   const simulated::Machine& machine = pc().machine;
-  const std::uint32_t address = static_cast<std::uint32_t>(segment) * 16u + offset;
-  switch (address) {
-    case 0x00410:
+  switch (pc::absolute_address(segment, offset)) {
+    case pc::EQUIPMENT_LOW:
       return machine.equipment_low;
-    case 0x00411:
+    case pc::EQUIPMENT_HIGH:
       return machine.equipment_high;
-    case 0x00413:
+    case pc::MEMORY_SIZE_KB:
       return static_cast<std::uint8_t>(machine.base_memory_kb & 0xFF);
-    case 0x00414:
+    case pc::MEMORY_SIZE_KB + 1:
       return static_cast<std::uint8_t>(machine.base_memory_kb >> 8);
-    case 0x00449:
+    case pc::VIDEO_MODE:
       return pc().screen.mode;
-    case 0x00475:
+    case pc::HARD_DISK_COUNT:
       return machine.hard_disk_count;
-    case 0x00487:
+    case pc::EGA_INFO:
       return machine.ega_info;
-    case 0xFFFFE:
+    case pc::absolute_address(pc::ROM_SEGMENT, pc::MODEL_BYTE_OFFSET):
       return machine.model_byte;
     default:
       return 0;
@@ -130,7 +129,7 @@ void video_set_mode(std::uint8_t mode) {
   simulated::Screen& screen = pc().screen;
   simulated::blank_screen(screen);
   screen.mode = mode;
-  screen.cursor_shape = mode == 7 ? 0x0B0C : 0x0607;
+  screen.cursor_shape = pc::cursor_shape_of_mode(mode);
   ++pc().log.mode_sets;
 }
 

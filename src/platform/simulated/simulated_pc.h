@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "console/text.h"
+#include "platform/pc.h"
 #include "platform/simulated/machine.h"
 
 // The platform for a described machine: the core's questions are answered from a Machine
@@ -23,7 +24,7 @@ struct Screen {
   Cell cells[SCREEN_ROWS][SCREEN_COLUMNS];  // [row - 1][column - 1]
   int cursor_row = 1;
   int cursor_column = 1;
-  std::uint16_t cursor_shape = 0x0607;
+  std::uint16_t cursor_shape = pc::COLOUR_CURSOR_SHAPE;
   std::uint8_t mode = 3;
   std::uint8_t page = 0;
   std::uint8_t border = 0;

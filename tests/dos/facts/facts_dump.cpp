@@ -13,6 +13,7 @@
 #include "platform/dos/dos_io.h"
 #include "platform/dos/interrupt.h"
 #include "platform/dos/video.h"
+#include "platform/pc.h"
 #include "platform/platform.h"
 #include "run_program.h"
 
@@ -142,14 +143,15 @@ const char* adapter_name(platform::Adapter adapter) {
 }
 
 void note_memory_facts() {
-  facts.add("equipment_low", platform::peek_byte(0, 0x410));
-  facts.add("equipment_high", platform::peek_byte(0, 0x411));
-  facts.add("base_memory_low", platform::peek_byte(0, 0x413));
-  facts.add("base_memory_high", platform::peek_byte(0, 0x414));
-  facts.add("start_mode", platform::peek_byte(0, 0x449));
-  facts.add("hard_disk_count", platform::peek_byte(0, 0x475));
-  facts.add("ega_info", platform::peek_byte(0, 0x487));
-  facts.add("model_byte", platform::peek_byte(0xF000, 0xFFFE));
+  facts.add("equipment_low", platform::peek_byte(pc::LOW_MEMORY_SEGMENT, pc::EQUIPMENT_LOW));
+  facts.add("equipment_high", platform::peek_byte(pc::LOW_MEMORY_SEGMENT, pc::EQUIPMENT_HIGH));
+  facts.add("base_memory_low", platform::peek_byte(pc::LOW_MEMORY_SEGMENT, pc::MEMORY_SIZE_KB));
+  facts.add("base_memory_high",
+            platform::peek_byte(pc::LOW_MEMORY_SEGMENT, pc::MEMORY_SIZE_KB + 1));
+  facts.add("start_mode", platform::peek_byte(pc::LOW_MEMORY_SEGMENT, pc::VIDEO_MODE));
+  facts.add("hard_disk_count", platform::peek_byte(pc::LOW_MEMORY_SEGMENT, pc::HARD_DISK_COUNT));
+  facts.add("ega_info", platform::peek_byte(pc::LOW_MEMORY_SEGMENT, pc::EGA_INFO));
+  facts.add("model_byte", platform::peek_byte(pc::ROM_SEGMENT, pc::MODEL_BYTE_OFFSET));
 }
 
 void note_service_facts() {
@@ -215,7 +217,7 @@ extern "C" [[noreturn]] void dos_main() {
   facts.add("keys_waiting", keys_waiting());
 
   note_screen();
-  facts.add("end_mode", platform::peek_byte(0, 0x449));
+  facts.add("end_mode", platform::peek_byte(pc::LOW_MEMORY_SEGMENT, pc::VIDEO_MODE));
   note_display("end_page", "end_cursor_shape");
   note_date("after_date_year", "after_date_month", "after_date_day");
   facts.add("exit_status", status);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/pc.h"
+
 namespace orv::linux_host {
 
 namespace {
@@ -13,8 +15,7 @@ constexpr std::uint64_t DOS_MAX_SECTORS_PER_CLUSTER = 64;
 constexpr std::uint64_t DOS_MAX_CLUSTERS = 65535;
 
 constexpr std::uint16_t CONVENTIONAL_MEMORY_KB = 640;
-constexpr std::uint8_t AT_MODEL_BYTE = 0xFC;  // carried by every PC BIOS since the AT
-constexpr std::uint8_t VGA_INFO = 0x60;       // what a VGA BIOS keeps at 0x487: 256 KB fitted
+constexpr std::uint8_t VGA_INFO = 0x60;  // what a VGA BIOS keeps at 0x487: 256 KB fitted
 constexpr simulated::CalendarDate CLOCK_RESET_DATE{1980, 1, 1};  // a PC's clock after losing power
 constexpr long LAST_FOUR_DIGIT_YEAR = 9999;
 
@@ -35,17 +36,18 @@ LeadingNumber leading_number(std::string_view text, unsigned limit) {
 }
 
 std::uint8_t equipment_low(const HostReadings& readings, bool monochrome_terminal) {
-  const int floppy_drives = std::min(readings.floppy_drives, 4);
-  int bits = monochrome_terminal ? 0x30 : 0x00;
-  if (floppy_drives > 0) bits |= 0x01 | (floppy_drives - 1) << 6;
+  int bits = monochrome_terminal ? pc::START_DISPLAY.encode(pc::MONOCHROME_START_DISPLAY) : 0;
+  if (readings.floppy_drives > 0) {
+    bits |= pc::DISKETTES_FITTED.encode(1) |
+            pc::DISKETTE_DRIVES_LESS_ONE.encode(readings.floppy_drives - 1);
+  }
   return static_cast<std::uint8_t>(bits);
 }
 
 std::uint8_t equipment_high(const HostReadings& readings) {
-  const int serial_ports = std::min(readings.serial_ports, 7);
-  const int printer_ports = std::min(readings.printer_ports, 3);
-  return static_cast<std::uint8_t>(serial_ports << 1 | (readings.joystick ? 0x10 : 0) |
-                                   printer_ports << 6);
+  return static_cast<std::uint8_t>(pc::SERIAL_PORTS.encode(readings.serial_ports) |
+                                   pc::GAME_PORT.encode(readings.joystick ? 1 : 0) |
+                                   pc::PRINTER_PORTS.encode(readings.printer_ports));
 }
 
 std::uint16_t conventional_memory_kb(const std::optional<std::uint64_t>& low_memory_end) {
@@ -98,7 +100,7 @@ platform::DosVersion dos_version_of(std::string_view kernel_release) {
 
 simulated::Machine machine_of(const HostReadings& readings, bool monochrome_terminal) {
   simulated::Machine machine;
-  machine.model_byte = readings.rom_model_byte.value_or(AT_MODEL_BYTE);
+  machine.model_byte = readings.rom_model_byte.value_or(pc::MODEL_AT);
   machine.equipment_low = equipment_low(readings, monochrome_terminal);
   machine.equipment_high = equipment_high(readings);
   machine.base_memory_kb = conventional_memory_kb(readings.low_memory_end);
