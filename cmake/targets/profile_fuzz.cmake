@@ -3,7 +3,8 @@
 find_program(ORV_CLANGXX NAMES clang++-14 clang++)
 if(ORV_TESTS AND ORV_CLANGXX)
   file(GLOB ORV_FUZZ_SOURCES CONFIGURE_DEPENDS
-    src/report/*.cpp src/console/*.cpp src/probes/*.cpp src/platform/simulated/*.cpp src/profile/*.cpp)
+    src/report/*.cpp src/console/*.cpp src/probes/*.cpp src/platform/simulated/*.cpp src/profile/*.cpp
+    src/platform/linux/output/printable.cpp)
   set(ORV_FUZZER ${CMAKE_BINARY_DIR}/profile_fuzzer)
   add_custom_command(
     OUTPUT ${ORV_FUZZER}

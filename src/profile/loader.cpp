@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/linux/output/printable.h"
 #include "platform/simulated/local_date.h"
 
 namespace orv::profile {
@@ -69,7 +70,7 @@ ProfileResult load_profile(const std::string& path, const CalendarDate& today) {
 }
 
 std::string fault_report(const std::string& path, const ProfileFault& fault) {
-  const std::string shown_path = printable(path);
+  const std::string shown_path = linux_host::printable(path);
   const std::string place =
       fault.line > 0 ? shown_path + ":" + std::to_string(fault.line) : shown_path;
   return "orvandelmuir: " + place + ": " + fault.message;

@@ -6,11 +6,14 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/linux/output/printable.h"
 #include "platform/simulated/calendar.h"
 #include "profile/keys.h"
 
 namespace orv::profile {
 
+using linux_host::cut_between_characters;
+using linux_host::printable;
 using simulated::Cpu;
 using simulated::is_dos_date;
 
@@ -30,7 +33,7 @@ struct Key {
 
 std::string quoted(std::string_view text) {
   if (text.size() <= QUOTED_TEXT_LIMIT) return "\"" + printable(text) + "\"";
-  return "\"" + printable(text.substr(0, QUOTED_TEXT_LIMIT)) + "...\"";
+  return "\"" + printable(cut_between_characters(text, QUOTED_TEXT_LIMIT)) + "...\"";
 }
 
 bool is_blank(char c) {
@@ -303,15 +306,6 @@ class Reader {
 };
 
 }  // namespace
-
-std::string printable(std::string_view text) {
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    shown += is_control(byte) ? "\\x" + hex_digits(byte) : std::string(1, c);
-  }
-  return shown;
-}
 
 ProfileResult parse_profile(std::string_view text, const CalendarDate& today) {
   if (text.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) {

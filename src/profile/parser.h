@@ -28,10 +28,6 @@ struct ProfileResult {
   ProfileFault fault;
 };
 
-// The text with its control characters written as \xNN, so that a fault stays one line
-// and sends nothing to the terminal but text.
-std::string printable(std::string_view text);
-
 // Every key but date is required, each at most once; a profile without a date runs on
 // today's date. Any text at all is answered, however broken, without throwing.
 ProfileResult parse_profile(std::string_view text, const CalendarDate& today);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/linux/output/printable.h"
 #include "platform/simulated/calendar.h"
 #include "platform/simulated/simulated_pc.h"
 #include "profile/parser.h"
@@ -18,13 +19,9 @@ using namespace orv;
   __builtin_trap();
 }
 
+// One line of printable UTF-8: whatever the profile held is escaped in the message.
 bool is_one_printable_line(const std::string& message) {
-  if (message.empty()) return false;
-  for (char c : message) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\t') || byte == 0x7F) return false;
-  }
-  return true;
+  return !message.empty() && linux_host::printable(message) == message;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/linux/host/machine.h"
+#include "platform/linux/output/printable.h"
 #include "platform/linux/output/standard_streams.h"
 #include "platform/linux/screen_image.h"
 #include "platform/linux/terminal/display.h"
@@ -34,7 +35,7 @@ bool save_screen_if_asked() {
       linux_host::write_screen_image(simulated::report_screen(), path, profile_path());
   if (fault.empty()) return true;
   std::fprintf(stderr, "orvandelmuir: cannot write the screen image %s: %s\n",
-               profile::printable(path).c_str(), fault.c_str());
+               linux_host::printable(path).c_str(), fault.c_str());
   return false;
 }
 
