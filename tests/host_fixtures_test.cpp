@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,45 @@ TEST_F(RomRoot, ModelByteIsReadFromTheRom) {
 TEST_F(RomRoot, ShortMemoryDeviceFallsBackToTheAtModelByte) {
   write_mem(0, "short");
   EXPECT_EQ(describe_host(root_.c_str(), false).model_byte, 0xFC);
+}
+
+// A copy of a fixture host in which some files are replaced by FIFOs (that nobody writes)
+// or are missing.
+class AlteredHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ = std::filesystem::temp_directory_path() / ("orv-altered-" + std::to_string(getpid()));
+    std::filesystem::remove_all(base_);
+    std::filesystem::create_directories(base_);
+    for (const char* copy : {"with-fifos", "without-files"}) {
+      std::filesystem::copy(
+          fixture_root("vm"), base_ / copy,
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+    }
+  }
+  void TearDown() override { std::filesystem::remove_all(base_); }
+
+  std::filesystem::path base_;
+};
+
+TEST_F(AlteredHost, FifoInPlaceOfAFileIsReadAsAMissingFile) {
+  for (const char* file :
+       {"proc/meminfo", "proc/sys/kernel/osrelease", "dev/mem", "sys/firmware/memmap/0/end"}) {
+    std::filesystem::create_directories((base_ / "with-fifos" / file).parent_path());
+    std::filesystem::remove(base_ / "with-fifos" / file);
+    ASSERT_EQ(mkfifo((base_ / "with-fifos" / file).c_str(), 0600), 0) << file;
+    std::filesystem::remove(base_ / "without-files" / file);
+  }
+  alarm(120);  // a last guard: a reader that waits on a FIFO never returns
+  const simulated::Machine with_fifos = describe_host((base_ / "with-fifos").c_str(), false);
+  alarm(0);
+  const simulated::Machine without = describe_host((base_ / "without-files").c_str(), false);
+  EXPECT_EQ(with_fifos.model_byte, without.model_byte);
+  EXPECT_EQ(with_fifos.base_memory_kb, without.base_memory_kb);
+  EXPECT_EQ(with_fifos.extended_memory_kb, without.extended_memory_kb);
+  EXPECT_EQ(with_fifos.dos_version.major, without.dos_version.major);
+  EXPECT_EQ(with_fifos.dos_version.minor, without.dos_version.minor);
+  EXPECT_EQ(with_fifos.extended_memory_kb, 0xFC00);  // no meminfo: the large-memory answer
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/linux/host/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orv::linux_host {
@@ -29,9 +30,21 @@ void drop_line_end(FileText& text) {
 
 }  // namespace
 
+int open_host_file(const HostPath& path, bool character_device_allowed) {
+  if (!path.fits()) return -1;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat status {};
+  const bool readable =
+      fstat(fd, &status) == 0 &&
+      (S_ISREG(status.st_mode) || (character_device_allowed && S_ISCHR(status.st_mode)));
+  if (readable) return fd;
+  close(fd);
+  return -1;
+}
+
 std::optional<FileText> read_file_text(const HostPath& path) {
-  if (!path.fits()) return std::nullopt;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open_host_file(path);
   if (fd < 0) return std::nullopt;
   FileText text;
   const ssize_t count = read(fd, text.chars, FileText::CAPACITY);

@@ -39,6 +39,12 @@ struct FileText {
   std::string_view view() const { return {chars, static_cast<std::size_t>(length)}; }
 };
 
+// Opened without waiting (a FIFO or a device in place of a file must not hang the report),
+// then kept only when it is a regular file, or a character device where one is allowed
+// (/dev/mem); anything else is as if it were not there. The descriptor, or -1.
+int open_host_file(const HostPath& path, bool character_device_allowed = false);
+
+// Nothing where open_host_file finds nothing to read.
 std::optional<FileText> read_file_text(const HostPath& path);
 
 // The target of a symbolic link; empty when the path is not a readable link.

@@ -66,9 +66,7 @@ std::optional<FileSystemSize> read_current_directory() {
 
 // The ROM's model byte through /dev/mem, which only a privileged process may read.
 std::optional<std::uint8_t> read_rom_model_byte(const char* root) {
-  const HostPath path(root, "/dev/mem");
-  if (!path.fits()) return std::nullopt;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open_host_file(HostPath(root, "/dev/mem"), true);
   if (fd < 0) return std::nullopt;
   std::uint8_t byte = 0;
   const ssize_t count = pread(fd, &byte, 1, MODEL_BYTE_ADDRESS);
