@@ -128,7 +128,10 @@ TEST(ConfigurationPanel, LinesForValuesAtTheEdges) {
   machine.extended_memory_kb = 1;
   machine.cpu = simulated::Cpu::i80386;
   machine.protected_mode = true;
-  machine.disk = platform::DiskFreeAnswer{4, 40000, 512, 65535};
+  machine.disk = platform::DiskFreeAnswer{.bytes_per_sector = 512,
+                                          .sectors_per_cluster = 4,
+                                          .free_clusters = 40000,
+                                          .total_clusters = 65535};
   testing::install_test_machine(machine);
   PanelRun run;
   EXPECT_EQ(row_text(screen(), 10, 41, 62), " 0  Diskette drive(s).");
@@ -141,7 +144,10 @@ TEST(ConfigurationPanel, LinesForValuesAtTheEdges) {
 
 TEST(ConfigurationPanel, TotalThatOverflowsTheTemplate) {
   simulated::Machine machine = testing::worked_example_machine();
-  machine.disk = platform::DiskFreeAnswer{1, 65535, 4096, 65535};
+  machine.disk = platform::DiskFreeAnswer{.bytes_per_sector = 4096,
+                                          .sectors_per_cluster = 1,
+                                          .free_clusters = 65535,
+                                          .total_clusters = 65535};
   testing::install_test_machine(machine);
   PanelRun run;
   EXPECT_EQ(panel_line(20), "%268,431,360 Total bytes free");

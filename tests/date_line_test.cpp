@@ -19,7 +19,7 @@ using testing::row_text;
 // the start of row 23 as the configuration panel leaves it.
 class DateLineTest : public ::testing::Test {
  protected:
-  void open_console_on(simulated::CalendarDate date) {
+  void open_console_on(platform::CalendarDate date) {
     simulated::Machine machine;
     machine.date = date;
     testing::install_test_machine(machine);
@@ -51,7 +51,7 @@ class DateLineTest : public ::testing::Test {
 };
 
 struct DateCase {
-  simulated::CalendarDate date;
+  platform::CalendarDate date;
   const char* date_text;
   const char* line;
 };

@@ -178,7 +178,7 @@ TEST(HostMachine, ReadingsArePresentedInTheirPcEncoding) {
   readings.low_memory_end = 0x9FC00;
   readings.memory_below_4g = 16 * MB;
   readings.current_directory = FileSystemSize{100 * MB, 30 * MB};
-  readings.date = LocalDate{2024, 2, 29};
+  readings.date = platform::CalendarDate{2024, 2, 29};
   const simulated::Machine machine = machine_of(readings, false);
   EXPECT_EQ(machine.model_byte, 0xFE);
   EXPECT_EQ(machine.base_memory_kb, 639);
@@ -200,13 +200,20 @@ TEST(HostMachine, ConventionalMemoryStopsAtTheVideoArea) {
 
 TEST(HostMachine, MissetClockKeepsItsYearWithinFourDigits) {
   const struct {
-    long year;
+    int year;
     std::uint16_t shown;
   } cases[] = {{1970, 1970}, {2100, 2100}, {12000, 9999}, {-5, 0}};
   for (const auto& c : cases) {
+    std::tm local{};
+    local.tm_year = c.year - 1900;
+    local.tm_mon = 5;
+    local.tm_mday = 15;
     HostReadings readings;
-    readings.date = LocalDate{c.year, 6, 15};
-    EXPECT_EQ(machine_of(readings, false).date.year, c.shown) << c.year;
+    readings.date = simulated::date_of(local);
+    const simulated::Machine machine = machine_of(readings, false);
+    EXPECT_EQ(machine.date.year, c.shown) << c.year;
+    EXPECT_EQ(machine.date.month, 6) << c.year;
+    EXPECT_EQ(machine.date.day, 15) << c.year;
   }
 }
 

@@ -12,7 +12,7 @@
 namespace orv::linux_host {
 namespace {
 
-std::string date_line_of(const LocalDate& date) {
+std::string date_line_of(const platform::CalendarDate& date) {
   HostReadings readings;
   readings.date = date;
   testing::install_test_machine(machine_of(readings, false));
@@ -23,9 +23,10 @@ std::string date_line_of(const LocalDate& date) {
 
 // A clock set outside the years DOS keeps still gives a full report: its date, no weekday.
 TEST(HostScreen, MissetClockPaintsTheDateWithoutAWeekday) {
-  EXPECT_EQ(date_line_of(LocalDate{2150, 6, 15}), "Today is , June 15, 2150.");
-  EXPECT_EQ(date_line_of(LocalDate{1970, 1, 1}), "Today is , January 1, 1970.");
-  EXPECT_EQ(date_line_of(LocalDate{2099, 12, 31}), "Today is Thursday, December 31, 2099.");
+  EXPECT_EQ(date_line_of(platform::CalendarDate{2150, 6, 15}), "Today is , June 15, 2150.");
+  EXPECT_EQ(date_line_of(platform::CalendarDate{1970, 1, 1}), "Today is , January 1, 1970.");
+  EXPECT_EQ(date_line_of(platform::CalendarDate{2099, 12, 31}),
+            "Today is Thursday, December 31, 2099.");
 }
 
 // The server fixture's whole report. Its drive and clock belong to the running process, so
@@ -36,7 +37,7 @@ TEST(HostScreen, ServerReportMatchesItsGolden) {
       std::string(source != nullptr ? source : ".") + "/tests/fixtures/hosts/server";
   simulated::Machine machine = describe_host(root.c_str(), false);
   machine.disk = dos_disk_space(FileSystemSize{100 * 1024 * 1024, 30 * 1024 * 1024});
-  machine.date = simulated::CalendarDate{2024, 1, 2};
+  machine.date = platform::CalendarDate{2024, 1, 2};
   testing::install_test_machine(machine);
   run_report();
   EXPECT_TRUE(testing::matches_golden(simulated::screen(), "host_server"));

@@ -204,23 +204,26 @@ TEST(DiskSpace, DriveNumbersFromTheDriveText) {
 
 TEST(DiskSpace, PassesTheServiceAnswerOnUnchanged) {
   simulated::Machine machine;
-  machine.disk = platform::DiskFreeAnswer{4, 2867, 512, 10405};
+  machine.disk = platform::DiskFreeAnswer{.bytes_per_sector = 512,
+                                          .sectors_per_cluster = 4,
+                                          .free_clusters = 2867,
+                                          .total_clusters = 10405};
   testing::install_test_machine(machine);
-  const DiskSpace current = probe_disk_space(Text{});
+  const DiskFreeAnswer current = probe_disk_space(Text{});
   EXPECT_EQ(simulated::service_log().last_disk_drive, 0);
   EXPECT_EQ(current.bytes_per_sector, 512);
   EXPECT_EQ(current.sectors_per_cluster, 4);
   EXPECT_EQ(current.free_clusters, 2867);
   EXPECT_EQ(current.total_clusters, 10405);
 
-  const DiskSpace drive_b = probe_disk_space("b:");
+  const DiskFreeAnswer drive_b = probe_disk_space("b:");
   EXPECT_EQ(simulated::service_log().last_disk_drive, 2);
   EXPECT_EQ(drive_b.sectors_per_cluster, 0xFFFF);  // a drive the machine does not have
 }
 
 TEST(DiskSpace, ByteCountsAreExactSingles) {
   const struct {
-    DiskSpace space;
+    DiskFreeAnswer space;
     float free_bytes;
     float total_bytes;
   } cases[] = {

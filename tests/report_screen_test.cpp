@@ -31,7 +31,10 @@ simulated::Machine monochrome_xt() {
       .start_mode = 7,
       .dos_version = {3, 10},
       .cpu = simulated::Cpu::i8088,
-      .disk = {8, 1200, 512, 2587},
+      .disk = {.bytes_per_sector = 512,
+               .sectors_per_cluster = 8,
+               .free_clusters = 1200,
+               .total_clusters = 2587},
       .date = {1987, 4, 14},
   };
 }
@@ -49,7 +52,10 @@ simulated::Machine protected_386() {
       .extended_memory_kb = 7168,
       .cpu = simulated::Cpu::i80386,
       .protected_mode = true,
-      .disk = {4, 20000, 512, 40000},
+      .disk = {.bytes_per_sector = 512,
+               .sectors_per_cluster = 4,
+               .free_clusters = 20000,
+               .total_clusters = 40000},
       .date = {1992, 2, 29},
   };
 }

@@ -8,7 +8,7 @@
 namespace orv {
 namespace {
 
-simulated::Machine machine_on(simulated::CalendarDate date) {
+simulated::Machine machine_on(platform::CalendarDate date) {
   simulated::Machine machine;
   machine.date = date;
   return machine;
@@ -16,7 +16,7 @@ simulated::Machine machine_on(simulated::CalendarDate date) {
 
 struct ProbeCase {
   const char* text;
-  simulated::CalendarDate kept;
+  platform::CalendarDate kept;
   std::int16_t weekday;
 };
 
@@ -35,7 +35,7 @@ TEST(ProbeWeekday, FindsTheWeekdayByTheClockAndRestoresTheKeptDate) {
   for (const ProbeCase& c : cases) {
     testing::install_test_machine(machine_on(c.kept));
     EXPECT_EQ(probe_weekday(c.text), c.weekday) << c.text;
-    const simulated::CalendarDate after = simulated::clock_date();
+    const platform::CalendarDate after = simulated::clock_date();
     EXPECT_EQ(after.year, c.kept.year) << c.text;
     EXPECT_EQ(after.month, c.kept.month) << c.text;
     EXPECT_EQ(after.day, c.kept.day) << c.text;

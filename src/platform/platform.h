@@ -48,10 +48,16 @@ void video_hold_report(int row, int column);
 
 // ---- DOS and BIOS services --------------------------------------------------------------
 
-struct DosDate {
+// A day of the Gregorian calendar: the date of every clock here (DOS's, a profile's, the
+// host's). DOS keeps 1980 to 2099.
+struct CalendarDate {
   std::uint16_t year = 1980;
-  std::uint8_t month = 1;
+  std::uint8_t month = 1;  // 1 to 12
   std::uint8_t day = 1;
+};
+
+// What Get Date answers: the date and its day of the week.
+struct DosDate : CalendarDate {
   std::uint8_t weekday = 2;  // 0 Sunday .. 6 Saturday
 };
 
@@ -60,10 +66,12 @@ struct DosVersion {
   std::uint8_t minor = 0;
 };
 
+// What Get Disk Free Space answers for a drive; sectors_per_cluster is 0xFFFF for a
+// drive that does not exist, and the other counts then mean nothing.
 struct DiskFreeAnswer {
+  std::uint16_t bytes_per_sector = 0;
   std::uint16_t sectors_per_cluster = 0xFFFF;
   std::uint16_t free_clusters = 0;
-  std::uint16_t bytes_per_sector = 0;
   std::uint16_t total_clusters = 0;
 };
 

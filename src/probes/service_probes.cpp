@@ -12,7 +12,7 @@ constexpr std::uint8_t LOWER_CASE_A = 0x61;
 constexpr std::uint8_t CASE_DISTANCE = 0x20;
 constexpr std::uint8_t BEFORE_UPPER_CASE_A = 0x40;
 
-Single cluster_bytes(const DiskSpace& space) {
+Single cluster_bytes(const DiskFreeAnswer& space) {
   return single_from_count(space.bytes_per_sector) * single_from_count(space.sectors_per_cluster);
 }
 
@@ -35,18 +35,15 @@ std::uint8_t drive_number(const Text& drive_text) {
   return static_cast<std::uint8_t>(code - BEFORE_UPPER_CASE_A);
 }
 
-DiskSpace probe_disk_space(const Text& drive_text) {
-  const platform::DiskFreeAnswer answer =
-      platform::dos_get_disk_free_space(drive_number(drive_text));
-  return DiskSpace{answer.bytes_per_sector, answer.sectors_per_cluster, answer.free_clusters,
-                   answer.total_clusters};
+DiskFreeAnswer probe_disk_space(const Text& drive_text) {
+  return platform::dos_get_disk_free_space(drive_number(drive_text));
 }
 
-Single disk_free_bytes(const DiskSpace& space) {
+Single disk_free_bytes(const DiskFreeAnswer& space) {
   return cluster_bytes(space) * single_from_count(space.free_clusters);
 }
 
-Single disk_total_bytes(const DiskSpace& space) {
+Single disk_total_bytes(const DiskFreeAnswer& space) {
   return cluster_bytes(space) * single_from_count(space.total_clusters);
 }
 

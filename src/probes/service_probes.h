@@ -4,17 +4,11 @@
 
 #include "console/single.h"
 #include "console/text.h"
+#include "platform/platform.h"
 
 namespace orv {
 
-// What Get Disk Free Space answers for a drive; sectors_per_cluster is 0xFFFF for a
-// drive that does not exist, and the other counts then mean nothing.
-struct DiskSpace {
-  std::uint16_t bytes_per_sector = 0;
-  std::uint16_t sectors_per_cluster = 0;
-  std::uint16_t free_clusters = 0;
-  std::uint16_t total_clusters = 0;
-};
+using platform::DiskFreeAnswer;
 
 // Major * 100 + minor, so DOS 3.30 gives 330.
 std::int16_t probe_dos_version();
@@ -29,10 +23,10 @@ std::uint16_t probe_extended_memory();
 std::uint8_t drive_number(const Text& drive_text);
 
 // The space of the drive that drive_text names, as DOS answers it.
-DiskSpace probe_disk_space(const Text& drive_text);
+DiskFreeAnswer probe_disk_space(const Text& drive_text);
 
 // Bytes of one cluster times the cluster count, each count an exact single.
-Single disk_free_bytes(const DiskSpace& space);
-Single disk_total_bytes(const DiskSpace& space);
+Single disk_free_bytes(const DiskFreeAnswer& space);
+Single disk_total_bytes(const DiskFreeAnswer& space);
 
 }  // namespace orv

@@ -13,9 +13,6 @@
 
 namespace orv::profile {
 
-using simulated::LocalDate;
-using simulated::read_local_date;
-
 namespace {
 
 ProfileResult file_fault(const std::string& message) {
@@ -77,11 +74,7 @@ std::string fault_report(const std::string& path, const ProfileFault& fault) {
 }
 
 CalendarDate local_date_today() {
-  const std::optional<LocalDate> today = read_local_date();
-  if (!today || today->year < 1980 || today->year > 2099) return {};
-  return CalendarDate{static_cast<std::uint16_t>(today->year),
-                      static_cast<std::uint8_t>(today->month),
-                      static_cast<std::uint8_t>(today->day)};
+  return simulated::clock_date_of(simulated::read_local_date());
 }
 
 std::optional<Machine> load_machine_or_report(const std::string& path) {

@@ -19,8 +19,8 @@ ProfileResult load_profile(const std::string& path, const CalendarDate& today);
 // line for a fault of the file as a whole.
 std::string fault_report(const std::string& path, const ProfileFault& fault);
 
-// Today's local date on the DOS clock; 1980-01-01, where DOS starts its clock, for a
-// date the clock cannot hold.
+// Today's date on the clock of the described machine, by the host clock's one rule
+// (simulated::clock_date_of).
 CalendarDate local_date_today();
 
 // The machine of the profile at path on today's date, or, when the profile has a fault,

@@ -10,7 +10,7 @@
 // the simulated PC answers for.
 namespace orv::profile {
 
-using simulated::CalendarDate;
+using platform::CalendarDate;
 using simulated::Machine;
 
 inline constexpr std::size_t MAX_LINE_BYTES = 4096;

@@ -90,7 +90,7 @@ void show_cpu(Console& console) {
 }
 
 void show_disk_space(Console& console) {
-  const DiskSpace space = probe_disk_space(Text{});
+  const DiskFreeAnswer space = probe_disk_space(Text{});
   console.locate_column(TEXT_COLUMN);
   console.print_using("##,###,### Total bytes free", disk_free_bytes(space), PrintEnd::newline);
   console.locate_column(TEXT_COLUMN);

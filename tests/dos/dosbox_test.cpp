@@ -116,10 +116,11 @@ simulated::Machine machine_of(const DosboxRun& run) {
   machine.extended_memory_kb = narrow<std::uint16_t>(run.number("extended_memory_kb"));
   machine.cpu = cpu_of(run);
   machine.protected_mode = (run.number("cpu_machine_status_word") & 1) != 0;
-  machine.disk = {narrow<std::uint16_t>(run.number("disk_sectors_per_cluster")),
-                  narrow<std::uint16_t>(run.number("disk_free_clusters")),
-                  narrow<std::uint16_t>(run.number("disk_bytes_per_sector")),
-                  narrow<std::uint16_t>(run.number("disk_total_clusters"))};
+  machine.disk = {
+      .bytes_per_sector = narrow<std::uint16_t>(run.number("disk_bytes_per_sector")),
+      .sectors_per_cluster = narrow<std::uint16_t>(run.number("disk_sectors_per_cluster")),
+      .free_clusters = narrow<std::uint16_t>(run.number("disk_free_clusters")),
+      .total_clusters = narrow<std::uint16_t>(run.number("disk_total_clusters"))};
   machine.date = {narrow<std::uint16_t>(run.number("date_year")),
                   narrow<std::uint8_t>(run.number("date_month")),
                   narrow<std::uint8_t>(run.number("date_day"))};

@@ -29,7 +29,7 @@ bool is_one_printable_line(const std::string& message) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const profile::ProfileResult result =
-      profile::parse_profile(text, simulated::CalendarDate{1990, 1, 1});
+      profile::parse_profile(text, platform::CalendarDate{1990, 1, 1});
   if (!result.machine) {
     if (!is_one_printable_line(result.fault.message) || result.fault.line < 0) __builtin_trap();
     return 0;

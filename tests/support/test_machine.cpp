@@ -30,8 +30,11 @@ simulated::Machine worked_example_machine() {
   machine.extended_memory_kb = 3072;
   machine.cpu = simulated::Cpu::i80286;
   machine.protected_mode = false;
-  machine.disk = platform::DiskFreeAnswer{4, 2867, 512, 10405};
-  machine.date = simulated::CalendarDate{1988, 9, 28};
+  machine.disk = platform::DiskFreeAnswer{.bytes_per_sector = 512,
+                                          .sectors_per_cluster = 4,
+                                          .free_clusters = 2867,
+                                          .total_clusters = 10405};
+  machine.date = platform::CalendarDate{1988, 9, 28};
   return machine;
 }
 

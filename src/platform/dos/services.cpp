@@ -13,7 +13,7 @@ DosDate dos_get_date() {
   Registers r;
   r.ax = 0x2A00;
   r = dos_call(r);
-  return DosDate{r.cx, high_byte(r.dx), low_byte(r.dx), low_byte(r.ax)};
+  return DosDate{{r.cx, high_byte(r.dx), low_byte(r.dx)}, low_byte(r.ax)};
 }
 
 std::uint8_t dos_set_date(std::uint16_t year, std::uint8_t month, std::uint8_t day) {
@@ -36,7 +36,10 @@ DiskFreeAnswer dos_get_disk_free_space(std::uint8_t drive) {
   r.ax = 0x3600;
   r.dx = drive;
   r = dos_call(r);
-  return DiskFreeAnswer{r.ax, r.bx, r.cx, r.dx};
+  return DiskFreeAnswer{.bytes_per_sector = r.cx,
+                        .sectors_per_cluster = r.ax,
+                        .free_clusters = r.bx,
+                        .total_clusters = r.dx};
 }
 
 std::uint16_t bios_get_extended_memory() {

@@ -16,7 +16,7 @@ bool is_dos_date(std::uint16_t year, std::uint8_t month, std::uint8_t day) {
   return year >= 1980 && year <= 2099 && day >= 1 && day <= days_in_month(year, month);
 }
 
-std::uint8_t weekday_of(const CalendarDate& date) {
+std::uint8_t weekday_of(const platform::CalendarDate& date) {
   // Sakamoto's method over the Gregorian calendar.
   constexpr int MONTH_OFFSETS[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
   int year = date.year;

@@ -11,6 +11,6 @@ bool is_dos_date(std::uint16_t year, std::uint8_t month, std::uint8_t day);
 bool is_leap_year(std::uint16_t year);
 int days_in_month(std::uint16_t year, std::uint8_t month);
 // 0 Sunday .. 6 Saturday, for any Gregorian date.
-std::uint8_t weekday_of(const CalendarDate& date);
+std::uint8_t weekday_of(const platform::CalendarDate& date);
 
 }  // namespace orv::simulated

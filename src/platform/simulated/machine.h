@@ -14,12 +14,6 @@ constexpr bool is_8086_generation(Cpu cpu) {
   return cpu == Cpu::i8086 || cpu == Cpu::i8088 || cpu == Cpu::i80186 || cpu == Cpu::i80188;
 }
 
-struct CalendarDate {
-  std::uint16_t year = 1980;
-  std::uint8_t month = 1;
-  std::uint8_t day = 1;
-};
-
 // A PC as the report sees it: the bytes of its BIOS data area and ROM, its display
 // hardware, what its DOS and BIOS services answer, its processor and its clock.
 struct Machine {
@@ -36,7 +30,7 @@ struct Machine {
   Cpu cpu = Cpu::i80386;
   bool protected_mode = false;
   platform::DiskFreeAnswer disk;  // the default drive
-  CalendarDate date;
+  platform::CalendarDate date;
 };
 
 }  // namespace orv::simulated

@@ -16,7 +16,7 @@ struct SimulatedPc {
   Screen screen;
   Screen held_report;
   bool report_held = false;
-  CalendarDate clock;
+  platform::CalendarDate clock;
   ServiceLog log;
   FatalHandler fatal_handler = nullptr;
 };
@@ -73,7 +73,7 @@ const Screen& report_screen() {
 const ServiceLog& service_log() {
   return pc().log;
 }
-CalendarDate clock_date() {
+platform::CalendarDate clock_date() {
   return pc().clock;
 }
 void set_fatal_handler(FatalHandler handler) {
@@ -180,14 +180,14 @@ void video_hold_report(int row, int column) {
 
 DosDate dos_get_date() {
   ++pc().log.get_date;
-  const simulated::CalendarDate& clock = pc().clock;
-  return DosDate{clock.year, clock.month, clock.day, simulated::weekday_of(clock)};
+  const CalendarDate& clock = pc().clock;
+  return DosDate{clock, simulated::weekday_of(clock)};
 }
 
 std::uint8_t dos_set_date(std::uint16_t year, std::uint8_t month, std::uint8_t day) {
   ++pc().log.set_date;
   if (!simulated::is_dos_date(year, month, day)) return DATE_REJECTED;
-  pc().clock = simulated::CalendarDate{year, month, day};
+  pc().clock = CalendarDate{year, month, day};
   return DATE_ACCEPTED;
 }
 

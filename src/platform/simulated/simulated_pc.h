@@ -55,7 +55,7 @@ Screen& mutable_screen();
 // start mode again (which blanks the display), the report as it stood before that.
 const Screen& report_screen();
 const ServiceLog& service_log();
-CalendarDate clock_date();
+platform::CalendarDate clock_date();
 
 // What the fatal stop does on this platform; the handler must not return.
 using FatalHandler = void (*)(std::uint8_t error_number, const Text& message);

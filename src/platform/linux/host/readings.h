@@ -15,8 +15,6 @@ struct FileSystemSize {
   std::uint64_t free_bytes = 0;  // available to the user running the program
 };
 
-using simulated::LocalDate;
-
 struct HostReadings {
   int floppy_drives = 0;
   int serial_ports = 0;
@@ -31,7 +29,7 @@ struct HostReadings {
   FileText kernel_release;
   std::optional<FileSystemSize> current_directory;
   std::optional<std::uint8_t> rom_model_byte;
-  std::optional<LocalDate> date;
+  std::optional<platform::CalendarDate> date;
 };
 
 // Reads every file below root once; a file that is missing or unreadable leaves its

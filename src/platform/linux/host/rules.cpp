@@ -16,8 +16,6 @@ constexpr std::uint64_t DOS_MAX_CLUSTERS = 65535;
 
 constexpr std::uint16_t CONVENTIONAL_MEMORY_KB = 640;
 constexpr std::uint8_t VGA_INFO = 0x60;  // what a VGA BIOS keeps at 0x487: 256 KB fitted
-constexpr simulated::CalendarDate CLOCK_RESET_DATE{1980, 1, 1};  // a PC's clock after losing power
-constexpr long LAST_FOUR_DIGIT_YEAR = 9999;
 
 // How many digits start the text, and their value capped at limit.
 struct LeadingNumber {
@@ -56,14 +54,6 @@ std::uint16_t conventional_memory_kb(const std::optional<std::uint64_t>& low_mem
       std::min<std::uint64_t>(*low_memory_end / KB, CONVENTIONAL_MEMORY_KB));
 }
 
-simulated::CalendarDate clock_date(const std::optional<LocalDate>& date) {
-  if (!date) return CLOCK_RESET_DATE;
-  const long year = std::clamp(date->year, 0L, LAST_FOUR_DIGIT_YEAR);
-  return simulated::CalendarDate{static_cast<std::uint16_t>(year),
-                                 static_cast<std::uint8_t>(date->month),
-                                 static_cast<std::uint8_t>(date->day)};
-}
-
 }  // namespace
 
 platform::DiskFreeAnswer dos_disk_space(const FileSystemSize& size) {
@@ -77,8 +67,10 @@ platform::DiskFreeAnswer dos_disk_space(const FileSystemSize& size) {
   const std::uint64_t total_clusters = std::min(size.total_bytes / cluster_bytes, DOS_MAX_CLUSTERS);
   const std::uint64_t free_clusters = std::min(size.free_bytes / cluster_bytes, total_clusters);
   return platform::DiskFreeAnswer{
-      static_cast<std::uint16_t>(sectors_per_cluster), static_cast<std::uint16_t>(free_clusters),
-      static_cast<std::uint16_t>(DOS_SECTOR_BYTES), static_cast<std::uint16_t>(total_clusters)};
+      .bytes_per_sector = static_cast<std::uint16_t>(DOS_SECTOR_BYTES),
+      .sectors_per_cluster = static_cast<std::uint16_t>(sectors_per_cluster),
+      .free_clusters = static_cast<std::uint16_t>(free_clusters),
+      .total_clusters = static_cast<std::uint16_t>(total_clusters)};
 }
 
 std::uint16_t extended_memory_kb(std::uint64_t memory_below_4g) {
@@ -118,7 +110,7 @@ simulated::Machine machine_of(const HostReadings& readings, bool monochrome_term
   machine.protected_mode = true;
   machine.disk = readings.current_directory ? dos_disk_space(*readings.current_directory)
                                             : platform::DiskFreeAnswer{};
-  machine.date = clock_date(readings.date);
+  machine.date = simulated::clock_date_of(readings.date);
   return machine;
 }
 
