@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "platform/linux/output/printable.h"
 #include "platform/simulated/local_date.h"
@@ -38,6 +39,18 @@ std::optional<std::string> read_all(int fd, int& error) {
     text.append(buffer, static_cast<std::size_t>(count));
   }
   return text;
+}
+
+// Memory ran out while the profile was read. What was taken is free again, so the fault
+// line can most likely still be built; where even that fails, it goes without the path.
+void report_out_of_memory(const std::string& path) {
+  try {
+    const std::string line =
+        fault_report(path, ProfileFault{0, "out of memory reading the profile"});
+    std::fprintf(stderr, "%s\n", line.c_str());
+  } catch (const std::bad_alloc&) {
+    std::fputs("orvandelmuir: out of memory reading the profile\n", stderr);
+  }
 }
 
 }  // namespace
@@ -78,9 +91,14 @@ CalendarDate local_date_today() {
 }
 
 std::optional<Machine> load_machine_or_report(const std::string& path) {
-  ProfileResult result = load_profile(path, local_date_today());
-  if (!result.machine) std::fprintf(stderr, "%s\n", fault_report(path, result.fault).c_str());
-  return result.machine;
+  try {
+    ProfileResult result = load_profile(path, local_date_today());
+    if (!result.machine) std::fprintf(stderr, "%s\n", fault_report(path, result.fault).c_str());
+    return result.machine;
+  } catch (const std::bad_alloc&) {
+    report_out_of_memory(path);
+    return std::nullopt;
+  }
 }
 
 }  // namespace orv::profile

@@ -24,7 +24,8 @@ std::string fault_report(const std::string& path, const ProfileFault& fault);
 CalendarDate local_date_today();
 
 // The machine of the profile at path on today's date, or, when the profile has a fault,
-// nothing after the fault's line was written to standard error.
+// nothing after the fault's line was written to standard error. Running out of memory is
+// such a fault too ("out of memory reading the profile").
 std::optional<Machine> load_machine_or_report(const std::string& path);
 
 }  // namespace orv::profile

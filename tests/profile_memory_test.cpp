@@ -1,0 +1,99 @@
+// A large valid profile read under address-space limits: at every limit the program either
+// paints or gives the one-line fault and status 2, never an abort.
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "profile/loader.h"
+#include "support/profile_text.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LimitedRun {
+  int status = -1;  // as waitpid reports it
+  std::string error;
+};
+
+// The program run on the profile with its address space limited to the given bytes.
+LimitedRun run_limited(const std::string& profile, rlim_t address_space) {
+  const fs::path error_path = profile + ".stderr";
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit limit = {address_space, address_space};
+    setrlimit(RLIMIT_AS, &limit);
+    const int out = open("/dev/null", O_WRONLY);
+    const int err = open(error_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0 || err < 0) _exit(126);
+    dup2(out, STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    setenv("ORVANDELMUIR_MACHINE", profile.c_str(), 1);
+    unsetenv("ORVANDELMUIR_SCREEN");
+    const char* program = std::getenv("ORV_PROGRAM");
+    execl(program, program, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  LimitedRun run;
+  waitpid(child, &run.status, 0);
+  std::ifstream in(error_path);
+  run.error.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  fs::remove(error_path);
+  return run;
+}
+
+TEST(ProfileMemoryLimit, RunningOutOfMemoryIsAProfileFault) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit tried "
+                  "here; the release build's tests run this";
+#endif
+  // The worked example followed by comment lines up to the largest profile read.
+  std::string text = testing::worked_example_profile();
+  const std::string comment = "# " + std::string(4000, 'x') + "\n";
+  while (text.size() + comment.size() <= profile::MAX_PROFILE_BYTES) text += comment;
+  const fs::path profile =
+      fs::temp_directory_path() / ("orv_memory_" + std::to_string(getpid()) + ".ini");
+  std::ofstream(profile, std::ios::binary) << text;
+
+  // Below some limit the process cannot even start; the limits tried start where a small
+  // profile paints.
+  constexpr rlim_t STEP = 128 << 10;
+  const std::string small =
+      (fs::path(std::getenv("ORV_SOURCE_DIR")) / "machines/worked-example.ini");
+  rlim_t start = STEP;
+  while (start < (rlim_t{64} << 20) && run_limited(small, start).status != 0) start += STEP;
+
+  const std::string out_of_memory =
+      "orvandelmuir: " + profile.string() + ": out of memory reading the profile\n";
+  bool painted = false;
+  bool faulted = false;
+  for (rlim_t limit = start; limit <= start + (rlim_t{4} << 20); limit += STEP) {
+    SCOPED_TRACE(std::to_string(limit >> 10) + " KB");
+    const LimitedRun run = run_limited(profile.string(), limit);
+    ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
+    if (WEXITSTATUS(run.status) == 0) {
+      EXPECT_EQ(run.error, "");
+      painted = true;
+    } else {
+      EXPECT_EQ(WEXITSTATUS(run.status), 2);
+      EXPECT_EQ(run.error, out_of_memory);
+      faulted = true;
+    }
+  }
+  fs::remove(profile);
+  EXPECT_TRUE(faulted) << "no limit was small enough to make reading the profile fail";
+  EXPECT_TRUE(painted) << "no limit was large enough to paint";
+}
+
+}  // namespace
+}  // namespace orv
