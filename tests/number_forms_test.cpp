@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "report/templates.h"
 #include "support/number_forms_model.h"
 #include "support/screen_golden.h"
 #include "support/test_machine.h"
@@ -30,10 +31,6 @@ Single quotient(std::int16_t a, std::int16_t b) {
   return single_from_integer(a) / single_from_integer(b);
 }
 
-const char* const REPORT_TEMPLATES[] = {
-    "Color  ## ", "bytes or ####K RAM available.", "##.##",
-    "#####K",     "##,###,### Total bytes free",   "##,###,### Total disk space",
-};
 // Further shapes: fraction-only fields, grouping with fractions, the widest field.
 const char* const OTHER_TEMPLATES[] = {
     ".##",
@@ -268,7 +265,8 @@ TEST(FormatAgainstModel, EveryIntegerInEveryReportTemplate) {
     against.check_plain(bits, value);
     for (const char* t : REPORT_TEMPLATES) against.check_template(t, bits, value);
     if (!(format_number(integer) == format_number(Single{bits}))) ADD_FAILURE() << integer;
-    if (!(format_using("#####K", integer) == format_using("#####K", Single{bits}))) {
+    if (!(format_using(EXTENDED_MEMORY_TEMPLATE, integer) ==
+          format_using(EXTENDED_MEMORY_TEMPLATE, Single{bits}))) {
       ADD_FAILURE() << integer;
     }
   });

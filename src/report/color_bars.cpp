@@ -1,6 +1,7 @@
 #include "report/color_bars.h"
 
 #include "console/rounding.h"
+#include "report/templates.h"
 
 namespace orv {
 

@@ -7,7 +7,6 @@
 namespace orv {
 
 inline constexpr Text COLOR_BARS_HEADING = "Color Bar Display:";
-inline constexpr Text BAR_LABEL_TEMPLATE = "Color  ## ";
 inline constexpr Text BAR_TEXT = "     ";
 
 // The left panel: its heading on heading_row and, from two rows below, one labelled bar

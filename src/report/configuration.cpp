@@ -3,6 +3,7 @@
 #include "probes/cpu_class.h"
 #include "probes/machine_facts.h"
 #include "probes/service_probes.h"
+#include "report/templates.h"
 
 namespace orv {
 
@@ -38,8 +39,7 @@ void show_memory(Console& console) {
   console.locate_column(NUMBER_COLUMN);
   const std::uint16_t base_memory_kb = read_base_memory_kb();
   console.print_number(memory_bytes(base_memory_kb), PrintEnd::semicolon);
-  console.print_using("bytes or ####K RAM available.", single_from_count(base_memory_kb),
-                      PrintEnd::newline);
+  console.print_using(MEMORY_TEMPLATE, single_from_count(base_memory_kb), PrintEnd::newline);
 }
 
 void show_drives_and_ports(Console& console) {
@@ -67,7 +67,7 @@ void show_dos_version(Console& console) {
   const std::int16_t version = probe_dos_version();
   console.locate_column(TEXT_COLUMN);
   console.print_text("DOS Version is ", PrintEnd::semicolon);
-  console.print_using("##.##", single_from_integer(version) / single_from_integer(100),
+  console.print_using(DOS_VERSION_TEMPLATE, single_from_integer(version) / single_from_integer(100),
                       PrintEnd::newline);
 }
 
@@ -77,7 +77,7 @@ void show_extended_memory(Console& console) {
   console.print_text("Extended Memory is ", PrintEnd::semicolon);
   if (kilobytes > 0) {
     // A single holds every 16-bit count exactly, and "#####K" shows them all.
-    console.print_using("#####K", single_from_count(kilobytes), PrintEnd::newline);
+    console.print_using(EXTENDED_MEMORY_TEMPLATE, single_from_count(kilobytes), PrintEnd::newline);
   } else {
     console.print_text("Not Applicable", PrintEnd::newline);
   }
@@ -92,9 +92,9 @@ void show_cpu(Console& console) {
 void show_disk_space(Console& console) {
   const DiskFreeAnswer space = probe_disk_space(Text{});
   console.locate_column(TEXT_COLUMN);
-  console.print_using("##,###,### Total bytes free", disk_free_bytes(space), PrintEnd::newline);
+  console.print_using(FREE_BYTES_TEMPLATE, disk_free_bytes(space), PrintEnd::newline);
   console.locate_column(TEXT_COLUMN);
-  console.print_using("##,###,### Total disk space", disk_total_bytes(space), PrintEnd::newline);
+  console.print_using(TOTAL_BYTES_TEMPLATE, disk_total_bytes(space), PrintEnd::newline);
 }
 
 }  // namespace

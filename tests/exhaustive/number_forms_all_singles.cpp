@@ -13,14 +13,10 @@
 #include <vector>
 
 #include "console/number_forms.h"
+#include "report/templates.h"
 #include "support/number_forms_model.h"
 
 namespace {
-
-const char* const TEMPLATES[] = {
-    "Color  ## ", "bytes or ####K RAM available.", "##.##",
-    "#####K",     "##,###,### Total bytes free",   "##,###,### Total disk space",
-};
 
 std::string str(const orv::Text& text) {
   return std::string(text.data(), static_cast<std::size_t>(text.length()));
@@ -43,7 +39,7 @@ void check(std::uint32_t bits) {
   const std::string plain = orv::model::plain_form(value);
   const std::string plain_actual = str(orv::format_number(orv::Single{bits}));
   if (plain != plain_actual) report(bits, "plain", plain, plain_actual);
-  const char* t = TEMPLATES[bits % std::size(TEMPLATES)];
+  const char* t = orv::REPORT_TEMPLATES[bits % std::size(orv::REPORT_TEMPLATES)];
   const std::string field = orv::model::template_form(t, value);
   const std::string field_actual = str(orv::format_using(t, orv::Single{bits}));
   if (field != field_actual) report(bits, t, field, field_actual);
