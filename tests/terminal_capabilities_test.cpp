@@ -25,6 +25,10 @@ TEST(TerminalCapabilities, StyleFollowsTermColortermAndNoColor) {
       {environment("xterm-256color", "truecolor"), true, DisplayStyle::truecolor},
       {environment("tmux-256color", "24bit"), true, DisplayStyle::truecolor},
       {environment("xterm"), true, DisplayStyle::ansi16},
+      {environment("xterm-256color"), true, DisplayStyle::ansi256},  // ssh keeps no COLORTERM
+      {environment("tmux-256color"), true, DisplayStyle::ansi256},
+      {environment("xterm", "256color"), true, DisplayStyle::ansi256},
+      {environment("xterm-256color", "truecolor", "1"), true, DisplayStyle::monochrome},
       {environment("screen"), true, DisplayStyle::ansi16},
       {environment("linux"), true, DisplayStyle::ansi16},
       {environment("rxvt-unicode"), true, DisplayStyle::ansi16},
@@ -80,6 +84,22 @@ TEST(TerminalCapabilities, EraseFillsTheBackgroundExceptInsideGnuScreen) {
     EXPECT_EQ(detect_capabilities(values, true, TerminalSize{}).erase_fills_background,
               c.erase_fills_background)
         << "TERM=" << c.term << " STY=" << c.sty << " TMUX=" << c.tmux;
+  }
+}
+
+TEST(TerminalCapabilities, EraseCharactersOnlyWhereTheTerminalIsKnownToHaveThem) {
+  const struct {
+    const char* term;
+    bool erases;
+  } cases[] = {{"xterm-256color", true}, {"tmux-256color", true},
+               {"screen", true},         {"rxvt-unicode", true},
+               {"linux", true},          {"xterm-kitty", true},
+               {"vt100", false},         {"ansi", false},
+               {"somethingnew", false},  {"", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(detect_capabilities(environment(c.term), true, TerminalSize{}).erase_characters,
+              c.erases)
+        << c.term;
   }
 }
 

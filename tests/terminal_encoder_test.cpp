@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "profile/loader.h"
+#include "report/run_report.h"
 #include "support/terminal_expectations.h"
 #include "support/terminal_grid.h"
+#include "support/test_machine.h"
 
 namespace orv::linux_host {
 namespace {
@@ -163,6 +168,151 @@ TEST(MonochromeScreen, AttributesBecomeNormalBrightOrReverseVideo) {
     EXPECT_EQ(shown.reverse, cases[i].reverse) << "attribute " << int{cases[i].attribute};
     EXPECT_FALSE(shown.blink);
   }
+}
+
+class MonochromeMonitorScreen : public ::testing::TestWithParam<DisplayStyle> {};
+
+// Every attribute in mode 7, as the monochrome adapter shows it, in each style.
+TEST_P(MonochromeMonitorScreen, TerminalShowsEveryAttributeAsTheAdapterDoes) {
+  Screen screen = sample_screen();
+  screen.mode = 7;
+  TerminalGrid grid(25, 80);
+  grid.feed(encode_screen(screen, capabilities(GetParam())));
+  EXPECT_TRUE(shows_screen(grid, screen, 25, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MonochromeMonitorScreen,
+                         ::testing::Values(DisplayStyle::truecolor, DisplayStyle::ansi256,
+                                           DisplayStyle::ansi16, DisplayStyle::monochrome));
+
+// The IBM PC XT's report, on its monochrome display.
+Screen xt_report() {
+  const std::string profile =
+      std::string(std::getenv("ORV_SOURCE_DIR")) + "/machines/ibm-pc-xt-5160.ini";
+  const std::optional<simulated::Machine> machine = profile::load_machine_or_report(profile);
+  EXPECT_TRUE(machine.has_value());
+  testing::install_test_machine(machine.value_or(simulated::Machine{}));
+  run_report();
+  return simulated::report_screen();
+}
+
+bool is_bar_cell(int row, int column) {
+  return row >= 8 && row <= 23 && column >= 15 && column <= 33;
+}
+
+// Bars 7 and 15 (rows 15 and 23) are black on background 7: the adapter's reverse video.
+// Every other bar is foreground 0 on another background, which it does not show.
+bool is_reverse_bar_cell(int row, int column) {
+  return is_bar_cell(row, column) && (row == 15 || row == 23);
+}
+
+struct GreenStyle {
+  DisplayStyle style;
+  bool (*is_black)(const VTermColor&);
+  bool (*is_green)(const VTermColor&);
+  bool (*is_bright_green)(const VTermColor&);
+};
+
+bool rgb_is(const VTermColor& colour, int red, int green, int blue) {
+  return VTERM_COLOR_IS_RGB(&colour) && colour.rgb.red == red && colour.rgb.green == green &&
+         colour.rgb.blue == blue;
+}
+bool index_is(const VTermColor& colour, int index) {
+  return VTERM_COLOR_IS_INDEXED(&colour) && colour.indexed.idx == index;
+}
+
+const GreenStyle GREEN_STYLES[] = {
+    {DisplayStyle::truecolor, [](const VTermColor& c) { return rgb_is(c, 0, 0, 0); },
+     [](const VTermColor& c) { return rgb_is(c, 0x00, 0xAA, 0x00); },
+     [](const VTermColor& c) { return rgb_is(c, 0x55, 0xFF, 0x55); }},
+    {DisplayStyle::ansi256, [](const VTermColor& c) { return index_is(c, 16); },
+     [](const VTermColor& c) { return index_is(c, 34); },
+     [](const VTermColor& c) { return index_is(c, 83); }},
+    {DisplayStyle::ansi16, [](const VTermColor& c) { return index_is(c, 0); },
+     [](const VTermColor& c) { return index_is(c, 2); },
+     [](const VTermColor& c) { return index_is(c, 10); }},
+};
+
+TEST(XtOnItsMonitor, GreenOnlyWithBarsOnlyWhereTheAdapterShowsThem) {
+  const Screen screen = xt_report();
+  ASSERT_EQ(screen.mode, 7);
+  for (const GreenStyle& green : GREEN_STYLES) {
+    TerminalGrid grid(25, 80);
+    grid.feed(encode_screen(screen, capabilities(green.style)));
+    int faults = 0;
+    for (int row = 1; row <= 25; ++row) {
+      for (int column = 1; column <= 80; ++column) {
+        const TerminalGrid::Cell shown = grid.cell(row, column);
+        const bool lit = green.is_green(shown.background);
+        const bool blank = shown.glyph == U' ';
+        const bool glyph_green =
+            green.is_green(shown.foreground) || green.is_bright_green(shown.foreground);
+        const bool fault = lit != is_reverse_bar_cell(row, column) ||
+                           (!lit && !green.is_black(shown.background)) ||
+                           (!blank && !glyph_green) || shown.underline;
+        if (fault && ++faults <= 5) {
+          ADD_FAILURE() << "style " << static_cast<int>(green.style) << ", row " << row
+                        << " column " << column;
+        }
+      }
+    }
+    // The header's yellow (14) is the bright shade; the rest of the text the normal one.
+    EXPECT_TRUE(green.is_bright_green(grid.cell(2, 31).foreground));
+    EXPECT_TRUE(green.is_green(grid.cell(6, 5).foreground));
+    EXPECT_TRUE(shows_screen(grid, screen, 25, green.style));
+  }
+}
+
+TEST(XtOnItsMonitor, WithoutColourReverseOnlyOnTheTwoBarsAndBoldOnlyInTheHeader) {
+  const Screen screen = xt_report();
+  TerminalGrid grid(25, 80);
+  grid.feed(encode_screen(screen, capabilities(DisplayStyle::monochrome)));
+  int faults = 0;
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      const TerminalGrid::Cell shown = grid.cell(row, column);
+      const bool header_glyph =
+          (row == 2 || row == 3) && shown.glyph != U' ' && column > 1 && column < 79;
+      const bool fault = shown.reverse != is_reverse_bar_cell(row, column) ||
+                         (shown.glyph != U' ' && shown.bold != header_glyph) || shown.underline;
+      if (fault && ++faults <= 5) ADD_FAILURE() << "row " << row << " column " << column;
+    }
+  }
+  EXPECT_TRUE(shows_screen(grid, screen, 25, DisplayStyle::monochrome));
+}
+
+TEST(MonochromeMonitorScreen, UnderlineWhereTheAdapterUnderlines) {
+  Screen screen;
+  screen.mode = 7;
+  put_text(screen, 1, 1, "UU", 0x01);
+  put_text(screen, 1, 3, "BB", 0x09);
+  put_text(screen, 1, 5, "  ", 0x01);  // an underlined blank shows its line
+  put_text(screen, 1, 7, "NN", 0x07);
+  put_text(screen, 1, 9, "RR", 0x70);
+  put_text(screen, 1, 11, "11", 0x11);
+  for (const DisplayStyle style :
+       {DisplayStyle::truecolor, DisplayStyle::ansi16, DisplayStyle::monochrome}) {
+    TerminalGrid grid(25, 80);
+    grid.feed(encode_screen(screen, capabilities(style)));
+    for (int column = 1; column <= 12; ++column) {
+      const bool underlined = column <= 6 || column >= 11;
+      EXPECT_EQ(grid.cell(1, column).underline, underlined)
+          << "style " << static_cast<int>(style) << ", column " << column;
+    }
+    EXPECT_FALSE(grid.cell(1, 13).underline) << "the underline was left on";
+    EXPECT_FALSE(grid.cell(2, 1).underline) << "the underline was left on";
+  }
+}
+
+TEST(PaintedScreenBytes, BlanksAreSpacesOnATerminalNotKnownToErase) {
+  TerminalCapabilities vt100 = capabilities(DisplayStyle::monochrome);
+  vt100.erase_characters = false;
+  const Screen screen = sample_screen();
+  const std::string bytes = encode_screen(screen, vt100);
+  EXPECT_FALSE(has_erase(bytes));
+  TerminalGrid grid(25, 80);
+  grid.feed(bytes);
+  EXPECT_TRUE(shows_screen(grid, screen, 25, DisplayStyle::monochrome));
 }
 
 // The parameters of every SGR sequence that sets something (not the plain resets).

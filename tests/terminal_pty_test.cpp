@@ -164,8 +164,10 @@ TEST_P(ProgramOnTerminal, TerminalShowsTheFinalScreenWithThePromptLineBelow) {
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
   });
-  const simulated::Screen screen = testing::read_screen_image(image);
+  simulated::Screen screen = testing::read_screen_image(image);
   std::remove(image.c_str());
+  // A terminal without colour presents the host as a PC with a monochrome display.
+  if (terminal.style == DisplayStyle::monochrome) screen.mode = 7;
 
   ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.terminal_output;
   TerminalGrid grid(terminal.rows, terminal.columns);
@@ -291,7 +293,7 @@ simulated::Screen stopped_screen() {
 
 void stop_fatally() {
   set_terminal_environment("xterm-256color", "truecolor", "");
-  present_screen_before_message(stopped_screen());
+  present_screen_before_message(stopped_screen(), Phosphor::green);
   finish_fatal_stop(5, FATAL_MESSAGE);
 }
 
@@ -450,7 +452,8 @@ TEST(ProgramInTmux, ReportStaysReadableAboveTheShellsNextPrompt) {
   const std::string& drawn = attached.terminal_output;
   TerminalGrid grid(25, 80);
   grid.feed(drawn.substr(0, drawn.rfind("\x1b[H\x1b[2J")));
-  EXPECT_TRUE(testing::shows_screen(grid, screen, 23, DisplayStyle::ansi16));
+  // Inside tmux TERM is tmux-256color: the nearest entries of the 256-colour palette.
+  EXPECT_TRUE(testing::shows_screen(grid, screen, 23, DisplayStyle::ansi256));
 }
 
 }  // namespace

@@ -24,6 +24,40 @@ constexpr std::uint32_t CGA_RGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0
                                        0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 // The ANSI colour that shows each CGA colour: red and blue change places.
 constexpr int ANSI_OF_CGA[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+// The 256-colour palette's entries nearest to the CGA colours.
+constexpr int XTERM_OF_CGA[16] = {16,  19, 34, 37, 124, 127, 130, 248,
+                                  240, 63, 83, 87, 203, 207, 227, 231};
+
+// A cell as the monitor shows it: the glyph's colour and the background's as CGA colours
+// (the green phosphor's normal and bright shades are CGA green and light green), whether
+// the glyph can be seen, whether it is underlined, and the monochrome terminal's view.
+struct ExpectedLook {
+  int foreground;
+  int background;
+  bool glyph_shows;
+  bool underline;
+  bool bold;
+  bool reverse;
+};
+
+// Colour text: foreground bits 0-3, background bits 4-6. Mode 7, the monochrome adapter:
+// foreground 0 is reverse video on background 7 and unseen on any other; foreground 1 is
+// underlined; bit 3 is bright; a lit glyph always stands on black.
+ExpectedLook expected_look(std::uint8_t attribute, bool monochrome_monitor) {
+  const int foreground = attribute & 15;
+  const int background = (attribute >> 4) & 7;
+  if (!monochrome_monitor) {
+    const bool reverse = background != 0 && (foreground & 7) == 0;
+    return {foreground, background, foreground != background, false, (foreground & 8) != 0,
+            reverse};
+  }
+  if ((foreground & 7) == 0) {
+    const bool reverse = background == 7;
+    return {0, reverse ? 2 : 0, false, false, false, reverse};
+  }
+  const bool bright = (foreground & 8) != 0;
+  return {bright ? 10 : 2, 0, true, (foreground & 7) == 1, bright, false};
+}
 
 std::uint32_t expected_glyph(std::uint8_t glyph, bool utf8) {
   if (!utf8) return static_cast<unsigned char>(linux_host::cp437_to_ascii(glyph));
@@ -39,46 +73,45 @@ bool is_index(const VTermColor& colour, int index) {
   return VTERM_COLOR_IS_INDEXED(&colour) && colour.indexed.idx == index;
 }
 
-// Monochrome shows a bright foreground as bold, and dark text on a lit background as
-// reverse video. Bold cannot be seen on a blank, or on a glyph drawn in its own
-// background's colour, so it is compared only where a glyph shows.
-std::string monochrome_fault(const TerminalGrid::Cell& shown, int foreground, int background,
-                             bool blank) {
-  const bool glyph_shows = !blank && foreground != background;
-  const bool reverse = background != 0 && (foreground & 7) == 0;
-  std::string fault;
-  if (glyph_shows && shown.bold != ((foreground & 8) != 0)) fault += "bold ";
-  if (shown.reverse != reverse) fault += "reverse ";
-  return fault;
-}
-
 // What is wrong with how the terminal shows one cell of the screen, or "" when nothing.
-std::string cell_fault(const TerminalGrid::Cell& shown, const Cell& cell, DisplayStyle style,
-                       bool utf8) {
-  const int foreground = cell.attribute & 15;
-  const int background = (cell.attribute >> 4) & 7;
+// A blank's foreground, and bold on a glyph that cannot be seen, are not compared.
+std::string cell_fault(const TerminalGrid::Cell& shown, const Cell& cell, bool monochrome_monitor,
+                       DisplayStyle style, bool utf8) {
+  const ExpectedLook look = expected_look(cell.attribute, monochrome_monitor);
   const bool blank = cell.glyph == ' ' || cell.glyph == 0;
+  const bool glyph_seen = !blank && look.glyph_shows;
   std::ostringstream fault;
   if (shown.glyph != expected_glyph(cell.glyph, utf8) &&
-      !(style == DisplayStyle::monochrome && shown.glyph == U' ' && foreground == background)) {
+      !(style == DisplayStyle::monochrome && shown.glyph == U' ' && !look.glyph_shows)) {
     fault << "glyph U+" << std::hex << shown.glyph << std::dec << " ";
   }
   if (shown.blink) fault << "blinks ";
+  if (shown.underline != look.underline) fault << "underline ";
   switch (style) {
     case DisplayStyle::truecolor:
-      if (!blank && !is_rgb(shown.foreground, CGA_RGB[foreground])) fault << "foreground ";
-      if (!is_rgb(shown.background, CGA_RGB[background])) fault << "background ";
+      if (glyph_seen && !is_rgb(shown.foreground, CGA_RGB[look.foreground])) fault << "foreground ";
+      if (!is_rgb(shown.background, CGA_RGB[look.background])) fault << "background ";
+      if (shown.bold || shown.reverse) fault << "bold/reverse ";
+      break;
+    case DisplayStyle::ansi256:
+      if (glyph_seen && !is_index(shown.foreground, XTERM_OF_CGA[look.foreground])) {
+        fault << "foreground ";
+      }
+      if (!is_index(shown.background, XTERM_OF_CGA[look.background])) fault << "background ";
       if (shown.bold || shown.reverse) fault << "bold/reverse ";
       break;
     case DisplayStyle::ansi16:
-      if (!blank && !is_index(shown.foreground, ANSI_OF_CGA[foreground])) fault << "foreground ";
-      if (!is_index(shown.background, ANSI_OF_CGA[background])) fault << "background ";
+      if (glyph_seen && !is_index(shown.foreground, ANSI_OF_CGA[look.foreground])) {
+        fault << "foreground ";
+      }
+      if (!is_index(shown.background, ANSI_OF_CGA[look.background])) fault << "background ";
       if (shown.bold || shown.reverse) fault << "bold/reverse ";
       break;
     default:
       if (!is_default_colour(shown.foreground) || !is_default_colour(shown.background))
         fault << "colour ";
-      fault << monochrome_fault(shown, foreground, background, blank);
+      if (glyph_seen && shown.bold != look.bold) fault << "bold ";
+      if (shown.reverse != look.reverse) fault << "reverse ";
       break;
   }
   return fault.str();
@@ -93,7 +126,8 @@ std::string cell_fault(const TerminalGrid::Cell& shown, const Cell& cell, Displa
   for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= columns; ++column) {
       const Cell& cell = screen.at(row, column);
-      const std::string fault = cell_fault(grid.cell(row, column), cell, style, utf8);
+      const std::string fault =
+          cell_fault(grid.cell(row, column), cell, screen.mode == 7, style, utf8);
       if (!fault.empty()) {
         faults << "  row " << row << " column " << column << " (glyph " << int{cell.glyph}
                << ", attribute 0x" << std::hex << int{cell.attribute} << std::dec << "): " << fault

@@ -30,7 +30,8 @@ TerminalGrid::Cell TerminalGrid::cell(int row, int column) const {
               cell.bg,
               cell.attrs.bold != 0,
               cell.attrs.reverse != 0,
-              cell.attrs.blink != 0};
+              cell.attrs.blink != 0,
+              cell.attrs.underline != 0};
 }
 
 std::string TerminalGrid::row_text(int row) const {

@@ -19,6 +19,7 @@ class TerminalGrid {
     bool bold;
     bool reverse;
     bool blink;
+    bool underline;
   };
 
   TerminalGrid(int rows, int columns);

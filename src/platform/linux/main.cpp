@@ -21,6 +21,23 @@ namespace {
 
 using namespace orv;
 
+// The monochrome monitor's phosphor for this run, for the fatal stop too.
+linux_host::Phosphor run_phosphor = linux_host::Phosphor::green;
+
+// The phosphor that ORVANDELMUIR_PHOSPHOR names (green when unset), or nothing after a
+// line on standard error for a name that is none.
+std::optional<linux_host::Phosphor> chosen_phosphor() {
+  const char* name = std::getenv("ORVANDELMUIR_PHOSPHOR");
+  if (name == nullptr || *name == '\0') return linux_host::Phosphor::green;
+  const std::optional<linux_host::Phosphor> phosphor = linux_host::phosphor_named(name);
+  if (!phosphor) {
+    std::fprintf(stderr,
+                 "orvandelmuir: ORVANDELMUIR_PHOSPHOR: \"%s\" is not green, amber or white\n",
+                 profile::printable(name).c_str());
+  }
+  return phosphor;
+}
+
 // The profile being read, never to be overwritten by what the program writes.
 std::string profile_path() {
   const char* path = std::getenv("ORVANDELMUIR_MACHINE");
@@ -40,7 +57,7 @@ bool save_screen_if_asked() {
 }
 
 [[noreturn]] void stop_after_fatal(std::uint8_t error_number, const Text& message) {
-  if (const int error = linux_host::present_screen_before_message(simulated::screen())) {
+  if (const int error = linux_host::present_screen_before_message(simulated::screen(), run_phosphor)) {
     linux_host::report_output_failure(error);
   }
   save_screen_if_asked();
@@ -52,6 +69,9 @@ bool save_screen_if_asked() {
 
 int main() {
   linux_host::hold_closed_standard_descriptors();
+  const std::optional<linux_host::Phosphor> phosphor = chosen_phosphor();
+  if (!phosphor) return 2;
+  run_phosphor = *phosphor;
   const char* machine_path = std::getenv("ORVANDELMUIR_MACHINE");
   if (machine_path != nullptr && *machine_path != '\0') {
     const std::optional<simulated::Machine> machine = profile::load_machine_or_report(machine_path);
@@ -63,7 +83,7 @@ int main() {
   }
   simulated::set_fatal_handler(&stop_after_fatal);
   run_report();
-  const int report_error = linux_host::present_screen(simulated::report_screen());
+  const int report_error = linux_host::present_screen(simulated::report_screen(), run_phosphor);
   if (report_error != 0) linux_host::report_output_failure(report_error);
   const bool saved = save_screen_if_asked();
   return report_error == 0 && saved ? 0 : 1;

@@ -28,6 +28,10 @@ bool ends_with(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
+bool in_family(const std::string& term, std::string_view family) {
+  return term == family || term.rfind(std::string(family) + "-", 0) == 0;
+}
+
 bool term_has_colour(std::string_view term_name) {
   const std::string term = lower(term_name);
   if (term.empty() || term == "dumb") return false;
@@ -35,15 +39,25 @@ bool term_has_colour(std::string_view term_name) {
   if (term.find("color") != std::string::npos || term.find("direct") != std::string::npos) {
     return true;
   }
-  for (std::string_view family : COLOUR_FAMILIES) {
-    if (term == family || term.rfind(std::string(family) + "-", 0) == 0) return true;
-  }
-  return false;
+  return std::any_of(COLOUR_FAMILIES.begin(), COLOUR_FAMILIES.end(),
+                     [&](std::string_view family) { return in_family(term, family); });
 }
+
+// Terminal families known to erase characters (ECH).
+constexpr std::array<std::string_view, 19> ERASING_FAMILIES = {
+    "xterm", "screen", "tmux",      "rxvt",    "linux",       "kitty", "konsole",
+    "gnome", "vte",    "alacritty", "foot",    "wezterm",     "putty", "mintty",
+    "st",    "iterm",  "iterm2",    "contour", "ms-terminal",
+};
 
 bool announces_truecolor(std::string_view colorterm) {
   const std::string value = lower(colorterm);
   return value == "truecolor" || value == "24bit";
+}
+
+bool announces_256_colours(const TerminalEnvironment& environment) {
+  return ends_with(lower(environment.term), "256color") ||
+         lower(environment.colorterm) == "256color";
 }
 
 std::string variable(const char* name) {
@@ -79,11 +93,18 @@ bool erase_fills_background(const TerminalEnvironment& environment) {
   return lower(environment.term).rfind("screen", 0) != 0 || !environment.tmux.empty();
 }
 
+bool has_erase_characters(const TerminalEnvironment& environment) {
+  const std::string term = lower(environment.term);
+  return std::any_of(ERASING_FAMILIES.begin(), ERASING_FAMILIES.end(),
+                     [&](std::string_view family) { return in_family(term, family); });
+}
+
 TerminalCapabilities detect_capabilities(const TerminalEnvironment& environment,
                                          bool output_is_terminal, TerminalSize size) {
   TerminalCapabilities capabilities;
   capabilities.utf8 = locale_is_utf8(environment);
   capabilities.size = size;
+  capabilities.erase_characters = has_erase_characters(environment);
   capabilities.erase_fills_background = erase_fills_background(environment);
   const std::string term = lower(environment.term);
   if (!output_is_terminal || term.empty() || term == "dumb") {
@@ -92,6 +113,8 @@ TerminalCapabilities detect_capabilities(const TerminalEnvironment& environment,
     capabilities.style = DisplayStyle::monochrome;
   } else if (announces_truecolor(environment.colorterm)) {
     capabilities.style = DisplayStyle::truecolor;
+  } else if (announces_256_colours(environment)) {
+    capabilities.style = DisplayStyle::ansi256;
   } else {
     capabilities.style = DisplayStyle::ansi16;
   }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/linux/monitor/look.h"
+
 namespace orv::linux_host {
 
 // The environment values that decide how the screen is shown. An unset variable and an
@@ -26,7 +28,8 @@ enum class DisplayStyle {
   plain,       // a pipe, a file or a dumb terminal: text only, no escape sequences
   monochrome,  // normal, bright and reverse video only
   ansi16,      // the 16 ANSI colours
-  truecolor,   // the CGA palette as exact RGB
+  ansi256,     // the 256-colour palette's entries nearest to the monitor's colours
+  truecolor,   // the monitor's colours as exact RGB
 };
 
 struct TerminalCapabilities {
@@ -36,6 +39,10 @@ struct TerminalCapabilities {
   // An erase (ECH) fills with the current background colour; where it fills with the
   // terminal's own background instead, blanks in colour are written as spaces.
   bool erase_fills_background = true;
+  // The terminal is known to erase characters (ECH); elsewhere blanks are written as spaces.
+  bool erase_characters = true;
+  // The monochrome monitor that a screen in mode 7 is shown as.
+  Phosphor phosphor = Phosphor::green;
 };
 
 // The variables above as the process sees them.
@@ -51,6 +58,10 @@ bool locale_is_utf8(const TerminalEnvironment& environment);
 // erases with the terminal's own background: STY is set, or TERM names screen without
 // TMUX (tmux uses the same names, and erases in the current colour).
 bool erase_fills_background(const TerminalEnvironment& environment);
+
+// The terminal erases characters (ECH): TERM names a family known to (xterm, tmux, screen,
+// rxvt, linux, kitty and the like). Not vt100 (ECH came with the VT220), not an unknown name.
+bool has_erase_characters(const TerminalEnvironment& environment);
 
 TerminalCapabilities detect_capabilities(const TerminalEnvironment& environment,
                                          bool output_is_terminal, TerminalSize size);

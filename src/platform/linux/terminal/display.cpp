@@ -25,12 +25,13 @@ TerminalSize terminal_size(int terminal) {
   return TerminalSize{};
 }
 
-int present(const simulated::Screen& screen, ScreenEnding ending) {
+int present(const simulated::Screen& screen, Phosphor phosphor, ScreenEnding ending) {
   if (std::fflush(stdout) != 0) return errno;
   const bool terminal = isatty(STDOUT_FILENO) == 1;
-  const TerminalCapabilities capabilities =
+  TerminalCapabilities capabilities =
       detect_capabilities(read_terminal_environment(), terminal,
                           terminal ? terminal_size(STDOUT_FILENO) : TerminalSize{});
+  capabilities.phosphor = phosphor;
   const std::string bytes = encode_screen(screen, capabilities, ending);
   if (capabilities.style == DisplayStyle::plain) return write_all(STDOUT_FILENO, bytes);
   const InterruptGuard guard;
@@ -39,12 +40,12 @@ int present(const simulated::Screen& screen, ScreenEnding ending) {
 
 }  // namespace
 
-int present_screen(const simulated::Screen& screen) {
-  return present(screen, ScreenEnding::prompt_below_cursor);
+int present_screen(const simulated::Screen& screen, Phosphor phosphor) {
+  return present(screen, phosphor, ScreenEnding::prompt_below_cursor);
 }
 
-int present_screen_before_message(const simulated::Screen& screen) {
-  return present(screen, ScreenEnding::message_below_content);
+int present_screen_before_message(const simulated::Screen& screen, Phosphor phosphor) {
+  return present(screen, phosphor, ScreenEnding::message_below_content);
 }
 
 bool terminal_is_monochrome() {

@@ -49,7 +49,9 @@ class RowPainter {
         screen_(screen),
         style_(capabilities.style),
         utf8_(capabilities.utf8),
-        erase_fills_background_(capabilities.erase_fills_background) {
+        erase_characters_(capabilities.erase_characters),
+        erase_fills_background_(capabilities.erase_fills_background),
+        monitor_(monitor_for(screen.mode, capabilities.phosphor)) {
     // The painting starts from reset attributes; the colours are not known until set.
     if (style_ == DisplayStyle::monochrome) pen_ = Pen{0, 0};
   }
@@ -58,7 +60,7 @@ class RowPainter {
     int column = 1;
     while (column <= columns) {
       const Cell& cell = screen_.at(row, column);
-      Pen wanted = pen_for(cell.attribute, style_);
+      Pen wanted = pen_for(look_of(cell.attribute, monitor_), style_);
       if (!shows_blank(cell)) {
         use(wanted);
         append_glyph(out_, cell.glyph, utf8_);
@@ -66,6 +68,7 @@ class RowPainter {
         continue;
       }
       wanted.foreground = pen_.foreground;  // a blank shows only its background
+      wanted.underline = false;
       use(wanted);
       const int end = blank_run_end(row, column, columns);
       paint_blank_run(end - column + 1, end == columns);
@@ -74,13 +77,17 @@ class RowPainter {
   }
 
  private:
+  // Nothing but the background shows, and no underline: a blank, or in monochrome, where
+  // the terminal's bold could make it seen, a glyph in its background's shade.
   bool shows_blank(const Cell& cell) const {
+    const CellLook look = look_of(cell.attribute, monitor_);
+    if (look.underline) return false;
     return is_blank_glyph(cell.glyph) ||
-           (style_ == DisplayStyle::monochrome && is_hidden_in_monochrome(cell.attribute));
+           (style_ == DisplayStyle::monochrome && !look.glyph_shows());
   }
 
   void use(const Pen& wanted) {
-    append_pen_change(out_, pen_, wanted, style_);
+    append_pen_change(out_, pen_, wanted, style_, monitor_);
     pen_ = wanted;
   }
 
@@ -89,7 +96,8 @@ class RowPainter {
     int end = column;
     while (end < columns) {
       const Cell& next = screen_.at(row, end + 1);
-      if (!shows_blank(next) || pen_for(next.attribute, style_).background != pen_.background) {
+      if (!shows_blank(next) ||
+          pen_for(look_of(next.attribute, monitor_), style_).background != pen_.background) {
         break;
       }
       ++end;
@@ -98,11 +106,13 @@ class RowPainter {
   }
 
   // A long run is erased (ECH fills with the current background and leaves the cursor),
-  // then jumped over. Where the erase fills with the terminal's own background, and for
-  // reverse video, which is not part of what an erase fills, the run is written as spaces.
+  // then jumped over. Where the terminal is not known to erase, where the erase fills with
+  // the terminal's own background, and for reverse video, which is not part of what an
+  // erase fills, the run is written as spaces.
   void paint_blank_run(int length, bool at_row_end) {
     const bool erase_shows_pen =
-        style_ == DisplayStyle::monochrome ? pen_.background == 0 : erase_fills_background_;
+        erase_characters_ &&
+        (style_ == DisplayStyle::monochrome ? pen_.background == 0 : erase_fills_background_);
     const std::string count = std::to_string(length);
     const std::string erase = "\x1b[" + count + "X";
     const std::string jump = at_row_end ? std::string() : "\x1b[" + count + "C";
@@ -117,7 +127,9 @@ class RowPainter {
   const Screen& screen_;
   DisplayStyle style_;
   bool utf8_;
+  bool erase_characters_;
   bool erase_fills_background_;
+  Monitor monitor_;
   Pen pen_;
 };
 

@@ -1,0 +1,107 @@
+#include "platform/linux/monitor/look.h"
+
+#include <gtest/gtest.h>
+
+namespace orv::linux_host {
+namespace {
+
+const Monitor COLOUR{false, Phosphor::green};
+const Monitor GREEN{true, Phosphor::green};
+
+TEST(MonochromeLook, AttributesAsTheMonochromeAdapterDecodesThem) {
+  const struct {
+    std::uint8_t attribute;
+    CellLook look;
+    const char* what;
+  } cases[] = {
+      {0x00, {BLACK, BLACK, false}, "invisible"},
+      {0x01, {NORMAL, BLACK, true}, "underlined"},
+      {0x07, {NORMAL, BLACK, false}, "normal"},
+      {0x09, {BRIGHT, BLACK, true}, "bright underlined"},
+      {0x0F, {BRIGHT, BLACK, false}, "bright"},
+      {0x70, {BLACK, NORMAL, false}, "reverse"},
+      {0x78, {BLACK, NORMAL, false}, "reverse, bright form"},
+      {0xF0, {BLACK, NORMAL, false}, "reverse, blinking drawn steady"},
+      {0x87, {NORMAL, BLACK, false}, "normal, blinking drawn steady"},
+      {0x10, {BLACK, BLACK, false}, "background 1 under foreground 0: invisible"},
+      {0x17, {NORMAL, BLACK, false}, "background 1 under foreground 7: normal on black"},
+      {0x0E, {BRIGHT, BLACK, false}, "the header's yellow: bright"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(look_of(c.attribute, GREEN), c.look) << c.what;
+  }
+  EXPECT_FALSE(look_of(0x00, GREEN).glyph_shows());
+  EXPECT_TRUE(look_of(0x70, GREEN).glyph_shows());
+}
+
+TEST(ColourLook, ForegroundFromBitsZeroToThreeBackgroundFromFourToSix) {
+  EXPECT_EQ(look_of(0x1E, COLOUR), (CellLook{14, 1, false}));
+  EXPECT_EQ(look_of(0x9C, COLOUR), (CellLook{12, 1, false}));  // blinking drawn steady
+  EXPECT_EQ(look_of(0x01, COLOUR), (CellLook{1, 0, false}));   // blue, never underlined
+  EXPECT_EQ(look_of(0x70, COLOUR), (CellLook{0, 7, false}));
+}
+
+TEST(MonitorFor, ModeSevenIsTheMonochromeMonitor) {
+  EXPECT_TRUE(monitor_for(7, Phosphor::amber).monochrome);
+  EXPECT_EQ(monitor_for(7, Phosphor::amber).phosphor, Phosphor::amber);
+  for (const std::uint8_t mode : {0, 1, 2, 3})
+    EXPECT_FALSE(monitor_for(mode, Phosphor::green).monochrome);
+}
+
+// The CGA palette (colour 6 brown), the 256-colour entry nearest to each colour, and the
+// ANSI colour that names it (red and blue change places).
+TEST(ColourLook, CgaPaletteWithItsNearest256EntriesAndAnsiColours) {
+  const struct {
+    Rgb rgb;
+    int entry_256;
+    int ansi;
+  } palette[16] = {
+      {{0x00, 0x00, 0x00}, 16, 0},   {{0x00, 0x00, 0xAA}, 19, 4},   {{0x00, 0xAA, 0x00}, 34, 2},
+      {{0x00, 0xAA, 0xAA}, 37, 6},   {{0xAA, 0x00, 0x00}, 124, 1},  {{0xAA, 0x00, 0xAA}, 127, 5},
+      {{0xAA, 0x55, 0x00}, 130, 3},  {{0xAA, 0xAA, 0xAA}, 248, 7},  {{0x55, 0x55, 0x55}, 240, 8},
+      {{0x55, 0x55, 0xFF}, 63, 12},  {{0x55, 0xFF, 0x55}, 83, 10},  {{0x55, 0xFF, 0xFF}, 87, 14},
+      {{0xFF, 0x55, 0x55}, 203, 9},  {{0xFF, 0x55, 0xFF}, 207, 13}, {{0xFF, 0xFF, 0x55}, 227, 11},
+      {{0xFF, 0xFF, 0xFF}, 231, 15},
+  };
+  for (std::uint8_t colour = 0; colour < 16; ++colour) {
+    EXPECT_EQ(shade_colour(colour, COLOUR), palette[colour].rgb) << int{colour};
+    EXPECT_EQ(nearest_256_colour(palette[colour].rgb), palette[colour].entry_256) << int{colour};
+    EXPECT_EQ(ansi_colour(colour, COLOUR), palette[colour].ansi) << int{colour};
+  }
+}
+
+TEST(MonochromeLook, ShadesOfEachPhosphor) {
+  const struct {
+    Phosphor phosphor;
+    Rgb normal;
+    Rgb bright;
+    int ansi;
+  } cases[] = {
+      {Phosphor::green, {0x00, 0xAA, 0x00}, {0x55, 0xFF, 0x55}, 2},
+      {Phosphor::amber, {0xCC, 0x88, 0x00}, {0xFF, 0xBB, 0x33}, 3},
+      {Phosphor::white, {0xAA, 0xAA, 0xAA}, {0xFF, 0xFF, 0xFF}, 7},
+  };
+  for (const auto& c : cases) {
+    const Monitor monitor{true, c.phosphor};
+    EXPECT_EQ(shade_colour(BLACK, monitor), (Rgb{0, 0, 0}));
+    EXPECT_EQ(shade_colour(NORMAL, monitor), c.normal);
+    EXPECT_EQ(shade_colour(BRIGHT, monitor), c.bright);
+    EXPECT_EQ(ansi_colour(BLACK, monitor), 0);
+    EXPECT_EQ(ansi_colour(NORMAL, monitor), c.ansi);
+    EXPECT_EQ(ansi_colour(BRIGHT, monitor), c.ansi + 8);
+  }
+  EXPECT_EQ(nearest_256_colour({0xCC, 0x88, 0x00}), 172);
+  EXPECT_EQ(nearest_256_colour({0xFF, 0xBB, 0x33}), 215);
+}
+
+TEST(PhosphorNamed, OnlyTheThreeNames) {
+  EXPECT_EQ(phosphor_named("green"), Phosphor::green);
+  EXPECT_EQ(phosphor_named("amber"), Phosphor::amber);
+  EXPECT_EQ(phosphor_named("white"), Phosphor::white);
+  for (const char* name : {"", "Green", "blue", "green "}) {
+    EXPECT_EQ(phosphor_named(name), std::nullopt) << '"' << name << '"';
+  }
+}
+
+}  // namespace
+}  // namespace orv::linux_host
