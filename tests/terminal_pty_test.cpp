@@ -278,6 +278,37 @@ INSTANTIATE_TEST_SUITE_P(ShippedMachines, MachineStartingInAnotherMode,
                            return name;
                          });
 
+TEST(MonochromeMonitorOnTerminal, PhosphorFromTheEnvironment) {
+  const char* program = std::getenv("ORV_PROGRAM");
+  const std::string profile =
+      std::string(std::getenv("ORV_SOURCE_DIR")) + "/machines/ibm-pc-xt-5160.ini";
+  const auto run_with = [&](const char* phosphor) {
+    ChildSetup setup;
+    setup.stderr_to_pipe = true;
+    return run_on_terminal(setup, [&] {
+      set_terminal_environment("xterm-256color", "truecolor", "");
+      setenv("ORVANDELMUIR_MACHINE", profile.c_str(), 1);
+      setenv("ORVANDELMUIR_PHOSPHOR", phosphor, 1);
+      execl(program, program, static_cast<char*>(nullptr));
+      _exit(127);
+    });
+  };
+  const ChildRun amber = run_with("amber");
+  ASSERT_TRUE(WIFEXITED(amber.status) && WEXITSTATUS(amber.status) == 0) << amber.error_output;
+  TerminalGrid grid(25, 80);
+  grid.feed(amber.terminal_output);
+  const VTermColor text = grid.cell(6, 5).foreground;  // "Color Bar Display:", normal shade
+  ASSERT_TRUE(VTERM_COLOR_IS_RGB(&text));
+  EXPECT_EQ((std::vector<int>{text.rgb.red, text.rgb.green, text.rgb.blue}),
+            (std::vector<int>{0xCC, 0x88, 0x00}));
+
+  const ChildRun blue = run_with("blue");
+  EXPECT_TRUE(WIFEXITED(blue.status) && WEXITSTATUS(blue.status) == 2);
+  EXPECT_EQ(blue.error_output,
+            "orvandelmuir: ORVANDELMUIR_PHOSPHOR: \"blue\" is not green, amber or white\n");
+  EXPECT_EQ(blue.terminal_output, "") << "something was painted";
+}
+
 constexpr char FATAL_MESSAGE[] = "Illegal function call in module ORVANDEL at address 0000:1A2B";
 constexpr char KEY_PROMPT[] = "Hit any key to return to system";
 

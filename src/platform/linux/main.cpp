@@ -33,7 +33,7 @@ std::optional<linux_host::Phosphor> chosen_phosphor() {
   if (!phosphor) {
     std::fprintf(stderr,
                  "orvandelmuir: ORVANDELMUIR_PHOSPHOR: \"%s\" is not green, amber or white\n",
-                 profile::printable(name).c_str());
+                 linux_host::printable(name).c_str());
   }
   return phosphor;
 }
@@ -57,7 +57,8 @@ bool save_screen_if_asked() {
 }
 
 [[noreturn]] void stop_after_fatal(std::uint8_t error_number, const Text& message) {
-  if (const int error = linux_host::present_screen_before_message(simulated::screen(), run_phosphor)) {
+  if (const int error =
+          linux_host::present_screen_before_message(simulated::screen(), run_phosphor)) {
     linux_host::report_output_failure(error);
   }
   save_screen_if_asked();
