@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds every target and runs every test:
+# Installs what the tests need, builds every target with Ninja and runs every test:
 # the unit and end-to-end tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the checks that need a release build (DOS image, DOSBox runs, fuzzing), then the
-# benchmarks, which print their figures.
+# then the checks that need a release build (the build's rules, DOS image, DOSBox runs,
+# fuzzing), then the benchmarks, which print their figures.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(git cmake make g++ clang-format libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
+packages=(git cmake make ninja-build g++ clang-format libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
           g++-multilib dosbox libvterm-dev tmux hyperfine time)
 missing=()
 for package in "${packages[@]}"; do
@@ -22,14 +22,26 @@ fi
 
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
+# A tree made by another generator is made again: CMake keeps a tree's generator for good.
+configure() {
+  local tree=$1
+  shift
+  if [ -f "$tree/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$tree/CMakeCache.txt"; then
+    rm -rf "$tree"
+  fi
+  cmake -G Ninja -S . -B "$tree" "$@"
+}
+
 jobs=$(nproc)
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_TESTS=ON
+configure build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_TESTS=ON
 cmake --build build/sanitize -j "$jobs"
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DORV_SANITIZE=OFF -DORV_TESTS=ON
+configure build/release -DCMAKE_BUILD_TYPE=Release -DORV_SANITIZE=OFF -DORV_TESTS=ON
 cmake --build build/release -j "$jobs"
 
-ctest --test-dir build/sanitize -L unit --no-tests=error --output-on-failure -j "$jobs"
-ctest --test-dir build/release -LE unit --no-tests=error --output-on-failure -j "$jobs"
+# Labels: unit (in-process) and e2e (the program run) here, the rest in the release tree:
+# build (the build's own rules), dos (the image and DOSBox), fuzz.
+ctest --test-dir build/sanitize -L 'unit|e2e' --no-tests=error --output-on-failure -j "$jobs"
+ctest --test-dir build/release -LE 'unit|e2e' --no-tests=error --output-on-failure -j "$jobs"
 
 # Benchmarks and size figures: they print, they do not judge.
 build/release/orv_number_forms_bench --benchmark_min_time=0.05

@@ -2,6 +2,6 @@
 # space than any such limit, so the sanitizer build skips that test and the release build
 # runs it among its own checks.
 if(ORV_TESTS AND NOT ORV_SANITIZE)
-  add_test(NAME profile_memory_limit COMMAND orv_tests --gtest_filter=ProfileMemoryLimit.*)
+  add_test(NAME profile_memory_limit COMMAND orv_e2e_tests --gtest_filter=ProfileMemoryLimit.*)
   set_tests_properties(profile_memory_limit PROPERTIES LABELS memory)
 endif()

@@ -3,10 +3,9 @@
 # Not part of ctest.
 if(ORV_TESTS)
   add_executable(orv_number_forms_all_singles EXCLUDE_FROM_ALL
-    tests/exhaustive/number_forms_all_singles.cpp tests/support/number_forms_model.cpp)
-  target_include_directories(orv_number_forms_all_singles PRIVATE tests)
+    tests/exhaustive/number_forms_all_singles.cpp)
   target_compile_options(orv_number_forms_all_singles PRIVATE ${ORV_WARNINGS})
-  target_link_libraries(orv_number_forms_all_singles PRIVATE orv_core orv_hosted pthread)
+  target_link_libraries(orv_number_forms_all_singles PRIVATE orv_test_support pthread)
   add_custom_target(number_forms_exhaustive
     COMMAND nice -n 19 $<TARGET_FILE:orv_number_forms_all_singles>
     DEPENDS orv_number_forms_all_singles USES_TERMINAL)
