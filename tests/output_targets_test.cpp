@@ -67,7 +67,7 @@ struct TargetCase {
   const char* script;
   int status;
   const char* message;  // standard error holds this; "" for an empty standard error
-  const char* left;     // the folder afterwards
+  const char* left;     // the folder afterwards; PROFILE_SIZE stands for the profile's size
 };
 
 class OutputTargets : public ::testing::Test {
@@ -96,8 +96,7 @@ class OutputTargets : public ::testing::Test {
                                << "' || exit 99\n"
                                << "{\n"
                                << script << "\n} 2>'" << error_path.string() << "'\n";
-    fs::copy_file(fs::path(std::getenv("ORV_SOURCE_DIR")) / "machines/ibm-pc-xt-5160.ini",
-                  base_ / "profile.ini", fs::copy_options::overwrite_existing);
+    fs::copy_file(profile_source(), base_ / "profile.ini", fs::copy_options::overwrite_existing);
     const testing::CommandRun command = testing::run_command(
         as_other_user() + "ORV='" + program_ + "' PROFILE='" + (base_ / "profile.ini").string() +
         "' bash '" + script_path.string() + "'");
@@ -120,8 +119,21 @@ class OutputTargets : public ::testing::Test {
         EXPECT_NE(outcome.error.find(target.message), std::string::npos) << outcome.error;
         EXPECT_EQ(std::count(outcome.error.begin(), outcome.error.end(), '\n'), 1) << outcome.error;
       }
-      EXPECT_EQ(outcome.left, target.left);
+      EXPECT_EQ(outcome.left, with_profile_size(target.left));
     }
+  }
+
+  static fs::path profile_source() {
+    return fs::path(std::getenv("ORV_SOURCE_DIR")) / "machines/ibm-pc-xt-5160.ini";
+  }
+
+  static std::string with_profile_size(std::string listing) {
+    const std::string mark = "PROFILE_SIZE";
+    const std::string size = std::to_string(fs::file_size(profile_source()));
+    for (std::size_t at = listing.find(mark); at != std::string::npos; at = listing.find(mark)) {
+      listing.replace(at, mark.size(), size);
+    }
+    return listing;
   }
 
   std::string program_;
@@ -151,11 +163,11 @@ const TargetCase SCREEN_IMAGE_CASES[] = {
      "cp \"$PROFILE\" a.ini; ORVANDELMUIR_MACHINE=a.ini ORVANDELMUIR_SCREEN=a.ini \"$ORV\" "
      ">/dev/null",
      1, "orvandelmuir: cannot write the screen image a.ini: is the profile being read\n",
-     "a.ini 956"},
+     "a.ini PROFILE_SIZE"},
     {"a link to the profile",
      "cp \"$PROFILE\" a.ini; ln -s a.ini link.bin\n"
      "ORVANDELMUIR_MACHINE=a.ini ORVANDELMUIR_SCREEN=link.bin \"$ORV\" >/dev/null",
-     1, "link.bin: is the profile being read\n", "a.ini 956, link.bin -> a.ini"},
+     1, "link.bin: is the profile being read\n", "a.ini PROFILE_SIZE, link.bin -> a.ini"},
     {"missing folder", "ORVANDELMUIR_SCREEN=missing/screen.bin \"$ORV\" >/dev/null", 1,
      "orvandelmuir: cannot write the screen image missing/screen.bin: No such file or directory\n",
      ""},

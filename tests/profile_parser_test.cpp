@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "profile/loader.h"
 #include "report/run_report.h"
+#include "support/command_run.h"
 #include "support/profile_text.h"
 #include "support/screen_golden.h"
 #include "support/source_files.h"
@@ -151,14 +153,26 @@ TEST(ProfileParser, LineLengthLimitIsOnTheLineWithoutItsEnd) {
   EXPECT_EQ(result.fault.line, 18);
 }
 
+// The first line of a file, without its line end.
+std::string first_line_of(const std::filesystem::path& path) {
+  const std::string text = testing::read_source_file("machines/" + path.filename().string());
+  return text.substr(0, text.find_first_of("\r\n"));
+}
+
 // Every profile shipped in machines/ loads and paints its report; a machine that started
-// in a mode the report had to leave ends in that mode again, with the report blanked.
+// in a mode the report had to leave ends in that mode again, with the report blanked. Its
+// name reads as a --machine name, and its first line is the description that
+// --list-machines shows.
 TEST(ShippedMachines, EveryProfileLoadsAndPaints) {
+  const std::regex machine_name("[a-z0-9]+(-[a-z0-9]+)*\\.ini");
+  const std::regex description("# [^ #].*[^ ]");
   int profiles = 0;
   for (const auto& entry : std::filesystem::directory_iterator(testing::source_path("machines"))) {
-    if (entry.path().extension() != ".ini") continue;
     ++profiles;
     SCOPED_TRACE(entry.path().string());
+    EXPECT_TRUE(std::regex_match(entry.path().filename().string(), machine_name));
+    EXPECT_TRUE(std::regex_match(first_line_of(entry.path()), description))
+        << first_line_of(entry.path());
     const ProfileResult result = load_profile(entry.path().string(), TODAY);
     ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
     testing::install_test_machine(*result.machine);
@@ -169,7 +183,25 @@ TEST(ShippedMachines, EveryProfileLoadsAndPaints) {
     EXPECT_EQ(simulated::service_log().mode_sets, kept ? 0 : 2);
     EXPECT_EQ(testing::row_text(screen(), 8, 42, 53), kept ? "Computer is " : std::string(12, ' '));
   }
-  EXPECT_GE(profiles, 9);
+  EXPECT_GE(profiles, 25);
+}
+
+// The colour adapter and the MCGA have no video BIOS of the EGA's kind: the monitor line
+// has no "(EGA)", here with a model byte outside the report's table and an 8086.
+TEST(ShippedMachines, ColourAdapterWithoutAnEgaBiosMatchesItsGolden) {
+  const ProfileResult result =
+      load_profile(testing::source_path("machines/ibm-ps2-model-30.ini"), TODAY);
+  ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
+  testing::install_test_machine(*result.machine);
+  run_report();
+  EXPECT_TRUE(testing::matches_golden(screen(), "screen_mcga_ps2_model_30"));
+}
+
+// The README's table of the shipped machines is the one the script writes from them.
+TEST(ShippedMachines, ReadmeTableIsCurrent) {
+  const testing::CommandRun check =
+      testing::run_command(testing::source_path("tools/machine_table.sh") + " --check");
+  EXPECT_EQ(check.status, 0) << check.output;
 }
 
 }  // namespace
