@@ -42,6 +42,8 @@ struct ChildRun {
   int status = -1;
   termios modes_after = {};  // the terminal's modes once the child has ended
   termios modes_before = {};
+  bool answered = false;  // every answer was given before the child ended
+  int unread_input = 0;   // bytes typed that nobody read
 };
 
 struct ChildSetup {
@@ -49,9 +51,12 @@ struct ChildSetup {
   int columns = 80;
   bool stdin_is_terminal = true;
   bool stderr_to_pipe = false;
-  std::string answer_after;  // once the output holds this text, answer ...
-  int answer_signal = 0;     // ... by sending this signal,
-  std::string answer;        // ... then typing these bytes
+  struct Answer {
+    std::string after;  // once the output holds this text (after the previous answer's), ...
+    int signal = 0;     // ... send this signal,
+    std::string typed;  // ... then type these bytes
+  };
+  std::vector<Answer> answers;
 };
 
 void drain(int fd, std::string& into) {
@@ -92,7 +97,8 @@ ChildRun run_on_terminal(const ChildSetup& setup, const std::function<void()>& b
   }
   close(error_pipe[1]);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  bool answered = setup.answer_after.empty();
+  std::size_t answers_given = 0;
+  std::size_t searched_from = 0;
   while (waitpid(child, &run.status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
       kill(child, SIGKILL);
@@ -103,17 +109,24 @@ ChildRun run_on_terminal(const ChildSetup& setup, const std::function<void()>& b
     pollfd ready{master, POLLIN, 0};
     poll(&ready, 1, 20);
     drain(master, run.terminal_output);
-    if (!answered && run.terminal_output.find(setup.answer_after) != std::string::npos) {
-      answered = true;
-      if (setup.answer_signal != 0) kill(child, setup.answer_signal);
-      if (write(master, setup.answer.data(), setup.answer.size()) < 0) {
-        ADD_FAILURE() << "cannot type on the terminal";
+    if (answers_given < setup.answers.size()) {
+      const ChildSetup::Answer& answer = setup.answers[answers_given];
+      const std::size_t found = run.terminal_output.find(answer.after, searched_from);
+      if (found != std::string::npos) {
+        searched_from = found + answer.after.size();
+        ++answers_given;
+        if (answer.signal != 0) kill(child, answer.signal);
+        if (write(master, answer.typed.data(), answer.typed.size()) < 0) {
+          ADD_FAILURE() << "cannot type on the terminal";
+        }
       }
     }
   }
+  run.answered = answers_given == setup.answers.size();
   drain(master, run.terminal_output);
   drain(error_pipe[0], run.error_output);
   tcgetattr(slave, &run.modes_after);
+  ioctl(slave, FIONREAD, &run.unread_input);
   close(error_pipe[0]);
   close(master);
   close(slave);
@@ -330,8 +343,7 @@ void stop_fatally() {
 
 TEST(FatalStopOnTerminal, MessageBelowTheScreenThenOneKeyThenTheErrorStatus) {
   ChildSetup setup;
-  setup.answer_after = KEY_PROMPT;
-  setup.answer = "\x1b[A";  // a key that sends several bytes
+  setup.answers = {{KEY_PROMPT, 0, "\x1b[A"}};  // a key that sends several bytes
   const ChildRun run = run_on_terminal(setup, stop_fatally);
 
   ASSERT_TRUE(WIFEXITED(run.status));
@@ -350,8 +362,7 @@ TEST(FatalStopOnTerminal, MessageBelowTheScreenThenOneKeyThenTheErrorStatus) {
 TEST(FatalStopOnTerminal, MessageGoesToStandardError) {
   ChildSetup setup;
   setup.stderr_to_pipe = true;
-  setup.answer_after = KEY_PROMPT;
-  setup.answer = "y";
+  setup.answers = {{KEY_PROMPT, 0, "y"}};
   const ChildRun run = run_on_terminal(setup, stop_fatally);
 
   EXPECT_EQ(run.error_output, std::string("\n") + FATAL_MESSAGE + "\n");
@@ -379,13 +390,13 @@ TEST(FatalStopOnTerminal, InterruptedKeyWaitGivesTheTerminalBack) {
     int sent;           // sent to the process
     int ending_signal;
   };
-  const Case cases[] = {
-      {"\x03", 0, SIGINT}, {"\x1c", 0, SIGQUIT}, {"", SIGTERM, SIGTERM}, {"", SIGHUP, SIGHUP}};
+  const Case cases[] = {{"\x03", 0, SIGINT},    {"\x1c", 0, SIGQUIT},       {"", SIGTERM, SIGTERM},
+                        {"", SIGHUP, SIGHUP},   {"", SIGUSR1, SIGUSR1},     {"", SIGUSR2, SIGUSR2},
+                        {"", SIGALRM, SIGALRM}, {"", SIGVTALRM, SIGVTALRM}, {"", SIGPROF, SIGPROF},
+                        {"", SIGPIPE, SIGPIPE}, {"", SIGXCPU, SIGXCPU},     {"", SIGXFSZ, SIGXFSZ}};
   for (const Case& interruption : cases) {
     ChildSetup setup;
-    setup.answer_after = KEY_PROMPT;
-    setup.answer = interruption.typed;
-    setup.answer_signal = interruption.sent;
+    setup.answers = {{KEY_PROMPT, interruption.sent, interruption.typed}};
     const ChildRun run = run_on_terminal(setup, [] {
       const rlimit no_core_file{0, 0};
       setrlimit(RLIMIT_CORE, &no_core_file);
@@ -405,15 +416,69 @@ TEST(FatalStopOnTerminal, InterruptedKeyWaitGivesTheTerminalBack) {
 // Started under nohup: the hangup does not end the key wait, the key does.
 TEST(FatalStopOnTerminal, IgnoredHangupLeavesTheKeyWaitRunning) {
   ChildSetup setup;
-  setup.answer_after = KEY_PROMPT;
-  setup.answer_signal = SIGHUP;
-  setup.answer = "y";
+  setup.answers = {{KEY_PROMPT, SIGHUP, "y"}};
   const ChildRun run = run_on_terminal(setup, [] {
     signal(SIGHUP, SIG_IGN);
     stop_fatally();
   });
 
   EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 5) << "status " << run.status;
+  EXPECT_TRUE(same_modes(run.modes_after, run.modes_before)) << "terminal modes not restored";
+}
+
+// Standard input in non-blocking mode: the wait still takes exactly one key.
+TEST(FatalStopOnTerminal, NonBlockingInputStillWaitsForAKey) {
+  ChildSetup setup;
+  setup.answers = {{KEY_PROMPT, 0, "y\n"}};
+  const ChildRun run = run_on_terminal(setup, [] {
+    fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    stop_fatally();
+  });
+
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 5) << "status " << run.status;
+  EXPECT_TRUE(run.answered) << "the wait ended before the key";
+  EXPECT_EQ(run.unread_input, 0) << "the key was left for the shell";
+  EXPECT_TRUE(same_modes(run.modes_after, run.modes_before)) << "terminal modes not restored";
+}
+
+// A small job-control shell: it runs the fatal stop as a foreground job of its own, and
+// when Ctrl-Z stops the job it checks that the job gave the terminal's modes back, sets
+// them as a shell does and continues the job in the foreground (fg). It ends with the
+// job's status, or 99 when the job kept its own modes while stopped.
+[[noreturn]] void fatal_stop_as_a_job() {
+  termios shell_modes;
+  tcgetattr(STDIN_FILENO, &shell_modes);
+  signal(SIGTTOU, SIG_IGN);
+  const pid_t job = fork();
+  if (job == 0) {
+    setpgid(0, 0);
+    signal(SIGTTOU, SIG_DFL);
+    stop_fatally();
+  }
+  setpgid(job, job);
+  tcsetpgrp(STDIN_FILENO, job);
+  int status = 0;
+  while (waitpid(job, &status, WUNTRACED) == job && WIFSTOPPED(status)) {
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    termios stopped_modes;
+    tcgetattr(STDIN_FILENO, &stopped_modes);
+    if (!same_modes(stopped_modes, shell_modes)) _exit(99);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes);
+    tcsetpgrp(STDIN_FILENO, job);
+    kill(-job, SIGCONT);
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
+TEST(FatalStopOnTerminal, KeyWaitTakesOneKeyAgainAfterStopAndContinue) {
+  ChildSetup setup;
+  // Ctrl-Z; after fg the prompt shows again, and one key without a line end ends the wait.
+  setup.answers = {{KEY_PROMPT, 0, "\x1a"}, {KEY_PROMPT, 0, "y"}};
+  const ChildRun run = run_on_terminal(setup, fatal_stop_as_a_job);
+
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 5) << "status " << run.status;
+  EXPECT_TRUE(run.answered) << run.terminal_output;
+  EXPECT_EQ(run.unread_input, 0);
   EXPECT_TRUE(same_modes(run.modes_after, run.modes_before)) << "terminal modes not restored";
 }
 

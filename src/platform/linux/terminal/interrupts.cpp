@@ -11,7 +11,9 @@ namespace orv::linux_host {
 
 namespace {
 
-constexpr int GUARDED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal whose default action ends the program and that a handler can catch.
+constexpr int GUARDED_SIGNALS[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
+                                   SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGXCPU, SIGXFSZ};
 constexpr std::size_t GUARDED_COUNT = std::size(GUARDED_SIGNALS);
 
 // Read by the signal handler, so set before the handlers are installed.

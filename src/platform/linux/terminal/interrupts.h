@@ -4,10 +4,11 @@
 
 namespace orv::linux_host {
 
-// While a guard lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT first give the terminal back
-// (the restoring bytes to standard output and, where given, the saved modes of a
-// terminal) and then end the program as the signal would; a signal that was ignored
-// stays ignored. One guard at a time.
+// While a guard lives, every signal that ends the program by default (SIGINT, SIGTERM,
+// SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGXCPU and
+// SIGXFSZ) first gives the terminal back (the restoring bytes to standard output and,
+// where given, the saved modes of a terminal) and then ends the program as the signal
+// would; a signal that was ignored stays ignored. One guard at a time.
 class InterruptGuard {
  public:
   InterruptGuard();

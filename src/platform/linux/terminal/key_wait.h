@@ -7,9 +7,10 @@ namespace orv::linux_host {
 // Shows the prompt and waits for one key press on the terminal: read without echo and
 // without waiting for a line end. Echo is off before the prompt appears, so a key typed
 // the moment it shows is never echoed after it. The terminal's modes are given back
-// afterwards (the rest of a key that sends several bytes is dropped), also when SIGINT,
-// SIGTERM, SIGHUP or SIGQUIT ends the wait. Neither prompt nor wait when the terminal
-// cannot be switched.
+// afterwards (the rest of a key that sends several bytes is dropped), also when a signal
+// ends the wait. Ctrl-Z gives the shell its modes back; after fg the wait takes its own
+// again and shows the prompt once more. Input in non-blocking mode waits all the same.
+// Neither prompt nor wait when the terminal cannot be switched.
 void prompt_and_wait_for_key(int terminal, std::string_view prompt);
 
 }  // namespace orv::linux_host
