@@ -67,6 +67,13 @@ TEST_F(DateLineTest, SentenceForTodayFromTheClock) {
       {{2099, 12, 31}, "12-31-2099", "Today is Thursday, December 31, 2099."},
       {{1999, 1, 1}, "01-01-1999", "Today is Friday, January 1, 1999."},
       {{1980, 1, 20}, "01-20-1980", "Today is Sunday, January 20, 1980."},
+      // With the rows above, every month at least once, so no two names can trade places.
+      {{1990, 4, 1}, "04-01-1990", "Today is Sunday, April 1, 1990."},
+      {{1991, 5, 31}, "05-31-1991", "Today is Friday, May 31, 1991."},
+      {{1992, 6, 30}, "06-30-1992", "Today is Tuesday, June 30, 1992."},
+      {{1993, 7, 4}, "07-04-1993", "Today is Sunday, July 4, 1993."},
+      {{1994, 8, 15}, "08-15-1994", "Today is Monday, August 15, 1994."},
+      {{1995, 11, 11}, "11-11-1995", "Today is Saturday, November 11, 1995."},
   };
   for (const DateCase& c : cases) {
     SCOPED_TRACE(c.date_text);

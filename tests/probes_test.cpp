@@ -221,7 +221,7 @@ TEST(DiskSpace, PassesTheServiceAnswerOnUnchanged) {
   EXPECT_EQ(drive_b.sectors_per_cluster, 0xFFFF);  // a drive the machine does not have
 }
 
-TEST(DiskSpace, ByteCountsAreExactSingles) {
+TEST(DiskSpace, ByteCountsAreSingleProductsInTheReportsOrder) {
   const struct {
     DiskFreeAnswer space;
     float free_bytes;
@@ -232,6 +232,9 @@ TEST(DiskSpace, ByteCountsAreExactSingles) {
       {{2048, 1, 0, 65535}, 0.0f, 134215680.0f},
       {{4096, 1, 65535, 65535}, 268431360.0f, 268431360.0f},
       {{65535, 65535, 65535, 1}, 65535.0f * 65535.0f * 65535.0f, 65535.0f * 65535.0f},
+      // Rounded once after bytes x sectors (exact) and once after the clusters:
+      // 196,605 x 257 = 50,527,485 rounds to 50,527,484; 3 x (65,535 x 257) would give 50,527,488.
+      {{3, 65535, 257, 257}, 50527484.0f, 50527484.0f},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(as_float(disk_free_bytes(c.space)), c.free_bytes);

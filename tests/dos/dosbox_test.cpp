@@ -111,16 +111,18 @@ simulated::Machine machine_of(const DosboxRun& run) {
   machine.ega_info = narrow<std::uint8_t>(run.number("ega_info"));
   machine.adapter = adapter_named(run.facts.count("adapter") ? run.facts.at("adapter") : "");
   machine.start_mode = narrow<std::uint8_t>(run.number("start_mode"));
-  machine.dos_version = {narrow<std::uint8_t>(run.number("dos_major")),
-                         narrow<std::uint8_t>(run.number("dos_minor"))};
+  // Get Version: the major version in AL, the minor in AH.
+  const long version = run.number("dos_version_ax");
+  machine.dos_version = {narrow<std::uint8_t>(version & 0xFF), narrow<std::uint8_t>(version >> 8)};
   machine.extended_memory_kb = narrow<std::uint16_t>(run.number("extended_memory_kb"));
   machine.cpu = cpu_of(run);
   machine.protected_mode = (run.number("cpu_machine_status_word") & 1) != 0;
-  machine.disk = {
-      .bytes_per_sector = narrow<std::uint16_t>(run.number("disk_bytes_per_sector")),
-      .sectors_per_cluster = narrow<std::uint16_t>(run.number("disk_sectors_per_cluster")),
-      .free_clusters = narrow<std::uint16_t>(run.number("disk_free_clusters")),
-      .total_clusters = narrow<std::uint16_t>(run.number("disk_total_clusters"))};
+  // Get Disk Free Space: sectors per cluster in AX, free clusters in BX, bytes per sector
+  // in CX, all clusters in DX.
+  machine.disk = {.bytes_per_sector = narrow<std::uint16_t>(run.number("disk_free_cx")),
+                  .sectors_per_cluster = narrow<std::uint16_t>(run.number("disk_free_ax")),
+                  .free_clusters = narrow<std::uint16_t>(run.number("disk_free_bx")),
+                  .total_clusters = narrow<std::uint16_t>(run.number("disk_free_dx"))};
   machine.date = {narrow<std::uint16_t>(run.number("date_year")),
                   narrow<std::uint8_t>(run.number("date_month")),
                   narrow<std::uint8_t>(run.number("date_day"))};
@@ -174,6 +176,7 @@ class DosboxMachine : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DosboxMachine, PaintsTheCoreScreenForTheFactsDosboxReports) {
   const DosboxRun run = run_dosbox(GetParam(), GetParam(), "386");
+  EXPECT_EQ(run.number("dos_version_ax"), 0x0005) << "DOSBox answers DOS 5.00";
   const simulated::Screen expected = core_screen(run);
   EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
   expect_clean_end(run, expected);

@@ -154,16 +154,21 @@ void note_memory_facts() {
   facts.add("model_byte", platform::peek_byte(pc::ROM_SEGMENT, pc::MODEL_BYTE_OFFSET));
 }
 
+// Get Version and Get Disk Free Space as DOS leaves the registers: the test decodes them
+// itself, so the DOS platform's own decoding is checked against them rather than reused.
 void note_service_facts() {
-  const platform::DosVersion version = platform::dos_get_version();
-  facts.add("dos_major", version.major);
-  facts.add("dos_minor", version.minor);
+  dos::Registers version;
+  version.ax = 0x3000;
+  facts.add("dos_version_ax", dos::dos_call(version).ax);
   facts.add("extended_memory_kb", platform::bios_get_extended_memory());
-  const platform::DiskFreeAnswer disk = platform::dos_get_disk_free_space(0);
-  facts.add("disk_sectors_per_cluster", disk.sectors_per_cluster);
-  facts.add("disk_free_clusters", disk.free_clusters);
-  facts.add("disk_bytes_per_sector", disk.bytes_per_sector);
-  facts.add("disk_total_clusters", disk.total_clusters);
+  dos::Registers disk;
+  disk.ax = 0x3600;
+  disk.dx = 0;  // the default drive
+  disk = dos::dos_call(disk);
+  facts.add("disk_free_ax", disk.ax);
+  facts.add("disk_free_bx", disk.bx);
+  facts.add("disk_free_cx", disk.cx);
+  facts.add("disk_free_dx", disk.dx);
 }
 
 void note_processor_facts() {
