@@ -1,10 +1,7 @@
 // The program run on broken profiles: each fault is one line on standard error naming the
 // file, the line and the fault, exit status 2, and nothing painted.
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -12,13 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "support/profile_text.h"
-
-extern char** environ;
+#include "support/program_run.h"
 
 namespace orv {
 namespace {
@@ -28,26 +22,12 @@ using testing::line_of;
 using testing::profile_with;
 using testing::profile_with_line;
 using testing::profile_without;
-
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::ProgramRun;
 
 class ProfileErrors : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* program = std::getenv("ORV_PROGRAM");
-    ASSERT_NE(program, nullptr) << "ORV_PROGRAM names the program under test";
-    program_ = program;
+    ASSERT_NE(std::getenv("ORV_PROGRAM"), nullptr) << "ORV_PROGRAM names the program under test";
     dir_ = fs::temp_directory_path() / ("orv_profile_errors_" + std::to_string(getpid()));
     fs::create_directories(dir_);
   }
@@ -61,36 +41,7 @@ class ProfileErrors : public ::testing::Test {
 
   // Runs the program with ORVANDELMUIR_MACHINE set to the path, output into files.
   ProgramRun run_with_machine(const std::string& machine_path) {
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-      if (std::string(*variable).rfind("ORVANDELMUIR_", 0) != 0) variables.emplace_back(*variable);
-    }
-    variables.push_back("ORVANDELMUIR_MACHINE=" + machine_path);
-    std::vector<char*> envp;
-    for (std::string& variable : variables) envp.push_back(variable.data());
-    envp.push_back(nullptr);
-
-    const std::string out_path = (dir_ / "stdout").string();
-    const std::string err_path = (dir_ / "stderr").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    char* argv[] = {program_.data(), nullptr};
-    pid_t pid = 0;
-    ProgramRun run;
-    if (posix_spawn(&pid, program_.c_str(), &actions, nullptr, argv, envp.data()) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = read_file(out_path);
-    run.err = read_file(err_path);
-    return run;
+    return testing::run_program({}, {"ORVANDELMUIR_MACHINE=" + machine_path}, dir_.string());
   }
 
   void expect_fault(const std::string& path, const std::string& expected_line) {
@@ -101,7 +52,6 @@ class ProfileErrors : public ::testing::Test {
     EXPECT_EQ(run.err, "orvandelmuir: " + expected_line + "\n");
   }
 
-  std::string program_;
   fs::path dir_;
 };
 
@@ -136,7 +86,7 @@ TEST_F(ProfileErrors, UnreadableFile) {
 struct LineFault {
   std::string name;
   std::string text;
-  int line;
+  int line;  // 0 for a fault of the file as a whole
   std::string message;
 };
 
@@ -152,7 +102,12 @@ TEST_F(ProfileErrors, FaultsOfALine) {
        "unknown key \"modle_byte\""},
       {"repeated", testing::worked_example_profile() + "cpu = 80386\n", 18,
        "repeated key \"cpu\" (first set on line 11)"},
-      {"missing", profile_without("disk_free_clusters"), 16, "missing key \"disk_free_clusters\""},
+      {"missing", profile_without("disk_free_clusters"), 0, "missing key disk_free_clusters"},
+      {"missing_several",
+       "model_byte = 0xFC\nadapter = ega\nstart_mode = 3\ncpu = 80286\nprotected_mode = no\n", 0,
+       "missing keys equipment_low, equipment_high, base_memory_kb, hard_disk_count, ega_info, "
+       "dos_version, extended_memory_kb, disk_bytes_per_sector, disk_sectors_per_cluster, "
+       "disk_free_clusters, disk_total_clusters"},
       {"range_byte", profile_with("model_byte", "256"), 1,
        "model_byte: \"256\" is out of range 0 to 255"},
       {"range_hex", profile_with("start_mode", "0x100"), line_of("start_mode"),
@@ -213,7 +168,8 @@ TEST_F(ProfileErrors, FaultsOfALine) {
   for (const LineFault& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = write_profile(c.name + ".ini", c.text);
-    expect_fault(path, path + ":" + std::to_string(c.line) + ": " + c.message);
+    const std::string place = c.line > 0 ? path + ":" + std::to_string(c.line) : path;
+    expect_fault(path, place + ": " + c.message);
   }
 }
 

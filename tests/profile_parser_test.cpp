@@ -122,11 +122,14 @@ TEST(ProfileParser, WithoutADateTheMachineRunsOnToday) {
   EXPECT_EQ(machine.date.day, TODAY.day);
 }
 
-TEST(ProfileParser, MissingKeyIsReportedAtTheEndOfTheFile) {
-  const ProfileResult result = parse_profile(testing::profile_without("cpu") + "\n# end\n", TODAY);
+TEST(ProfileParser, MissingKeysAreNamedTogetherForTheWholeFile) {
+  const std::string text =
+      testing::profile_without("cpu").replace(0, std::string("model_byte = 0xFC\n").size(), "") +
+      "\n# end\n";
+  const ProfileResult result = parse_profile(text, TODAY);
   ASSERT_FALSE(result.machine);
-  EXPECT_EQ(result.fault.line, 18);  // 16 key lines, the blank line and the comment
-  EXPECT_EQ(result.fault.message, "missing key \"cpu\"");
+  EXPECT_EQ(result.fault.line, 0);
+  EXPECT_EQ(result.fault.message, "missing keys model_byte, cpu");
 }
 
 TEST(ProfileParser, TheFirstFaultFromTheTopWins) {

@@ -160,6 +160,7 @@ struct ProgramCase {
   int rows;
   int columns;
   DisplayStyle style;
+  const char* option = nullptr;  // one option for the program, if any
 };
 
 class ProgramOnTerminal : public ::testing::TestWithParam<ProgramCase> {};
@@ -174,7 +175,7 @@ TEST_P(ProgramOnTerminal, TerminalShowsTheFinalScreenWithThePromptLineBelow) {
   const ChildRun run = run_on_terminal(setup, [&] {
     set_terminal_environment(terminal.term, terminal.colorterm, terminal.no_color);
     setenv("ORVANDELMUIR_SCREEN", image.c_str(), 1);
-    execl(program, program, static_cast<char*>(nullptr));
+    execl(program, program, terminal.option, static_cast<char*>(nullptr));
     _exit(127);
   });
   simulated::Screen screen = testing::read_screen_image(image);
@@ -203,8 +204,76 @@ INSTANTIATE_TEST_SUITE_P(
                                   DisplayStyle::monochrome},
                       ProgramCase{"Vt100", "vt100", "", "", 25, 80, DisplayStyle::monochrome},
                       ProgramCase{"Small60x20", "xterm-256color", "truecolor", "", 20, 60,
-                                  DisplayStyle::truecolor}),
+                                  DisplayStyle::truecolor},
+                      ProgramCase{"ColorNever", "xterm-256color", "truecolor", "", 25, 80,
+                                  DisplayStyle::monochrome, "--color=never"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// The program run with --inline after the text above was written to its terminal, and
+// the screen it painted.
+struct InlineRun {
+  ChildRun run;
+  simulated::Screen screen;
+};
+
+InlineRun run_inline(const std::string& above, const char* term, const char* colorterm) {
+  const char* program = std::getenv("ORV_PROGRAM");
+  const std::string image = image_path("inline");
+  InlineRun result;
+  result.run = run_on_terminal(ChildSetup{}, [&] {
+    set_terminal_environment(term, colorterm, "");
+    if (write(STDOUT_FILENO, above.data(), above.size()) < 0) _exit(126);
+    execl(program, program, "--inline", "--screen", image.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  });
+  result.screen = testing::read_screen_image(image);
+  std::remove(image.c_str());
+  return result;
+}
+
+// Rows 1 to 23 of the report from the grid's row first on.
+void expect_report_rows_from(const TerminalGrid& grid, int first, const simulated::Screen& screen) {
+  for (int row = 1; row <= 23; ++row) {
+    std::string line;
+    for (int column = 1; column <= 80; ++column)
+      line += cp437_to_utf8(screen.at(row, column).glyph);
+    line.erase(line.find_last_not_of(' ') + 1);
+    EXPECT_EQ(grid.row_text(first + row - 1), line) << "report row " << row;
+  }
+}
+
+// As from a shell's start-up file: the report comes below what the terminal already shows,
+// in colour, and the prompt follows on the next line.
+TEST(ProgramInline, PaintsBelowTheTextAboveWithoutClearing) {
+  const InlineRun inline_run = run_inline("shell start-up\r\n", "xterm-256color", "truecolor");
+  const ChildRun& run = inline_run.run;
+  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.terminal_output;
+  EXPECT_EQ(run.terminal_output.find("\x1b[2J"), std::string::npos) << "the terminal was cleared";
+  TerminalGrid grid(25, 80);
+  grid.feed(run.terminal_output);
+  EXPECT_EQ(grid.row_text(1), "shell start-up");
+  expect_report_rows_from(grid, 2, inline_run.screen);
+  EXPECT_FALSE(testing::is_default_colour(grid.cell(3, 40).foreground)) << "the title in colour";
+  EXPECT_EQ(grid.lines_scrolled_off(), 0);
+  EXPECT_EQ(grid.cursor_row(), 25);
+  EXPECT_EQ(grid.cursor_column(), 1);
+  EXPECT_TRUE(grid.cursor_visible());
+}
+
+// Lower on the terminal the report scrolls it; no row of the report is lost, and the text
+// above goes up with it.
+TEST(ProgramInline, ScrollsTheTerminalAsNeeded) {
+  std::string above;
+  for (int line = 1; line <= 20; ++line) above += "line " + std::to_string(line) + "\r\n";
+  const InlineRun inline_run = run_inline(above, "xterm", "");
+  ASSERT_TRUE(WIFEXITED(inline_run.run.status) && WEXITSTATUS(inline_run.run.status) == 0);
+  TerminalGrid grid(25, 80);
+  grid.feed(inline_run.run.terminal_output);
+  EXPECT_EQ(grid.lines_scrolled_off(), 19);
+  EXPECT_EQ(grid.row_text(1), "line 20");
+  expect_report_rows_from(grid, 2, inline_run.screen);
+  EXPECT_EQ(grid.cursor_row(), 25);
+}
 
 TEST(ProgramThroughPipe, PlainTextOfTheScreenWithoutAnyEscape) {
   const char* program = std::getenv("ORV_PROGRAM");
@@ -337,7 +406,7 @@ simulated::Screen stopped_screen() {
 
 void stop_fatally() {
   set_terminal_environment("xterm-256color", "truecolor", "");
-  present_screen_before_message(stopped_screen(), Phosphor::green);
+  present_screen_before_message(stopped_screen(), Presentation{});
   finish_fatal_stop(5, FATAL_MESSAGE);
 }
 

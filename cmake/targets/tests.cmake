@@ -8,10 +8,11 @@ endif()
 
 set(ORV_UNIT_TESTS
   color_bars configuration console date_line frame host_fixtures host_rules host_screen
-  monitor_look number_forms printable probes profile_keys profile_parser report_screen single
+  monitor_look number_forms printable probes profile_keys profile_parser profile_writer
+  report_screen single
   terminal_capabilities terminal_encoder weekday)
-set(ORV_E2E_TESTS host_end_to_end message_terminal output_targets profile_errors
-  profile_memory screen_image terminal_pty)
+set(ORV_E2E_TESTS command_line describe_round_trip host_end_to_end message_terminal
+  output_targets profile_errors profile_memory screen_image terminal_pty)
 
 # Each tests/NAME_test.cpp is in one of the two lists; a new one must be placed by hand.
 file(GLOB ORV_TEST_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests

@@ -9,6 +9,7 @@
 #include "platform/linux/output/printable.h"
 #include "platform/simulated/calendar.h"
 #include "profile/keys.h"
+#include "profile/words.h"
 
 namespace orv::profile {
 
@@ -81,8 +82,7 @@ ValueFault take_number(Field& field, std::string_view value) {
 }
 
 template <typename Choice, std::size_t N>
-ValueFault take_word(Choice& field, std::string_view value,
-                     const std::array<std::pair<std::string_view, Choice>, N>& words) {
+ValueFault take_word(Choice& field, std::string_view value, const Words<Choice, N>& words) {
   std::string expected;
   for (const auto& [word, choice] : words) {
     if (value == word) {
@@ -94,28 +94,6 @@ ValueFault take_word(Choice& field, std::string_view value,
   }
   return quoted(value) + " is none of " + expected;
 }
-
-constexpr std::array<std::pair<std::string_view, platform::Adapter>, 6> ADAPTERS = {{
-    {"mda", platform::Adapter::mda},
-    {"cga", platform::Adapter::cga},
-    {"ega", platform::Adapter::ega},
-    {"ega-ecd", platform::Adapter::ega_ecd},
-    {"vga", platform::Adapter::vga},
-    {"mcga", platform::Adapter::mcga},
-}};
-
-constexpr std::array<std::pair<std::string_view, Cpu>, 7> CPUS = {{
-    {"8086", Cpu::i8086},
-    {"8088", Cpu::i8088},
-    {"80186", Cpu::i80186},
-    {"80188", Cpu::i80188},
-    {"80286", Cpu::i80286},
-    {"80386", Cpu::i80386},
-    {"80486", Cpu::i80486},
-}};
-
-constexpr std::array<std::pair<std::string_view, bool>, 2> YES_NO = {
-    {{"yes", true}, {"no", false}}};
 
 bool all_digits(std::string_view text) {
   for (char c : text) {
@@ -168,15 +146,15 @@ constexpr Key KEYS[] = {
     {"ega_info", true,
      [](Machine& m, std::string_view v) { return take_number<0xFF>(m.ega_info, v); }},
     {"adapter", true,
-     [](Machine& m, std::string_view v) { return take_word(m.adapter, v, ADAPTERS); }},
+     [](Machine& m, std::string_view v) { return take_word(m.adapter, v, ADAPTER_WORDS); }},
     {"start_mode", true,
      [](Machine& m, std::string_view v) { return take_number<0xFF>(m.start_mode, v); }},
     {"dos_version", true, take_dos_version},
     {"extended_memory_kb", true,
      [](Machine& m, std::string_view v) { return take_number<0xFFFF>(m.extended_memory_kb, v); }},
-    {"cpu", true, [](Machine& m, std::string_view v) { return take_word(m.cpu, v, CPUS); }},
+    {"cpu", true, [](Machine& m, std::string_view v) { return take_word(m.cpu, v, CPU_WORDS); }},
     {"protected_mode", true,
-     [](Machine& m, std::string_view v) { return take_word(m.protected_mode, v, YES_NO); }},
+     [](Machine& m, std::string_view v) { return take_word(m.protected_mode, v, YES_NO_WORDS); }},
     {"disk_bytes_per_sector", true,
      [](Machine& m, std::string_view v) {
        return take_number<0xFFFF>(m.disk.bytes_per_sector, v);
@@ -288,18 +266,26 @@ class Reader {
     return std::nullopt;
   }
 
-  ProfileResult finish(int last_line) const {
+  ProfileResult finish() const {
     if (!any_key_) return ProfileResult{std::nullopt, {0, "empty file: no key = value lines"}};
-    for (std::size_t i = 0; i < KEY_COUNT; ++i) {
-      if (KEYS[i].required && lines_[i] == 0) {
-        return ProfileResult{std::nullopt, {last_line, "missing key " + quoted(KEYS[i].name)}};
-      }
-    }
+    if (auto fault = missing_keys_fault()) return ProfileResult{std::nullopt, *fault};
     if (auto fault = hardware_fault(machine_, lines_)) return ProfileResult{std::nullopt, *fault};
     return ProfileResult{machine_, {}};
   }
 
  private:
+  // Every required key the file lacks, named at once and cited for the file as a whole.
+  std::optional<ProfileFault> missing_keys_fault() const {
+    std::string missing;
+    int count = 0;
+    for (std::size_t i = 0; i < KEY_COUNT; ++i) {
+      if (!KEYS[i].required || lines_[i] != 0) continue;
+      missing += (count++ == 0 ? "" : ", ") + std::string(KEYS[i].name);
+    }
+    if (count == 0) return std::nullopt;
+    return ProfileFault{0, (count == 1 ? "missing key " : "missing keys ") + missing};
+  }
+
   Machine machine_;
   int lines_[KEY_COUNT] = {};  // where each key was set, 0 while it is not
   bool any_key_ = false;
@@ -322,7 +308,7 @@ ProfileResult parse_profile(std::string_view text, const CalendarDate& today) {
       return ProfileResult{std::nullopt, {number, *fault}};
     }
   }
-  return reader.finish(number);
+  return reader.finish();
 }
 
 }  // namespace orv::profile

@@ -15,14 +15,15 @@ using simulated::Machine;
 
 inline constexpr std::size_t MAX_LINE_BYTES = 4096;
 
-// What is wrong with a profile. Line 0 stands for the file as a whole; a missing key is
-// reported at the last line, where the reader reached the end of the file looking for it.
+// What is wrong with a profile. Line 0 stands for the file as a whole, as for missing
+// keys, which are all named in the one fault.
 struct ProfileFault {
   int line = 0;
   std::string message;
 };
 
-// Either the machine or the first fault found, reading from the top.
+// Either the machine or the first fault found, reading from the top (missing keys once the
+// whole file is read).
 struct ProfileResult {
   std::optional<Machine> machine;
   ProfileFault fault;

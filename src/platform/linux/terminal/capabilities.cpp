@@ -73,7 +73,8 @@ TerminalEnvironment read_terminal_environment() {
                              variable("STY"),    variable("TMUX")};
 }
 
-bool is_monochrome(const TerminalEnvironment& environment) {
+bool is_monochrome(const TerminalEnvironment& environment, ColorChoice color) {
+  if (color != ColorChoice::automatic) return color == ColorChoice::never;
   return !environment.no_color.empty() || !term_has_colour(environment.term);
 }
 
@@ -100,16 +101,18 @@ bool has_erase_characters(const TerminalEnvironment& environment) {
 }
 
 TerminalCapabilities detect_capabilities(const TerminalEnvironment& environment,
-                                         bool output_is_terminal, TerminalSize size) {
+                                         bool output_is_terminal, TerminalSize size,
+                                         ColorChoice color) {
   TerminalCapabilities capabilities;
   capabilities.utf8 = locale_is_utf8(environment);
   capabilities.size = size;
   capabilities.erase_characters = has_erase_characters(environment);
   capabilities.erase_fills_background = erase_fills_background(environment);
   const std::string term = lower(environment.term);
-  if (!output_is_terminal || term.empty() || term == "dumb") {
+  const bool plain_output = !output_is_terminal || term.empty() || term == "dumb";
+  if (plain_output && color != ColorChoice::always) {
     capabilities.style = DisplayStyle::plain;
-  } else if (is_monochrome(environment)) {
+  } else if (is_monochrome(environment, color)) {
     capabilities.style = DisplayStyle::monochrome;
   } else if (announces_truecolor(environment.colorterm)) {
     capabilities.style = DisplayStyle::truecolor;

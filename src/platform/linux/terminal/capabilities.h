@@ -24,6 +24,10 @@ struct TerminalSize {
   int columns = 80;
 };
 
+// What the user asked for with --color: colour as the terminal allows, colour escapes
+// even where the output is no terminal, or no colour at all.
+enum class ColorChoice { automatic, always, never };
+
 enum class DisplayStyle {
   plain,       // a pipe, a file or a dumb terminal: text only, no escape sequences
   monochrome,  // normal, bright and reverse video only
@@ -48,8 +52,10 @@ struct TerminalCapabilities {
 // The variables above as the process sees them.
 TerminalEnvironment read_terminal_environment();
 
-// A terminal that cannot show colour: NO_COLOR set, or a TERM without colour capability.
-bool is_monochrome(const TerminalEnvironment& environment);
+// A terminal that cannot show colour: NO_COLOR set, or a TERM without colour capability;
+// a choice other than automatic decides instead.
+bool is_monochrome(const TerminalEnvironment& environment,
+                   ColorChoice color = ColorChoice::automatic);
 
 // The character set of the locale (LC_ALL, else LC_CTYPE, else LANG) is UTF-8.
 bool locale_is_utf8(const TerminalEnvironment& environment);
@@ -64,6 +70,7 @@ bool erase_fills_background(const TerminalEnvironment& environment);
 bool has_erase_characters(const TerminalEnvironment& environment);
 
 TerminalCapabilities detect_capabilities(const TerminalEnvironment& environment,
-                                         bool output_is_terminal, TerminalSize size);
+                                         bool output_is_terminal, TerminalSize size,
+                                         ColorChoice color = ColorChoice::automatic);
 
 }  // namespace orv::linux_host

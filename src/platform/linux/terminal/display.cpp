@@ -25,14 +25,15 @@ TerminalSize terminal_size(int terminal) {
   return TerminalSize{};
 }
 
-int present(const simulated::Screen& screen, Phosphor phosphor, ScreenEnding ending) {
+int present(const simulated::Screen& screen, ScreenEnding ending,
+            const Presentation& presentation) {
   if (std::fflush(stdout) != 0) return errno;
   const bool terminal = isatty(STDOUT_FILENO) == 1;
-  TerminalCapabilities capabilities =
-      detect_capabilities(read_terminal_environment(), terminal,
-                          terminal ? terminal_size(STDOUT_FILENO) : TerminalSize{});
-  capabilities.phosphor = phosphor;
-  const std::string bytes = encode_screen(screen, capabilities, ending);
+  TerminalCapabilities capabilities = detect_capabilities(
+      read_terminal_environment(), terminal,
+      terminal ? terminal_size(STDOUT_FILENO) : TerminalSize{}, presentation.color);
+  capabilities.phosphor = presentation.phosphor;
+  const std::string bytes = encode_screen(screen, capabilities, ending, presentation.placement);
   if (capabilities.style == DisplayStyle::plain) return write_all(STDOUT_FILENO, bytes);
   const InterruptGuard guard;
   return write_all(STDOUT_FILENO, bytes);
@@ -40,16 +41,17 @@ int present(const simulated::Screen& screen, Phosphor phosphor, ScreenEnding end
 
 }  // namespace
 
-int present_screen(const simulated::Screen& screen, Phosphor phosphor) {
-  return present(screen, phosphor, ScreenEnding::prompt_below_cursor);
+int present_screen(const simulated::Screen& screen, const Presentation& presentation) {
+  return present(screen, ScreenEnding::prompt_below_cursor, presentation);
 }
 
-int present_screen_before_message(const simulated::Screen& screen, Phosphor phosphor) {
-  return present(screen, phosphor, ScreenEnding::message_below_content);
+int present_screen_before_message(const simulated::Screen& screen,
+                                  const Presentation& presentation) {
+  return present(screen, ScreenEnding::message_below_content, presentation);
 }
 
-bool terminal_is_monochrome() {
-  return is_monochrome(read_terminal_environment());
+bool terminal_is_monochrome(ColorChoice color) {
+  return is_monochrome(read_terminal_environment(), color);
 }
 
 }  // namespace orv::linux_host

@@ -1,22 +1,32 @@
 #pragma once
 
 #include "platform/linux/monitor/look.h"
+#include "platform/linux/terminal/capabilities.h"
+#include "platform/linux/terminal/encoder.h"
 #include "platform/simulated/simulated_pc.h"
 
 namespace orv::linux_host {
 
+// How the user asked for the screen to be shown.
+struct Presentation {
+  Phosphor phosphor = Phosphor::green;
+  ColorChoice color = ColorChoice::automatic;
+  Placement placement = Placement::cleared_terminal;
+};
+
 // Shows the screen on standard output the way the user's terminal can show it (a screen in
-// mode 7 as the monochrome monitor of that phosphor shows it), and leaves the cursor on a
+// mode 7 as the monochrome monitor of the phosphor shows it), and leaves the cursor on a
 // fresh line below the console's cursor for the shell's prompt. 0 when all of it was
 // written, otherwise the errno of the failed write.
-int present_screen(const simulated::Screen& screen, Phosphor phosphor);
+int present_screen(const simulated::Screen& screen, const Presentation& presentation);
 
 // Shows the screen and leaves the cursor at the start of its last row that shows
 // anything, for the fatal message that follows. 0 or the errno, as above.
-int present_screen_before_message(const simulated::Screen& screen, Phosphor phosphor);
+int present_screen_before_message(const simulated::Screen& screen,
+                                  const Presentation& presentation);
 
-// The user's terminal cannot show colour (NO_COLOR, or a TERM without colour), so the
-// host is presented as a PC with a monochrome display.
-bool terminal_is_monochrome();
+// The user's terminal cannot show colour (NO_COLOR, or a TERM without colour), or the user
+// asked for none, so the host is presented as a PC with a monochrome display.
+bool terminal_is_monochrome(ColorChoice color);
 
 }  // namespace orv::linux_host

@@ -13,6 +13,7 @@ using simulated::Cell;
 using simulated::Screen;
 
 constexpr char START_PAINTING[] = "\x1b[?25l\x1b[?7l\x1b[m\x1b[H\x1b[2J";
+constexpr char START_PAINTING_HERE[] = "\x1b[?25l\x1b[?7l\x1b[m\r";
 
 bool is_blank_glyph(std::uint8_t glyph) {
   return glyph == ' ' || glyph == 0;
@@ -175,6 +176,24 @@ std::string encode_painted(const Screen& screen, const TerminalCapabilities& cap
   return out;
 }
 
+// Each row ends with the colours reset, so that a line the terminal scrolls in for the
+// next row is blank in the terminal's own colours beyond the screen's 80 columns.
+std::string encode_from_cursor_line(const Screen& screen, const TerminalCapabilities& capabilities,
+                                    ScreenEnding ending) {
+  const int last_shown = last_row_showing_anything(screen, simulated::SCREEN_ROWS);
+  const int rows = ending == ScreenEnding::prompt_below_cursor
+                       ? std::max(last_shown, screen.cursor_row)
+                       : last_shown;
+  std::string out = START_PAINTING_HERE;
+  for (int row = 1; row <= rows; ++row) {
+    if (row > 1) out += "\x1b[m\r\n";
+    RowPainter(out, screen, capabilities).paint(row, painted_columns(capabilities.size));
+  }
+  out += TERMINAL_RESTORE;
+  out += ending == ScreenEnding::prompt_below_cursor ? "\r\n" : "\r";
+  return out;
+}
+
 // The last column of the row that holds a glyph other than a blank, 0 for a blank row.
 int last_glyph_column(const Screen& screen, int row) {
   for (int column = simulated::SCREEN_COLUMNS; column >= 1; --column) {
@@ -210,8 +229,11 @@ std::string encode_plain(const Screen& screen, bool utf8) {
 }  // namespace
 
 std::string encode_screen(const Screen& screen, const TerminalCapabilities& capabilities,
-                          ScreenEnding ending) {
+                          ScreenEnding ending, Placement placement) {
   if (capabilities.style == DisplayStyle::plain) return encode_plain(screen, capabilities.utf8);
+  if (placement == Placement::from_cursor_line) {
+    return encode_from_cursor_line(screen, capabilities, ending);
+  }
   return encode_painted(screen, capabilities, ending);
 }
 

@@ -17,14 +17,25 @@ enum class ScreenEnding {
   message_below_content,
 };
 
+// Where on the terminal the screen is painted.
+enum class Placement {
+  // From the top left of the cleared terminal, clipped to its size.
+  cleared_terminal,
+  // From the cursor's line downwards, without clearing: the terminal scrolls as needed
+  // and what was above stays (for a shell's start-up file).
+  from_cursor_line,
+};
+
 // Gives the terminal back its own state: colours, auto-wrap, a visible cursor.
 inline constexpr char TERMINAL_RESTORE[] = "\x1b[m\x1b[?7h\x1b[?25h";
 
 // The bytes that show the screen on a terminal of these capabilities. Plain: the rows as
 // text, trailing blanks and blank rows dropped. Otherwise: the terminal cleared and the
 // screen painted from the top left, clipped to the terminal's size so that nothing wraps
-// or scrolls, then the terminal's state given back.
+// or scrolls, then the terminal's state given back. From the cursor's line: the rows down
+// to the last that shows anything, clipped to the terminal's width.
 std::string encode_screen(const simulated::Screen& screen, const TerminalCapabilities& capabilities,
-                          ScreenEnding ending = ScreenEnding::prompt_below_cursor);
+                          ScreenEnding ending = ScreenEnding::prompt_below_cursor,
+                          Placement placement = Placement::cleared_terminal);
 
 }  // namespace orv::linux_host

@@ -1,0 +1,103 @@
+#include "platform/linux/commands.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/linux/host/machine.h"
+#include "platform/linux/machine_library.h"
+#include "platform/linux/output/printable.h"
+#include "platform/linux/output/write_all.h"
+#include "platform/linux/terminal/display.h"
+#include "profile/loader.h"
+#include "profile/writer.h"
+#include "program_facts.h"
+
+namespace orv::linux_host {
+
+namespace {
+
+constexpr std::size_t NAME_WIDTH = 21;  // the names' column in the list of shipped machines
+
+std::string program_name_and_version() {
+  return std::string("orvandelmuir ") + PROGRAM_VERSION;
+}
+
+std::string known_names() {
+  std::string names;
+  for (const ShippedMachine& machine : shipped_machines()) {
+    names += (names.empty() ? "" : ", ") + machine.name;
+  }
+  return names.empty() ? "none are installed" : "known names: " + names;
+}
+
+// The profile's path: the file named, or the shipped profile of the name.
+std::optional<std::string> profile_path(const std::string& machine) {
+  if (!is_machine_name(machine)) return machine;
+  std::optional<std::string> path = find_shipped_machine(machine);
+  if (!path) {
+    std::fprintf(stderr, "orvandelmuir: no shipped machine is named '%s' (%s)\n",
+                 printable(machine).c_str(), known_names().c_str());
+  }
+  return path;
+}
+
+// Writes the text whole to standard output; false after a line on standard error.
+bool print(std::string_view text) {
+  const int error = write_all(STDOUT_FILENO, text);
+  if (error != 0) {
+    std::fprintf(stderr, "orvandelmuir: cannot write to standard output: %s\n",
+                 std::strerror(error));
+  }
+  return error == 0;
+}
+
+}  // namespace
+
+std::optional<ChosenMachine> choose_machine(const Options& options) {
+  if (options.machine.empty()) {
+    return ChosenMachine{describe_host("/", terminal_is_monochrome(options.color)),
+                         "this Linux host", ""};
+  }
+  const std::optional<std::string> path = profile_path(options.machine);
+  if (!path) return std::nullopt;
+  const std::optional<simulated::Machine> machine = profile::load_machine_or_report(*path);
+  if (!machine) return std::nullopt;
+  return ChosenMachine{*machine, "the profile " + printable(*path), *path};
+}
+
+int describe_machine(const Options& options) {
+  const std::optional<ChosenMachine> chosen = choose_machine(options);
+  if (!chosen) return 2;
+  const std::vector<std::string> header = {
+      "Described by " + program_name_and_version() + " from " + chosen->origin + ".",
+      "orvandelmuir --machine FILE reports this machine.",
+  };
+  return print(profile::profile_text(chosen->machine, header)) ? 0 : 1;
+}
+
+int list_machines() {
+  std::string listing;
+  for (const ShippedMachine& machine : shipped_machines()) {
+    const std::string name = printable(machine.name);
+    listing += name + std::string(name.size() < NAME_WIDTH ? NAME_WIDTH - name.size() : 1, ' ') +
+               printable(machine.description) + "\n";
+  }
+  if (listing.empty()) {
+    std::fprintf(stderr, "orvandelmuir: no shipped machines are installed\n");
+    return 1;
+  }
+  return print(listing) ? 0 : 1;
+}
+
+int print_usage() {
+  return print(usage_text()) ? 0 : 1;
+}
+
+int print_version() {
+  return print(program_name_and_version() + "\n") ? 0 : 1;
+}
+
+}  // namespace orv::linux_host

@@ -1,0 +1,109 @@
+#include "platform/linux/machine_library.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+
+#include "program_facts.h"
+
+namespace orv::linux_host {
+
+namespace {
+
+constexpr std::string_view PROFILE_SUFFIX = ".ini";
+
+bool ends_with(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// The path with every link resolved, or "" when it does not exist.
+std::string resolved(const std::string& path) {
+  char* real = realpath(path.c_str(), nullptr);
+  if (real == nullptr) return "";
+  std::string result(real);
+  std::free(real);
+  return result;
+}
+
+std::string program_folder() {
+  const std::string program = resolved("/proc/self/exe");
+  const std::size_t slash = program.rfind('/');
+  return slash == std::string::npos ? "" : program.substr(0, slash);
+}
+
+bool is_regular_file(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::string first_comment_line(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) continue;
+    if (line[start] != '#') return "";
+    const std::size_t text = line.find_first_not_of(" \t", start + 1);
+    return text == std::string::npos ? "" : line.substr(text);
+  }
+  return "";
+}
+
+std::vector<ShippedMachine> machines_in(const std::string& folder) {
+  std::vector<ShippedMachine> machines;
+  DIR* directory = opendir(folder.c_str());
+  if (directory == nullptr) return machines;
+  while (const dirent* entry = readdir(directory)) {
+    const std::string_view file = entry->d_name;
+    const std::string path = folder + "/" + std::string(file);
+    if (file.size() <= PROFILE_SUFFIX.size() || !ends_with(file, PROFILE_SUFFIX) ||
+        !is_regular_file(path)) {
+      continue;
+    }
+    machines.push_back(ShippedMachine{std::string(file.substr(0, file.size() - 4)), path,
+                                      first_comment_line(path)});
+  }
+  closedir(directory);
+  std::sort(machines.begin(), machines.end(),
+            [](const ShippedMachine& a, const ShippedMachine& b) { return a.name < b.name; });
+  return machines;
+}
+
+}  // namespace
+
+bool is_machine_name(std::string_view value) {
+  return value.find('/') == std::string_view::npos && !ends_with(value, PROFILE_SUFFIX);
+}
+
+std::vector<std::string> machine_folders() {
+  std::vector<std::string> folders;
+  const std::string folder = program_folder();
+  if (folder.empty()) return folders;
+  folders.push_back(folder + "/" + INSTALLED_MACHINES_FROM_PROGRAM);
+  if (folder == resolved(BUILD_TREE_DIR)) folders.push_back(SOURCE_TREE_MACHINES_DIR);
+  return folders;
+}
+
+std::vector<ShippedMachine> shipped_machines() {
+  for (const std::string& folder : machine_folders()) {
+    std::vector<ShippedMachine> machines = machines_in(folder);
+    if (!machines.empty()) return machines;
+  }
+  return {};
+}
+
+std::optional<std::string> find_shipped_machine(std::string_view name) {
+  if (name.empty() || !is_machine_name(name)) return std::nullopt;
+  for (const std::string& folder : machine_folders()) {
+    const std::string path = folder + "/" + std::string(name) + std::string(PROFILE_SUFFIX);
+    if (is_regular_file(path)) return path;
+  }
+  return std::nullopt;
+}
+
+}  // namespace orv::linux_host

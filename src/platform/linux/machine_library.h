@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The shipped profiles of historic machines: installed under the program's prefix
+// (share/orvandelmuir/machines beside bin/), or, for a program run from its build tree,
+// the source tree's machines/ folder.
+namespace orv::linux_host {
+
+struct ShippedMachine {
+  std::string name;  // the file's name without ".ini"
+  std::string path;
+  std::string description;  // the first line of the profile's leading comment
+};
+
+// A value without a '/' and without ".ini" is the name of a shipped profile.
+bool is_machine_name(std::string_view value);
+
+// The folders that may hold the shipped profiles, in the order they are searched.
+std::vector<std::string> machine_folders();
+
+// Every shipped profile of the first folder that holds any, sorted by name.
+std::vector<ShippedMachine> shipped_machines();
+
+// The path of the shipped profile of that name, if there is one.
+std::optional<std::string> find_shipped_machine(std::string_view name);
+
+}  // namespace orv::linux_host

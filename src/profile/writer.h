@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/simulated/machine.h"
+
+// A machine written as a profile that the reader takes back unchanged.
+namespace orv::profile {
+
+// The comment lines (each after "# "), a blank line, then one "key = value" line for every
+// key in the written order: the bytes of the data area and ROM as 0x and two upper-case
+// hex digits, the display, processor and protected mode as their words, the DOS version as
+// M.mm, the date as YYYY-MM-DD, every other number in decimal.
+std::string profile_text(const simulated::Machine& machine,
+                         const std::vector<std::string>& comment_lines);
+
+}  // namespace orv::profile

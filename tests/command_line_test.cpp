@@ -1,0 +1,222 @@
+// The program's command line end to end: the options in their long, short, "=" and separate
+// forms, options over their variables, the shipped machines by name, and the bad
+// invocations, each of which is one line and the hint on standard error, status 2.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProgramRun;
+using testing::read_file;
+
+fs::path machines_folder() {
+  return fs::path(std::getenv("ORV_SOURCE_DIR")) / "machines";
+}
+
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::getenv("ORV_PROGRAM"), nullptr) << "ORV_PROGRAM names the program under test";
+    dir_ = fs::temp_directory_path() / ("orv_command_line_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ProgramRun run(const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& variables = {}) {
+    return testing::run_program(arguments, variables, dir_.string());
+  }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // The screen image of a run with these options, which must succeed.
+  std::string image_of(std::vector<std::string> arguments,
+                       const std::vector<std::string>& variables = {}) {
+    const std::string image = path("image.bin");
+    fs::remove(image);
+    arguments.insert(arguments.end(), {"--screen", image});
+    const ProgramRun result = run(arguments, variables);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return read_file(image);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(CommandLine, VersionAndHelpGoToStandardOutput) {
+  for (const char* option : {"-V", "--version", "--vers"}) {
+    const ProgramRun result = run({option});
+    EXPECT_EQ(result.status, 0) << option;
+    EXPECT_EQ(result.out, "orvandelmuir 2.3\n") << option;
+    EXPECT_EQ(result.err, "") << option;
+  }
+  for (const char* option : {"-h", "--help"}) {
+    const ProgramRun result = run({option});
+    EXPECT_EQ(result.status, 0) << option;
+    EXPECT_EQ(result.out.rfind("Usage: orvandelmuir [OPTION]...\n", 0), 0u) << result.out;
+    for (const char* listed : {"--machine", "--screen", "--color", "--phosphor", "--inline",
+                               "--describe", "--list-machines", "--help", "--version"}) {
+      EXPECT_NE(result.out.find(listed), std::string::npos) << listed;
+    }
+  }
+}
+
+TEST_F(CommandLine, MachineByNameFileOrVariableInEveryForm) {
+  const std::string at_file = (machines_folder() / "ibm-pc-at.ini").string();
+  const std::string xt_file = (machines_folder() / "ibm-pc-xt-5160.ini").string();
+  const std::string at = image_of({}, {"ORVANDELMUIR_MACHINE=" + at_file});
+  ASSERT_EQ(at.size(), 4000u);
+  const std::vector<std::vector<std::string>> forms = {
+      {"-m", "ibm-pc-at"},     {"-mibm-pc-at"},      {"--machine", "ibm-pc-at"},
+      {"--machine=ibm-pc-at"}, {"--mach=ibm-pc-at"}, {"--machine", at_file},
+  };
+  for (const std::vector<std::string>& form : forms) {
+    EXPECT_EQ(image_of(form), at) << form.front();
+  }
+  EXPECT_EQ(image_of({}, {"ORVANDELMUIR_MACHINE=ibm-pc-at"}), at) << "a name in the variable";
+  EXPECT_EQ(image_of({"-m", "ibm-pc-at"}, {"ORVANDELMUIR_MACHINE=" + xt_file}), at)
+      << "the option wins over the variable";
+  EXPECT_NE(image_of({}, {"ORVANDELMUIR_MACHINE=" + xt_file}), at);
+}
+
+TEST_F(CommandLine, ScreenOptionInEveryFormAndOverItsVariable) {
+  const std::string variable_image = path("variable.bin");
+  for (const std::vector<std::string>& form : std::vector<std::vector<std::string>>{
+           {"-s", path("a.bin")}, {"-s" + path("a.bin")}, {"--screen=" + path("a.bin")}}) {
+    fs::remove(path("a.bin"));
+    const ProgramRun result =
+        run(form, {"ORVANDELMUIR_SCREEN=" + variable_image, "ORVANDELMUIR_MACHINE=worked-example"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(fs::file_size(path("a.bin")), 4000u) << form.front();
+    EXPECT_FALSE(fs::exists(variable_image)) << form.front();
+  }
+}
+
+// The host's display follows --color over NO_COLOR: always a colour display, never a
+// monochrome one; a pipe gets colour escapes only with always.
+TEST_F(CommandLine, ColorChoiceDecidesTheHostsDisplayAndTheEscapes) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string no_color;
+    bool escapes;
+    const char* monitor;
+  };
+  const Case cases[] = {
+      {{}, "", false, "Monitor is a Graphics Display (EGA)."},
+      {{}, "1", false, "Monitor is a Monochrome Display."},
+      {{"--color=always"}, "1", true, "Graphics Display (EGA)."},
+      {{"--color", "never"}, "", false, "Monochrome Display."},
+      {{"--color=auto"}, "1", false, "Monochrome Display."},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun result =
+        run(c.arguments, {"TERM=xterm-256color", "COLORTERM=", "NO_COLOR=" + c.no_color});
+    SCOPED_TRACE((c.arguments.empty() ? "(none)" : c.arguments.front()) +
+                 " NO_COLOR=" + c.no_color);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.find('\x1b') != std::string::npos, c.escapes);
+    EXPECT_NE(result.out.find(c.monitor), std::string::npos);
+  }
+}
+
+// The monochrome XT painted in colour into a pipe, so that the phosphor's colours show.
+TEST_F(CommandLine, PhosphorOptionWinsOverItsVariable) {
+  const std::vector<std::string> xt = {"--machine", "ibm-pc-xt-5160", "--color=always"};
+  const std::vector<std::string> terminal = {"TERM=xterm-256color", "COLORTERM=truecolor"};
+  const auto painted = [&](std::vector<std::string> arguments, const std::string& variable) {
+    arguments.insert(arguments.begin(), xt.begin(), xt.end());
+    std::vector<std::string> variables = terminal;
+    variables.push_back("ORVANDELMUIR_PHOSPHOR=" + variable);
+    const ProgramRun result = run(arguments, variables);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return result.out;
+  };
+  const std::string amber = painted({}, "amber");
+  EXPECT_NE(amber, painted({}, "green"));
+  EXPECT_EQ(painted({"--phosphor=amber"}, "blue"), amber);
+  EXPECT_EQ(painted({"--phosphor", "green"}, "amber"), painted({}, ""));
+}
+
+TEST_F(CommandLine, ListsTheShippedMachinesWithTheirFirstCommentLine) {
+  const ProgramRun result = run({"--list-machines"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  int listed = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(machines_folder())) {
+    if (entry.path().extension() != ".ini") continue;
+    ++listed;
+    std::ifstream profile(entry.path());
+    std::string first;
+    std::getline(profile, first);
+    const std::string name = entry.path().stem().string();
+    const std::size_t at = result.out.find("\n" + name + " ");
+    const std::size_t line = result.out.rfind(name + " ", 0) == 0 ? 0 : at + 1;
+    ASSERT_TRUE(line == 0 || at != std::string::npos) << name << " not listed:\n" << result.out;
+    const std::string shown = result.out.substr(line, result.out.find('\n', line) - line);
+    EXPECT_NE(shown.find(first.substr(2)), std::string::npos) << shown;
+  }
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), listed);
+}
+
+TEST_F(CommandLine, UnknownMachineNameListsTheKnownOnes) {
+  const ProgramRun result = run({"--machine", "ibm-pc-jr"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(
+      result.err.rfind("orvandelmuir: no shipped machine is named 'ibm-pc-jr' (known names: ", 0),
+      0u)
+      << result.err;
+  EXPECT_NE(result.err.find("ibm-pc-at, "), std::string::npos);
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+}
+
+TEST_F(CommandLine, BadInvocationsAreOneLineAndTheHint) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {{"-x"}, "unknown option '-x'"},
+      {{"-Vx"}, "unknown option '-x'"},
+      {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"--bad\x1b[2J"}, "unknown option '--bad\\x1B[2J'"},
+      {{"--machine"}, "option '--machine' needs a value"},
+      {{"-m"}, "option '-m' needs a value"},
+      {{"--machine="}, "option '--machine' needs a value"},
+      {{"--screen"}, "option '--screen' needs a value"},
+      {{"--color"}, "option '--color' needs a value"},
+      {{"--color=purple"}, "invalid value 'purple' for '--color' (auto, always or never)"},
+      {{"--color", "Always"}, "invalid value 'Always' for '--color' (auto, always or never)"},
+      {{"--phosphor=blue"}, "invalid value 'blue' for '--phosphor' (green, amber or white)"},
+      {{"--help=me"}, "option '--help' takes no value"},
+      {{"--inline=yes"}, "option '--inline' takes no value"},
+      {{"report"}, "unexpected argument 'report'"},
+      {{"-m", "ibm-pc-at", "extra"}, "unexpected argument 'extra'"},
+      {{"--describe", "--list-machines"},
+       "options '--describe' and '--list-machines' cannot be used together"},
+      {{"-h", "-V"}, "options '--help' and '--version' cannot be used together"},
+      {{"--version", "--describe"}, "options '--version' and '--describe' cannot be used together"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun result = run(c.arguments);
+    SCOPED_TRACE(c.arguments.front());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "") << "something was painted";
+    EXPECT_EQ(result.err, "orvandelmuir: " + c.fault + "\nTry 'orvandelmuir --help'.\n");
+  }
+}
+
+}  // namespace
+}  // namespace orv

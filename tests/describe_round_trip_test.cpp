@@ -1,0 +1,110 @@
+// --describe writes the machine as a profile; --machine of that profile paints exactly the
+// screen of the original run, for the host and for every shipped profile.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "profile/keys.h"
+#include "support/program_run.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProgramRun;
+using testing::read_file;
+
+class DescribeRoundTrip : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::getenv("ORV_PROGRAM"), nullptr) << "ORV_PROGRAM names the program under test";
+    dir_ = fs::temp_directory_path() / ("orv_describe_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs in /proc, whose file system has no blocks, so that the host's disk space cannot
+  // change between the runs.
+  ProgramRun run(const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& variables) {
+    return testing::run_program(arguments, variables, dir_.string(), "/proc");
+  }
+
+  std::string image_of(std::vector<std::string> arguments,
+                       const std::vector<std::string>& variables) {
+    const std::string image = (dir_ / "image.bin").string();
+    fs::remove(image);
+    arguments.insert(arguments.end(), {"--screen", image});
+    const ProgramRun result = run(arguments, variables);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return read_file(image);
+  }
+
+  // The original run's screen, then the screen of the described profile's run.
+  void expect_round_trip(const std::vector<std::string>& machine,
+                         const std::vector<std::string>& variables) {
+    const std::string original = image_of(machine, variables);
+    ASSERT_EQ(original.size(), 4000u);
+    std::vector<std::string> describe = machine;
+    describe.push_back("--describe");
+    const ProgramRun described = run(describe, variables);
+    ASSERT_EQ(described.status, 0) << described.err;
+    EXPECT_EQ(described.err, "");
+    expect_profile_form(described.out);
+    const fs::path profile = dir_ / "described.ini";
+    std::ofstream(profile) << described.out;
+    EXPECT_EQ(image_of({"--machine", profile.string()}, variables), original) << described.out;
+  }
+
+  // Comment lines that name the program and its version, one blank line, then every key in
+  // the written order.
+  static void expect_profile_form(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line.rfind("# Described by orvandelmuir 2.3 from ", 0), 0u) << line;
+    while (line.rfind("# ", 0) == 0) std::getline(lines, line);
+    EXPECT_EQ(line, "");
+    for (const char* key : profile::PROFILE_KEYS) {
+      std::getline(lines, line);
+      EXPECT_EQ(line.substr(0, line.find(" = ")), key);
+    }
+    EXPECT_FALSE(std::getline(lines, line)) << "after the last key: " << line;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(DescribeRoundTrip, EveryShippedProfile) {
+  const fs::path machines = fs::path(std::getenv("ORV_SOURCE_DIR")) / "machines";
+  int profiles = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(machines)) {
+    if (entry.path().extension() != ".ini") continue;
+    ++profiles;
+    SCOPED_TRACE(entry.path().filename().string());
+    expect_round_trip({"--machine", entry.path().string()}, {});
+  }
+  EXPECT_GT(profiles, 0);
+}
+
+TEST_F(DescribeRoundTrip, TheHostInColourAndInMonochrome) {
+  const std::vector<std::string> terminal = {"TERM=xterm-256color", "LANG=C.UTF-8"};
+  for (const char* no_color : {"NO_COLOR=", "NO_COLOR=1"}) {
+    SCOPED_TRACE(no_color);
+    std::vector<std::string> variables = terminal;
+    variables.push_back(no_color);
+    expect_round_trip({}, variables);
+  }
+  expect_round_trip({"--color=never"}, terminal);
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "profile/parser.h"
+#include "profile/writer.h"
+
+namespace orv::profile {
+namespace {
+
+Machine sample_machine() {
+  Machine machine;
+  machine.model_byte = 0xFC;
+  machine.equipment_low = 0x2D;
+  machine.equipment_high = 0x0A;
+  machine.base_memory_kb = 512;
+  machine.hard_disk_count = 2;
+  machine.ega_info = 0x09;
+  machine.adapter = platform::Adapter::ega_ecd;
+  machine.start_mode = 3;
+  machine.dos_version = {5, 0};
+  machine.extended_memory_kb = 65535;
+  machine.cpu = simulated::Cpu::i80386;
+  machine.protected_mode = true;
+  machine.disk = {512, 4, 0, 65535};
+  machine.date = {2000, 2, 29};
+  return machine;
+}
+
+TEST(ProfileWriter, EveryKeyInItsFormAfterTheCommentHeader) {
+  EXPECT_EQ(profile_text(sample_machine(), {"first", "second"}),
+            "# first\n"
+            "# second\n"
+            "\n"
+            "model_byte = 0xFC\n"
+            "equipment_low = 0x2D\n"
+            "equipment_high = 0x0A\n"
+            "base_memory_kb = 512\n"
+            "hard_disk_count = 2\n"
+            "ega_info = 0x09\n"
+            "adapter = ega-ecd\n"
+            "start_mode = 3\n"
+            "dos_version = 5.00\n"
+            "extended_memory_kb = 65535\n"
+            "cpu = 80386\n"
+            "protected_mode = yes\n"
+            "disk_bytes_per_sector = 512\n"
+            "disk_sectors_per_cluster = 4\n"
+            "disk_free_clusters = 0\n"
+            "disk_total_clusters = 65535\n"
+            "date = 2000-02-29\n");
+}
+
+// Written and read back, every word and the ends of every range come through unchanged.
+TEST(ProfileWriter, TheReaderTakesBackWhatItWrote) {
+  std::vector<Machine> machines;
+  for (const auto adapter : {platform::Adapter::mda, platform::Adapter::cga, platform::Adapter::ega,
+                             platform::Adapter::vga, platform::Adapter::mcga}) {
+    Machine machine = sample_machine();
+    machine.adapter = adapter;
+    machine.start_mode = adapter == platform::Adapter::mda ? 7 : 2;
+    machines.push_back(machine);
+  }
+  for (const auto cpu : {simulated::Cpu::i8086, simulated::Cpu::i8088, simulated::Cpu::i80186,
+                         simulated::Cpu::i80188, simulated::Cpu::i80286, simulated::Cpu::i80486}) {
+    Machine machine = sample_machine();
+    machine.cpu = cpu;
+    machine.protected_mode = false;
+    machines.push_back(machine);
+  }
+  Machine extremes = sample_machine();
+  extremes.model_byte = 0;
+  extremes.equipment_low = 0xFF;
+  extremes.base_memory_kb = 0;
+  extremes.hard_disk_count = 255;
+  extremes.dos_version = {255, 99};
+  extremes.date = {2099, 12, 31};
+  machines.push_back(extremes);
+  extremes.dos_version = {0, 0};
+  extremes.date = {1980, 1, 1};
+  machines.push_back(extremes);
+
+  for (const Machine& machine : machines) {
+    const std::string text = profile_text(machine, {"round trip"});
+    const ProfileResult read = parse_profile(text, CalendarDate{1990, 6, 15});
+    ASSERT_TRUE(read.machine) << text << read.fault.line << ": " << read.fault.message;
+    EXPECT_EQ(profile_text(*read.machine, {"round trip"}), text);
+  }
+}
+
+}  // namespace
+}  // namespace orv::profile
