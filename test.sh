@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(git cmake make ninja-build g++ clang-format libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-          g++-multilib dosbox libvterm-dev tmux hyperfine time)
+          g++-multilib dosbox libvterm-dev tmux hyperfine time libpng-dev zlib1g-dev
+          console-setup-linux)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||

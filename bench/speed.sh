@@ -19,7 +19,7 @@ cc -O2 -static -o "$work/floor" "$work/floor.c"
 cc -O2 -static -Wall -Wextra -Werror -o "$work/pair_timer" "$bench_dir/pair_timer.c"
 
 # The report of the host itself, with every probe.
-unset ORVANDELMUIR_MACHINE ORVANDELMUIR_SCREEN
+unset ORVANDELMUIR_MACHINE ORVANDELMUIR_SCREEN ORVANDELMUIR_PNG ORVANDELMUIR_FONT
 
 instructions() {
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" </dev/null >"$work/out" 2>"$work/callgrind"
@@ -54,3 +54,9 @@ printf '  instructions:           %8s (floor %s), target 200000: %s\n' \
   "$program_ir" "$floor_ir" "$(check "$program_ir" 200000)"
 printf '  peak resident memory:   %8s KB (floor %s KB), target 1536 KB: %s\n' \
   "$rss" "$floor_rss" "$(check "$rss" 1536)"
+
+# One report that also draws its picture (--png), beside the plain run above.
+ORVANDELMUIR_PNG="$work/picture.png" "$work/pair_timer" 30 "$work/out" "$work/floor" "$program" \
+  >"$work/picture_times"
+printf '  with a picture (--png):  %8s us median wall time (30 runs)\n' \
+  "$(awk '$1 == "program_median_us" { print $2 }' "$work/picture_times")"

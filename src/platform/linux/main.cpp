@@ -11,6 +11,7 @@
 #include "platform/linux/options.h"
 #include "platform/linux/output/printable.h"
 #include "platform/linux/output/standard_streams.h"
+#include "platform/linux/picture/save_picture.h"
 #include "platform/linux/screen_image.h"
 #include "platform/linux/terminal/display.h"
 #include "platform/linux/terminal/fatal_stop.h"
@@ -63,12 +64,25 @@ bool save_screen_if_asked() {
   return false;
 }
 
+// False when a picture was asked for and could not be drawn or written.
+bool save_picture_if_asked() {
+  const char* path = std::getenv("ORVANDELMUIR_PNG");
+  if (path == nullptr || *path == '\0') return true;
+  const char* font = std::getenv("ORVANDELMUIR_FONT");
+  const std::string fault = linux_host::save_picture(simulated::report_screen(), run_phosphor, path,
+                                                     font == nullptr ? "" : font, profile_path());
+  if (fault.empty()) return true;
+  std::fprintf(stderr, "orvandelmuir: %s\n", fault.c_str());
+  return false;
+}
+
 [[noreturn]] void stop_after_fatal(std::uint8_t error_number, const Text& message) {
   if (const int error =
           linux_host::present_screen_before_message(simulated::screen(), presentation())) {
     linux_host::report_output_failure(error);
   }
   save_screen_if_asked();
+  save_picture_if_asked();
   linux_host::finish_fatal_stop(
       error_number, std::string_view(message.data(), static_cast<std::size_t>(message.length())));
 }
@@ -86,7 +100,8 @@ int report() {
   const int report_error = linux_host::present_screen(simulated::report_screen(), presentation());
   if (report_error != 0) linux_host::report_output_failure(report_error);
   const bool saved = save_screen_if_asked();
-  return report_error == 0 && saved ? 0 : 1;
+  const bool drawn = save_picture_if_asked();
+  return report_error == 0 && saved && drawn ? 0 : 1;
 }
 
 }  // namespace

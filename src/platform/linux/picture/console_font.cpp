@@ -1,0 +1,181 @@
+#include "platform/linux/picture/console_font.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace orv::linux_host {
+
+namespace {
+
+constexpr std::size_t LARGEST_FONT_FILE = 1 << 20;
+
+constexpr std::uint8_t PSF1_MAGIC[2] = {0x36, 0x04};
+constexpr std::uint8_t PSF1_512_GLYPHS = 0x01;
+constexpr std::uint8_t PSF1_HAS_TABLE = 0x02;
+constexpr std::uint16_t PSF1_SEQUENCE = 0xFFFE;
+constexpr std::uint16_t PSF1_END = 0xFFFF;
+
+constexpr std::uint8_t PSF2_MAGIC[4] = {0x72, 0xB5, 0x4A, 0x86};
+constexpr std::uint32_t PSF2_HAS_TABLE = 0x01;
+constexpr std::uint8_t PSF2_SEQUENCE = 0xFE;
+constexpr std::uint8_t PSF2_END = 0xFF;
+
+struct Layout {
+  std::size_t glyphs_at = 0;
+  std::size_t glyph_count = 0;
+  std::size_t glyph_bytes = 0;
+  std::size_t width = 0;
+  std::size_t height = 0;
+  bool has_table = false;
+  bool wide_table = false;  // PSF1: UTF-16 words; PSF2: UTF-8
+};
+
+std::uint8_t byte_at(std::string_view bytes, std::size_t at) {
+  return static_cast<std::uint8_t>(bytes[at]);
+}
+
+std::uint32_t word32_at(std::string_view bytes, std::size_t at) {
+  return static_cast<std::uint32_t>(byte_at(bytes, at)) |
+         static_cast<std::uint32_t>(byte_at(bytes, at + 1)) << 8 |
+         static_cast<std::uint32_t>(byte_at(bytes, at + 2)) << 16 |
+         static_cast<std::uint32_t>(byte_at(bytes, at + 3)) << 24;
+}
+
+bool starts_with(std::string_view bytes, const std::uint8_t* magic, std::size_t length) {
+  return bytes.size() >= length && std::memcmp(bytes.data(), magic, length) == 0;
+}
+
+bool read_layout(std::string_view bytes, Layout& layout) {
+  if (starts_with(bytes, PSF1_MAGIC, 2) && bytes.size() >= 4) {
+    const std::uint8_t mode = byte_at(bytes, 2);
+    layout = Layout{4,
+                    (mode & PSF1_512_GLYPHS) != 0 ? 512u : 256u,
+                    byte_at(bytes, 3),
+                    8,
+                    byte_at(bytes, 3),
+                    (mode & PSF1_HAS_TABLE) != 0,
+                    true};
+    return true;
+  }
+  if (starts_with(bytes, PSF2_MAGIC, 4) && bytes.size() >= 32) {
+    layout = Layout{word32_at(bytes, 8),
+                    word32_at(bytes, 16),
+                    word32_at(bytes, 20),
+                    word32_at(bytes, 28),
+                    word32_at(bytes, 24),
+                    (word32_at(bytes, 12) & PSF2_HAS_TABLE) != 0,
+                    false};
+    return true;
+  }
+  return false;
+}
+
+// Each glyph's entry lists the characters it draws, then sequences of combining
+// characters (which a text screen never needs), then an end mark.
+void read_table(std::string_view bytes, std::size_t at, const Layout& layout, ConsoleFont& font) {
+  for (std::size_t glyph = 0; glyph < layout.glyph_count && at < bytes.size(); ++glyph) {
+    bool in_sequence = false;
+    while (at < bytes.size()) {
+      char32_t character = 0;
+      if (layout.wide_table) {
+        if (at + 2 > bytes.size()) return;
+        const auto word =
+            static_cast<std::uint16_t>(byte_at(bytes, at) | byte_at(bytes, at + 1) << 8);
+        at += 2;
+        if (word == PSF1_END) break;
+        if (word == PSF1_SEQUENCE) {
+          in_sequence = true;
+          continue;
+        }
+        character = word;
+      } else {
+        const std::uint8_t lead = byte_at(bytes, at);
+        if (lead == PSF2_END) {
+          ++at;
+          break;
+        }
+        if (lead == PSF2_SEQUENCE) {
+          ++at;
+          in_sequence = true;
+          continue;
+        }
+        character = next_utf8(bytes, at);
+      }
+      if (!in_sequence) font.glyph_of.emplace(character, static_cast<int>(glyph));
+    }
+  }
+}
+
+}  // namespace
+
+char32_t next_utf8(std::string_view bytes, std::size_t& at) {
+  const std::uint8_t lead = byte_at(bytes, at++);
+  const int length = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+  char32_t character = length == 0 ? lead : lead & (0x3F >> length);
+  for (int i = 0; i < length; ++i) {
+    if (at >= bytes.size() || (byte_at(bytes, at) & 0xC0) != 0x80) return 0;
+    character = character << 6 | (byte_at(bytes, at++) & 0x3F);
+  }
+  return character;
+}
+
+FontReading parse_console_font(std::string_view bytes) {
+  FontReading reading;
+  Layout layout;
+  if (!read_layout(bytes, layout)) return {{}, "not a PSF console font"};
+  if (layout.width != GLYPH_WIDTH || layout.height != GLYPH_HEIGHT ||
+      layout.glyph_bytes != GLYPH_HEIGHT) {
+    return {{}, "not a font of 8 x 16 glyphs"};
+  }
+  if (!layout.has_table) return {{}, "the font has no Unicode table"};
+  if (layout.glyph_count == 0 || layout.glyphs_at > bytes.size() ||
+      (bytes.size() - layout.glyphs_at) / layout.glyph_bytes < layout.glyph_count) {
+    return {{}, "the font is cut short"};
+  }
+  reading.font.glyphs.resize(layout.glyph_count);
+  for (std::size_t glyph = 0; glyph < layout.glyph_count; ++glyph) {
+    std::memcpy(reading.font.glyphs[glyph].data(),
+                bytes.data() + layout.glyphs_at + glyph * layout.glyph_bytes, GLYPH_HEIGHT);
+  }
+  read_table(bytes, layout.glyphs_at + layout.glyph_count * layout.glyph_bytes, layout,
+             reading.font);
+  return reading;
+}
+
+FontReading read_console_font(const std::string& path) {
+  // Opened without waiting, and read only when it is a regular file: a FIFO or a device
+  // in its place cannot hold the program up.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return {{}, std::strerror(errno)};
+  struct stat status = {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(descriptor);
+    return {{}, "not a regular file"};
+  }
+  gzFile file = gzdopen(descriptor, "rb");
+  if (file == nullptr) {
+    close(descriptor);
+    return {{}, "cannot be read"};
+  }
+  std::string bytes(LARGEST_FONT_FILE + 1, '\0');
+  const int count = gzread(file, bytes.data(), static_cast<unsigned>(bytes.size()));
+  gzclose(file);
+  if (count < 0) return {{}, "cannot be read as a font"};
+  if (static_cast<std::size_t>(count) > LARGEST_FONT_FILE)
+    return {{}, "too large for a console font"};
+  bytes.resize(static_cast<std::size_t>(count));
+  return parse_console_font(bytes);
+}
+
+const GlyphRows* find_glyph(const ConsoleFont& font, char32_t character) {
+  const auto found = font.glyph_of.find(character);
+  if (found == font.glyph_of.end()) return nullptr;
+  return &font.glyphs[static_cast<std::size_t>(found->second)];
+}
+
+}  // namespace orv::linux_host

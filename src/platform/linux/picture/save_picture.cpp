@@ -1,0 +1,46 @@
+#include "platform/linux/picture/save_picture.h"
+
+#include <unistd.h>
+
+#include "platform/linux/output/printable.h"
+#include "platform/linux/output/safe_file.h"
+#include "platform/linux/picture/console_font.h"
+#include "platform/linux/picture/screen_picture.h"
+
+namespace orv::linux_host {
+
+namespace {
+
+// The default font in the first folder that holds it, or "" when none does.
+std::string find_default_font() {
+  for (const char* folder : FONT_FOLDERS) {
+    const std::string path = std::string(folder) + "/" + DEFAULT_FONT_NAME;
+    if (access(path.c_str(), R_OK) == 0) return path;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string save_picture(const simulated::Screen& screen, Phosphor phosphor,
+                         const std::string& path, const std::string& font_path,
+                         const std::string& profile_path) {
+  const std::string picture = "the picture " + printable(path);
+  const std::string font_file = font_path.empty() ? find_default_font() : font_path;
+  if (font_file.empty()) {
+    return "cannot draw " + picture + ": no console font " + DEFAULT_FONT_NAME + " in " +
+           FONT_FOLDERS[0] + " (install console-setup-linux, or name a font in ORVANDELMUIR_FONT)";
+  }
+  const FontReading reading = read_console_font(font_file);
+  if (!reading.fault.empty()) {
+    return "cannot draw " + picture + ": the font " + printable(font_file) + ": " + reading.fault;
+  }
+  const std::string png =
+      encode_png(draw_screen(screen, reading.font, phosphor), PICTURE_WIDTH, PICTURE_HEIGHT);
+  if (png.empty()) return "cannot draw " + picture + ": the PNG could not be encoded";
+  const std::string fault = write_file_safely(path, png, profile_path);
+  if (!fault.empty()) return "cannot write " + picture + ": " + fault;
+  return "";
+}
+
+}  // namespace orv::linux_host

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/linux/monitor/look.h"
+#include "platform/simulated/simulated_pc.h"
+
+namespace orv::linux_host {
+
+// The console font a picture is drawn with when none is named: Debian's console-setup-linux
+// installs it in the first of these folders, other systems in the others.
+inline constexpr const char* DEFAULT_FONT_NAME = "Uni2-VGA16.psf.gz";
+inline constexpr const char* FONT_FOLDERS[] = {
+    "/usr/share/consolefonts", "/usr/share/kbd/consolefonts", "/usr/lib/kbd/consolefonts"};
+
+// Draws the screen as the monitor shows it (a screen in mode 7 in the phosphor's shades)
+// with the font at font_path (empty: the default font), and writes it as a PNG file at
+// path, whole or not at all; the profile being read is never overwritten. Returns "" when
+// the picture was written, otherwise the one-line message that says why not.
+std::string save_picture(const simulated::Screen& screen, Phosphor phosphor,
+                         const std::string& path, const std::string& font_path,
+                         const std::string& profile_path);
+
+}  // namespace orv::linux_host
