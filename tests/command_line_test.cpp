@@ -67,8 +67,9 @@ TEST_F(CommandLine, VersionAndHelpGoToStandardOutput) {
     const ProgramRun result = run({option});
     EXPECT_EQ(result.status, 0) << option;
     EXPECT_EQ(result.out.rfind("Usage: orvandelmuir [OPTION]...\n", 0), 0u) << result.out;
-    for (const char* listed : {"--machine", "--screen", "--color", "--phosphor", "--inline",
-                               "--describe", "--list-machines", "--help", "--version"}) {
+    for (const char* listed :
+         {"--machine", "--screen", "--png", "--color", "--phosphor", "--inline", "--describe",
+          "--list-machines", "--help", "--version"}) {
       EXPECT_NE(result.out.find(listed), std::string::npos) << listed;
     }
   }

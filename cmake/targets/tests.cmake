@@ -8,11 +8,11 @@ endif()
 
 set(ORV_UNIT_TESTS
   color_bars configuration console date_line frame host_fixtures host_rules host_screen
-  monitor_look number_forms printable probes profile_keys profile_parser profile_writer
+  monitor_look number_forms picture printable probes profile_keys profile_parser profile_writer
   report_screen single
   terminal_capabilities terminal_encoder weekday)
 set(ORV_E2E_TESTS command_line describe_round_trip host_end_to_end message_terminal
-  output_targets profile_errors profile_memory screen_image terminal_pty)
+  output_targets profile_errors profile_memory program_picture screen_image terminal_pty)
 
 # Each tests/NAME_test.cpp is in one of the two lists; a new one must be placed by hand.
 file(GLOB ORV_TEST_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests
@@ -26,13 +26,15 @@ foreach(test_file ${ORV_TEST_FILES})
 endforeach()
 
 # What the tests share: golden screens, test machines, command runs, a terminal emulator
-# (libvterm) that reads the program's bytes back.
+# (libvterm) that reads the program's bytes back, the picture's drawing and libpng to read
+# pictures back.
 file(GLOB ORV_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
 list(REMOVE_ITEM ORV_TEST_SUPPORT_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/test_paths.cpp)
 add_library(orv_test_support STATIC ${ORV_TEST_SUPPORT_SOURCES})
 target_include_directories(orv_test_support PUBLIC tests)
 target_compile_options(orv_test_support PRIVATE ${ORV_HOSTED_WARNINGS})
-target_link_libraries(orv_test_support PUBLIC orv_hosted orv_core GTest::gtest vterm util)
+target_link_libraries(orv_test_support PUBLIC orv_picture orv_hosted orv_core GTest::gtest vterm util
+  PNG::PNG ZLIB::ZLIB)
 
 # A test program of the named tests with the given label. test_paths.cpp tells the tests
 # where the source tree and the program under test are.

@@ -66,11 +66,11 @@ bool save_screen_if_asked() {
 
 // False when a picture was asked for and could not be drawn or written.
 bool save_picture_if_asked() {
-  const char* path = std::getenv("ORVANDELMUIR_PNG");
-  if (path == nullptr || *path == '\0') return true;
+  const std::string& path = run_options.png;
+  if (path.empty()) return true;
   const char* font = std::getenv("ORVANDELMUIR_FONT");
   const std::string fault = linux_host::save_picture(simulated::report_screen(), run_phosphor, path,
-                                                     font == nullptr ? "" : font, profile_path());
+                                                     font == nullptr ? "" : font, profile_path);
   if (fault.empty()) return true;
   std::fprintf(stderr, "orvandelmuir: %s\n", fault.c_str());
   return false;

@@ -11,13 +11,14 @@ namespace orv::linux_host {
 
 namespace {
 
-enum LongOnly : int { color = 256, phosphor, describe, list_machines, from_cursor_line };
+enum LongOnly : int { color = 256, png, phosphor, describe, list_machines, from_cursor_line };
 
 constexpr char SHORT_OPTIONS[] = ":m:s:hV";  // the leading ':' reports a missing value as ':'
 
 constexpr option LONG_OPTIONS[] = {
     {"machine", required_argument, nullptr, 'm'},
     {"screen", required_argument, nullptr, 's'},
+    {"png", required_argument, nullptr, LongOnly::png},
     {"color", required_argument, nullptr, LongOnly::color},
     {"phosphor", required_argument, nullptr, LongOnly::phosphor},
     {"inline", no_argument, nullptr, LongOnly::from_cursor_line},
@@ -64,6 +65,8 @@ class Parser {
         return take_value(options_.machine, "--machine");
       case 's':
         return take_value(options_.screen, "--screen");
+      case LongOnly::png:
+        return take_value(options_.png, "--png");
       case LongOnly::color:
         return take_color();
       case LongOnly::phosphor:
@@ -167,6 +170,7 @@ ParsedOptions parse_command_line(int argc, char* argv[]) {
   Options& options = parser.options();
   if (options.machine.empty()) options.machine = variable("ORVANDELMUIR_MACHINE");
   if (options.screen.empty()) options.screen = variable("ORVANDELMUIR_SCREEN");
+  if (options.png.empty()) options.png = variable("ORVANDELMUIR_PNG");
   return ParsedOptions{options, ""};
 }
 
@@ -180,6 +184,9 @@ std::string usage_text() {
          "                           (ORVANDELMUIR_MACHINE)\n"
          "  -s, --screen=FILE        also save the screen as an 80 x 25 .BIN text-mode\n"
          "                           image (ORVANDELMUIR_SCREEN)\n"
+         "      --png=FILE           also save a 720 x 400 PNG picture of the screen as\n"
+         "                           the machine's monitor shows it (ORVANDELMUIR_PNG;\n"
+         "                           the font: ORVANDELMUIR_FONT, else Uni2-VGA16)\n"
          "      --color=WHEN         colour escapes: auto (by the terminal and NO_COLOR),\n"
          "                           always (even into a pipe) or never\n"
          "      --phosphor=COLOUR    the monochrome monitor's phosphor: green (the\n"

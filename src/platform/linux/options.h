@@ -15,6 +15,7 @@ struct Options {
   Command command = Command::report;
   std::string machine;  // a profile's file or a shipped machine's name; empty: the host
   std::string screen;   // where to save the screen image; empty: nowhere
+  std::string png;      // where to save the picture of the screen; empty: nowhere
   ColorChoice color = ColorChoice::automatic;
   std::optional<Phosphor> phosphor;  // nothing: as ORVANDELMUIR_PHOSPHOR says
   bool from_cursor_line = false;     // --inline
@@ -25,8 +26,9 @@ struct ParsedOptions {
   std::string fault;  // what is wrong with the command line, empty when nothing is
 };
 
-// The options of argv, with ORVANDELMUIR_MACHINE and ORVANDELMUIR_SCREEN where the command
-// line leaves them unset. Parsed by getopt_long: long options take "--name=value" and
+// The options of argv, with ORVANDELMUIR_MACHINE, ORVANDELMUIR_SCREEN and ORVANDELMUIR_PNG
+// where the command line leaves them unset. Parsed by getopt_long: long options take "--name=value"
+// and
 // "--name value", and may be shortened while they stay unambiguous.
 ParsedOptions parse_command_line(int argc, char* argv[]);
 

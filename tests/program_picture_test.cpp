@@ -1,0 +1,214 @@
+// The program's picture (--png, ORVANDELMUIR_PNG) drawn with the system's console font and
+// read back with libpng.
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/linux/monitor/look.h"
+#include "support/command_run.h"
+
+namespace orv::linux_host {
+namespace {
+
+std::string temporary_path(const std::string& name) {
+  return ::testing::TempDir() + "orvandelmuir-" + std::to_string(getpid()) + "-" + name;
+}
+
+std::string source_dir() {
+  return std::getenv("ORV_SOURCE_DIR");
+}
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgb> pixels;
+  Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  // The pixel at a point inside the cell of the text screen.
+  Rgb in_cell(int row, int column, int x = 4, int y = 8) const {
+    return at((column - 1) * 9 + x, (row - 1) * 16 + y);
+  }
+};
+
+Picture read_png(const std::string& path) {
+  Picture picture;
+  png_image image = {};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return picture;
+  image.format = PNG_FORMAT_RGB;
+  picture.pixels.resize(PNG_IMAGE_SIZE(image) / 3);
+  if (png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) == 0) {
+    return picture;
+  }
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  return picture;
+}
+
+struct PictureRun {
+  testing::CommandRun run;
+  std::string errors;
+  Picture picture;
+  bool file_left = false;
+};
+
+// Runs the program for a shipped machine with ORVANDELMUIR_PNG (and further variables),
+// output to a pipe.
+PictureRun run_for_picture(const std::string& machine, const std::string& png,
+                           const std::string& more = "") {
+  const std::string errors = temporary_path("picture-errors.txt");
+  PictureRun result;
+  result.run = testing::run_command(
+      "env -u ORVANDELMUIR_FONT -u ORVANDELMUIR_PHOSPHOR LANG=C.UTF-8 ORVANDELMUIR_MACHINE='" +
+      source_dir() + "/machines/" + machine + ".ini' ORVANDELMUIR_PNG='" + png + "' " + more +
+      " '" + std::getenv("ORV_PROGRAM") + "' 2>'" + errors + "'");
+  std::ifstream error_file(errors);
+  result.errors.assign(std::istreambuf_iterator<char>(error_file), {});
+  std::remove(errors.c_str());
+  struct stat status = {};
+  result.file_left = stat(png.c_str(), &status) == 0;
+  if (result.file_left) result.picture = read_png(png);
+  std::remove(png.c_str());
+  return result;
+}
+
+constexpr Rgb CGA[8] = {{0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00},
+                        {0x00, 0xAA, 0xAA}, {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA},
+                        {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA}};
+
+TEST(ProgramPicture, WorkedExampleAsTheColourMonitorShowsIt) {
+  const PictureRun result = run_for_picture("worked-example", temporary_path("worked.png"));
+  ASSERT_EQ(result.run.status, 0) << result.errors;
+  EXPECT_EQ(result.errors, "");
+  EXPECT_NE(result.run.output.find("Color Bar Display:"), std::string::npos) << "not painted";
+  const Picture& picture = result.picture;
+  ASSERT_EQ(picture.width, 720);
+  ASSERT_EQ(picture.height, 400);
+  // Bar n on row 8 + n, columns 15 to 33, in background n (bits 4 to 6 of its attribute).
+  for (int bar = 0; bar < 16; ++bar) {
+    EXPECT_EQ(picture.in_cell(8 + bar, 15, 0, 0), CGA[bar & 7]) << "bar " << bar;
+    EXPECT_EQ(picture.in_cell(8 + bar, 33, 8, 15), CGA[bar & 7]) << "bar " << bar;
+    EXPECT_EQ(picture.in_cell(8 + bar, 34, 0, 0), CGA[0]) << "after bar " << bar;
+  }
+  // The frame's top edge (C9h, then CDh) is one unbroken stroke in grey across the
+  // cells, their ninth columns included; the row above it is black.
+  int stroke_row = -1;
+  for (int y = 0; y < 16 && stroke_row < 0; ++y) {
+    if (picture.in_cell(1, 40, 0, y) == CGA[7]) stroke_row = y;
+  }
+  ASSERT_GE(stroke_row, 1);
+  for (int x = 9 + 0; x < 78 * 9; ++x) {
+    ASSERT_EQ(picture.at(x, stroke_row), CGA[7]) << "gap in the frame at x " << x;
+    ASSERT_EQ(picture.at(x, stroke_row - 1), CGA[0]) << "x " << x;
+  }
+  // The title in yellow: a glyph stroke of its first letter, beside its background.
+  std::set<std::uint32_t> title_colours;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 9; ++x) {
+      const Rgb rgb = picture.in_cell(2, 31, x, y);
+      title_colours.insert(static_cast<std::uint32_t>(rgb.red << 16 | rgb.green << 8 | rgb.blue));
+    }
+  }
+  EXPECT_EQ(title_colours, (std::set<std::uint32_t>{0x000000, 0xFFFF55}));
+}
+
+TEST(ProgramPicture, XtOnItsMonitorHasOnlyBlackAndThePhosphorsShades) {
+  const struct {
+    const char* phosphor;
+    std::set<std::uint32_t> shades;
+  } cases[] = {{"", {0x000000, 0x00AA00, 0x55FF55}},
+               {"ORVANDELMUIR_PHOSPHOR=amber", {0x000000, 0xCC8800, 0xFFBB33}},
+               {"ORVANDELMUIR_PHOSPHOR=white", {0x000000, 0xAAAAAA, 0xFFFFFF}}};
+  for (const auto& c : cases) {
+    const PictureRun result =
+        run_for_picture("ibm-pc-xt-5160", temporary_path("xt.png"), c.phosphor);
+    ASSERT_EQ(result.run.status, 0) << result.errors;
+    ASSERT_EQ(result.picture.width, 720);
+    std::set<std::uint32_t> seen;
+    for (const Rgb& rgb : result.picture.pixels) {
+      seen.insert(static_cast<std::uint32_t>(rgb.red << 16 | rgb.green << 8 | rgb.blue));
+    }
+    EXPECT_EQ(seen, c.shades) << c.phosphor;
+    const std::uint32_t normal = *std::next(c.shades.begin());
+    const auto shade = [&](int row) {
+      const Rgb rgb = result.picture.in_cell(row, 20);
+      return static_cast<std::uint32_t>(rgb.red << 16 | rgb.green << 8 | rgb.blue);
+    };
+    for (int bar = 0; bar < 16; ++bar) {
+      const bool reverse = bar == 7 || bar == 15;
+      EXPECT_EQ(shade(8 + bar), reverse ? normal : 0u) << c.phosphor << " bar " << bar;
+    }
+  }
+}
+
+TEST(ProgramPicture, MachinesStartingInAnotherModeShowTheReport) {
+  for (const char* machine : {"ibm-pc-5150", "ibm-pcjr-4860"}) {
+    const PictureRun result = run_for_picture(machine, temporary_path("start-mode.png"));
+    ASSERT_EQ(result.run.status, 0) << result.errors;
+    ASSERT_EQ(result.picture.width, 720) << machine;
+    EXPECT_EQ(result.picture.in_cell(9, 20), CGA[1]) << machine << ": bar 1 is not blue";
+    EXPECT_EQ(result.picture.in_cell(14, 20), CGA[6]) << machine << ": bar 6 is not brown";
+  }
+}
+
+// A fault of the picture: one line naming the cause, status 1, the report still painted,
+// and no file left where the picture was to go, nor beside it.
+TEST(ProgramPicture, FaultsLeaveNoFile) {
+  const std::string folder = temporary_path("picture-faults");
+  mkdir(folder.c_str(), 0700);
+  const std::string not_a_font = folder + "/not-a-font.psf";
+  std::ofstream(not_a_font) << "this is no font\n";
+  const struct {
+    std::string png;
+    std::string more;
+    std::string cause;
+  } cases[] = {
+      {folder + "/a.png", "ORVANDELMUIR_FONT=" + folder + "/missing.psf.gz",
+       "missing.psf.gz: No such file or directory"},
+      {folder + "/b.png", "ORVANDELMUIR_FONT=" + not_a_font,
+       "not-a-font.psf: not a PSF console font"},
+      {folder + "/c.png", "ORVANDELMUIR_FONT=" + folder, ": not a regular file"},
+      {folder + "/no-such-folder/d.png", "", "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const PictureRun result = run_for_picture("worked-example", c.png, c.more);
+    EXPECT_TRUE(WIFEXITED(result.run.status) && WEXITSTATUS(result.run.status) == 1)
+        << c.png << ": status " << result.run.status;
+    EXPECT_NE(result.errors.find(c.cause), std::string::npos) << result.errors;
+    EXPECT_EQ(result.errors.rfind("orvandelmuir: cannot ", 0), 0u) << result.errors;
+    EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+    EXPECT_NE(result.run.output.find("Color Bar Display:"), std::string::npos) << "not painted";
+    EXPECT_FALSE(result.file_left) << c.png;
+  }
+  const testing::CommandRun listing = testing::run_command("ls -A '" + folder + "'");
+  EXPECT_EQ(listing.output, "not-a-font.psf\n") << "something was left in the folder";
+  std::remove(not_a_font.c_str());
+  rmdir(folder.c_str());
+}
+
+TEST(ProgramPicture, OptionWinsOverTheVariable) {
+  const std::string by_option = temporary_path("by-option.png");
+  const std::string by_variable = temporary_path("by-variable.png");
+  const testing::CommandRun run =
+      testing::run_command("ORVANDELMUIR_PNG='" + by_variable + "' '" + std::getenv("ORV_PROGRAM") +
+                           "' --machine ibm-pc-xt-5160 --png '" + by_option + "' >/dev/null");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(read_png(by_option).width, 720);
+  struct stat status = {};
+  EXPECT_NE(stat(by_variable.c_str(), &status), 0) << "the variable's file was written";
+  std::remove(by_option.c_str());
+  std::remove(by_variable.c_str());
+}
+
+}  // namespace
+}  // namespace orv::linux_host
