@@ -9,6 +9,7 @@
 
 #include "console/number_forms.h"
 #include "console/single.h"
+#include "report/templates.h"
 
 namespace {
 
@@ -33,10 +34,6 @@ const Sample VALUES[] = {
     {"smallest subnormal", Single{0x00000001u}},
     {"-largest subnormal", Single{0x807FFFFFu}},
 };
-
-const char* const TEMPLATES[] = {
-    "Color  ## ", "bytes or ####K RAM available.", "##.##",
-    "#####K",     "##,###,### Total bytes free",   "##,###,### Total disk space"};
 
 void format_number_of(benchmark::State& state, Single value) {
   for (auto _ : state) benchmark::DoNotOptimize(orv::format_number(value));
@@ -66,7 +63,7 @@ void register_all() {
   for (const Sample& sample : VALUES) {
     benchmark::RegisterBenchmark((std::string("format_number/") + sample.name).c_str(),
                                  format_number_of, sample.value);
-    for (const char* t : TEMPLATES) {
+    for (const char* t : orv::REPORT_TEMPLATES) {
       benchmark::RegisterBenchmark(
           (std::string("format_using/\"") + t + "\"/" + sample.name).c_str(), format_using_of, t,
           sample.value);
