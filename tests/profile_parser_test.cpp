@@ -11,6 +11,7 @@
 #include "report/run_report.h"
 #include "support/command_run.h"
 #include "support/profile_text.h"
+#include "support/same_machine.h"
 #include "support/screen_golden.h"
 #include "support/source_files.h"
 #include "support/test_machine.h"
@@ -23,29 +24,6 @@ using simulated::screen;
 
 constexpr CalendarDate TODAY{2024, 6, 30};
 
-void expect_same_machine(const Machine& actual, const Machine& expected) {
-  EXPECT_EQ(actual.model_byte, expected.model_byte);
-  EXPECT_EQ(actual.equipment_low, expected.equipment_low);
-  EXPECT_EQ(actual.equipment_high, expected.equipment_high);
-  EXPECT_EQ(actual.base_memory_kb, expected.base_memory_kb);
-  EXPECT_EQ(actual.hard_disk_count, expected.hard_disk_count);
-  EXPECT_EQ(actual.ega_info, expected.ega_info);
-  EXPECT_EQ(actual.adapter, expected.adapter);
-  EXPECT_EQ(actual.start_mode, expected.start_mode);
-  EXPECT_EQ(actual.dos_version.major, expected.dos_version.major);
-  EXPECT_EQ(actual.dos_version.minor, expected.dos_version.minor);
-  EXPECT_EQ(actual.extended_memory_kb, expected.extended_memory_kb);
-  EXPECT_EQ(actual.cpu, expected.cpu);
-  EXPECT_EQ(actual.protected_mode, expected.protected_mode);
-  EXPECT_EQ(actual.disk.bytes_per_sector, expected.disk.bytes_per_sector);
-  EXPECT_EQ(actual.disk.sectors_per_cluster, expected.disk.sectors_per_cluster);
-  EXPECT_EQ(actual.disk.free_clusters, expected.disk.free_clusters);
-  EXPECT_EQ(actual.disk.total_clusters, expected.disk.total_clusters);
-  EXPECT_EQ(actual.date.year, expected.date.year);
-  EXPECT_EQ(actual.date.month, expected.date.month);
-  EXPECT_EQ(actual.date.day, expected.date.day);
-}
-
 Machine parsed(const std::string& text) {
   const ProfileResult result = parse_profile(text, TODAY);
   EXPECT_TRUE(result.machine.has_value()) << result.fault.line << ": " << result.fault.message;
@@ -57,7 +35,7 @@ TEST(ProfileParser, TheWorkedExampleFileReadsAsTheTestSuitesMachine) {
   const ProfileResult result =
       load_profile(testing::source_path("machines/worked-example.ini"), TODAY);
   ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
-  expect_same_machine(*result.machine, testing::worked_example_machine());
+  testing::expect_same_machine(*result.machine, testing::worked_example_machine());
 }
 
 TEST(ProfileParser, AcceptsCommentsBlankLinesSpacingAndLineEnds) {
@@ -66,7 +44,7 @@ TEST(ProfileParser, AcceptsCommentsBlankLinesSpacingAndLineEnds) {
     text += c == '\n' ? std::string("   # trailing comment\r\n") : std::string(1, c);
   }
   text += "\t# no line end after the last line";
-  expect_same_machine(parsed(text), testing::worked_example_machine());
+  testing::expect_same_machine(parsed(text), testing::worked_example_machine());
 
   Machine machine = parsed(testing::profile_with_line("cpu", "\tcpu=80386  "));
   EXPECT_EQ(machine.cpu, Cpu::i80386);

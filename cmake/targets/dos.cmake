@@ -24,6 +24,7 @@ file(GLOB ORV_DOS_PLATFORM_SOURCES CONFIGURE_DEPENDS ${ORV_DOS_PLATFORM}/*.cpp)
 list(REMOVE_ITEM ORV_DOS_PLATFORM_SOURCES ${ORV_DOS_PLATFORM}/main.cpp)
 orv_dos_objects(orv_dos_start ${ORV_DOS_PLATFORM}/start.S)
 orv_dos_objects(orv_dos_platform ${ORV_DOS_PLATFORM_SOURCES})
+target_include_directories(orv_dos_platform PRIVATE ${CMAKE_BINARY_DIR}/generated)
 orv_dos_objects(orv_dos_report ${ORV_DOS_PLATFORM}/main.cpp)
 
 # Links the objects of the given object libraries, in this order, into NAME.elf (kept for

@@ -10,7 +10,8 @@ set(ORV_UNIT_TESTS
   color_bars configuration console date_line frame host_fixtures host_rules host_screen
   monitor_look number_forms picture printable probes profile_keys profile_parser profile_writer
   report_screen single
-  terminal_capabilities terminal_encoder weekday)
+  terminal_capabilities terminal_encoder weekday
+  dos_switches machine_capture)
 set(ORV_E2E_TESTS command_line describe_round_trip host_end_to_end message_terminal
   output_targets profile_errors profile_memory program_picture screen_image terminal_pty)
 
@@ -50,6 +51,8 @@ function(orv_test_program target label)
 endfunction()
 
 orv_test_program(orv_unit_tests unit ${ORV_UNIT_TESTS})
+# The DOS command line's switches are plain code, so they are tested here as well.
+target_sources(orv_unit_tests PRIVATE src/platform/dos/switches.cpp)
 orv_test_program(orv_e2e_tests e2e ${ORV_E2E_TESTS})
 add_dependencies(orv_e2e_tests orvandelmuir)
 

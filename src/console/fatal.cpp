@@ -1,6 +1,7 @@
 #include "console/fatal.h"
 
 #include "console/text.h"
+#include "console/text_digits.h"
 #include "platform/platform.h"
 
 namespace orv {
@@ -22,10 +23,8 @@ Text error_message(FatalError error) {
 }
 
 Text hex_word(std::uint16_t value) {
-  constexpr const char* DIGITS = "0123456789ABCDEF";
   Text text;
-  for (int shift = 12; shift >= 0; shift -= 4) text.append(DIGITS[(value >> shift) & 15]);
-  return text;
+  return append_hex(text, value, 4);
 }
 
 }  // namespace

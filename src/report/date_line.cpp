@@ -4,6 +4,7 @@
 
 #include "console/fatal.h"
 #include "console/single.h"
+#include "console/text_digits.h"
 #include "platform/platform.h"
 #include "probes/weekday.h"
 
@@ -60,22 +61,16 @@ const Text& month_name(Single month) {
   raise_fatal(FatalError::case_else_expected);
 }
 
-void append_digits(Text& text, unsigned value, int digits) {
-  unsigned place = 1;
-  for (int i = 1; i < digits; ++i) place *= 10;
-  for (; place > 0; place /= 10) text.append(static_cast<char>('0' + value / place % 10));
-}
-
 }  // namespace
 
 Text current_date_text() {
   const platform::DosDate today = platform::dos_get_date();
   Text text;
-  append_digits(text, today.month, 2);
+  append_decimal(text, today.month, 2);
   text.append('-');
-  append_digits(text, today.day, 2);
+  append_decimal(text, today.day, 2);
   text.append('-');
-  append_digits(text, today.year, 4);
+  append_decimal(text, today.year, 4);
   return text;
 }
 

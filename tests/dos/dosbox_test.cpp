@@ -14,7 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/pc.h"
+#include "profile/keys.h"
+#include "profile/loader.h"
+#include "profile/words.h"
+#include "program_facts.h"
 #include "report/run_report.h"
+#include "support/same_machine.h"
 #include "support/screen_golden.h"
 #include "support/test_machine.h"
 
@@ -28,21 +34,39 @@ std::string file_contents(const std::string& path) {
   return contents.str();
 }
 
-struct DosboxRun {
-  std::map<std::string, std::string> facts;
-  std::string screen_bytes;  // 4000 bytes as ORVFACTS.COM read the text buffer
-  std::string saved_image;   // what ORVANDEL.COM saved through ORVANDELMUIR_SCREEN
-  std::string standard_output;
-  double seconds = 0;
+// The "key value" lines that ORVFACTS.COM noted.
+struct Facts {
+  std::map<std::string, std::string> values;
 
   long number(const std::string& key) const {
-    const auto found = facts.find(key);
-    if (found == facts.end()) {
+    const auto found = values.find(key);
+    if (found == values.end()) {
       ADD_FAILURE() << "ORVFACTS.COM did not note " << key;
       return -1;
     }
     return std::stol(found->second);
   }
+};
+
+Facts read_facts(const std::string& path) {
+  Facts facts;
+  std::istringstream lines(file_contents(path));
+  std::string key;
+  std::string value;
+  while (lines >> key >> value) facts.values[key] = value;
+  return facts;
+}
+
+struct DosboxRun {
+  std::string work_dir;
+  Facts facts;
+  std::string screen_bytes;  // 4000 bytes as ORVFACTS.COM read the text buffer
+  std::string saved_image;   // what ORVANDEL.COM saved through ORVANDELMUIR_SCREEN
+  std::string standard_output;
+  double seconds = 0;
+
+  long number(const std::string& key) const { return facts.number(key); }
+  std::string file(const std::string& name) const { return file_contents(work_dir + "/" + name); }
 };
 
 // Runs the DOS command line under DOSBox in a folder of its own and collects what the
@@ -58,6 +82,7 @@ DosboxRun run_dosbox(const std::string& name, const std::string& machine,
   }
   const std::string shell = quoted.str();
   DosboxRun run;
+  run.work_dir = work_dir;
   const auto start = std::chrono::steady_clock::now();
   const int status = std::system(shell.c_str());
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -65,10 +90,7 @@ DosboxRun run_dosbox(const std::string& name, const std::string& machine,
             << "): " << run.seconds << " s\n";
   EXPECT_EQ(status, 0) << shell << "\nsee " << work_dir << "/dosbox.log";
 
-  std::istringstream lines(file_contents(work_dir + "/FACTS.TXT"));
-  std::string key;
-  std::string value;
-  while (lines >> key >> value) run.facts[key] = value;
+  run.facts = read_facts(work_dir + "/FACTS.TXT");
   run.screen_bytes = file_contents(work_dir + "/SCREEN.BIN");
   run.saved_image = file_contents(work_dir + "/ORV.BIN");
   run.standard_output = file_contents(work_dir + "/STDOUT.TXT");
@@ -76,23 +98,21 @@ DosboxRun run_dosbox(const std::string& name, const std::string& machine,
 }
 
 platform::Adapter adapter_named(const std::string& name) {
-  static const std::map<std::string, platform::Adapter> adapters = {
-      {"mda", platform::Adapter::mda}, {"cga", platform::Adapter::cga},
-      {"ega", platform::Adapter::ega}, {"ega-ecd", platform::Adapter::ega_ecd},
-      {"vga", platform::Adapter::vga}, {"mcga", platform::Adapter::mcga}};
-  const auto found = adapters.find(name);
-  EXPECT_NE(found, adapters.end()) << "adapter " << name;
-  return found != adapters.end() ? found->second : platform::Adapter::vga;
+  for (const auto& [word, adapter] : profile::ADAPTER_WORDS) {
+    if (name == word) return adapter;
+  }
+  ADD_FAILURE() << "adapter " << name;
+  return platform::Adapter::vga;
 }
 
 // The processor generation that the real instructions showed.
-simulated::Cpu cpu_of(const DosboxRun& run) {
-  if (run.number("cpu_pushed_sp_differs") != 0) {
-    return run.number("cpu_shift_by_32_sets_zero") != 0 ? simulated::Cpu::i8086
-                                                        : simulated::Cpu::i80186;
+simulated::Cpu cpu_of(const Facts& facts) {
+  if (facts.number("cpu_pushed_sp_differs") != 0) {
+    return facts.number("cpu_shift_by_32_sets_zero") != 0 ? simulated::Cpu::i8086
+                                                          : simulated::Cpu::i80186;
   }
-  return run.number("cpu_sgdt_sixth_byte") == 0xFF ? simulated::Cpu::i80286
-                                                   : simulated::Cpu::i80386;
+  return facts.number("cpu_sgdt_sixth_byte") == 0xFF ? simulated::Cpu::i80286
+                                                     : simulated::Cpu::i80386;
 }
 
 template <typename T>
@@ -100,32 +120,33 @@ T narrow(long value) {
   return static_cast<T>(value);
 }
 
-simulated::Machine machine_of(const DosboxRun& run) {
+simulated::Machine machine_of(const Facts& facts) {
   simulated::Machine machine;
-  machine.model_byte = narrow<std::uint8_t>(run.number("model_byte"));
-  machine.equipment_low = narrow<std::uint8_t>(run.number("equipment_low"));
-  machine.equipment_high = narrow<std::uint8_t>(run.number("equipment_high"));
-  machine.base_memory_kb =
-      narrow<std::uint16_t>(run.number("base_memory_high") * 256 + run.number("base_memory_low"));
-  machine.hard_disk_count = narrow<std::uint8_t>(run.number("hard_disk_count"));
-  machine.ega_info = narrow<std::uint8_t>(run.number("ega_info"));
-  machine.adapter = adapter_named(run.facts.count("adapter") ? run.facts.at("adapter") : "");
-  machine.start_mode = narrow<std::uint8_t>(run.number("start_mode"));
+  machine.model_byte = narrow<std::uint8_t>(facts.number("model_byte"));
+  machine.equipment_low = narrow<std::uint8_t>(facts.number("equipment_low"));
+  machine.equipment_high = narrow<std::uint8_t>(facts.number("equipment_high"));
+  machine.base_memory_kb = narrow<std::uint16_t>(facts.number("base_memory_high") * 256 +
+                                                 facts.number("base_memory_low"));
+  machine.hard_disk_count = narrow<std::uint8_t>(facts.number("hard_disk_count"));
+  machine.ega_info = narrow<std::uint8_t>(facts.number("ega_info"));
+  const auto adapter = facts.values.find("adapter");
+  machine.adapter = adapter_named(adapter != facts.values.end() ? adapter->second : "");
+  machine.start_mode = narrow<std::uint8_t>(facts.number("start_mode"));
   // Get Version: the major version in AL, the minor in AH.
-  const long version = run.number("dos_version_ax");
+  const long version = facts.number("dos_version_ax");
   machine.dos_version = {narrow<std::uint8_t>(version & 0xFF), narrow<std::uint8_t>(version >> 8)};
-  machine.extended_memory_kb = narrow<std::uint16_t>(run.number("extended_memory_kb"));
-  machine.cpu = cpu_of(run);
-  machine.protected_mode = (run.number("cpu_machine_status_word") & 1) != 0;
+  machine.extended_memory_kb = narrow<std::uint16_t>(facts.number("extended_memory_kb"));
+  machine.cpu = cpu_of(facts);
+  machine.protected_mode = (facts.number("cpu_machine_status_word") & 1) != 0;
   // Get Disk Free Space: sectors per cluster in AX, free clusters in BX, bytes per sector
   // in CX, all clusters in DX.
-  machine.disk = {.bytes_per_sector = narrow<std::uint16_t>(run.number("disk_free_cx")),
-                  .sectors_per_cluster = narrow<std::uint16_t>(run.number("disk_free_ax")),
-                  .free_clusters = narrow<std::uint16_t>(run.number("disk_free_bx")),
-                  .total_clusters = narrow<std::uint16_t>(run.number("disk_free_dx"))};
-  machine.date = {narrow<std::uint16_t>(run.number("date_year")),
-                  narrow<std::uint8_t>(run.number("date_month")),
-                  narrow<std::uint8_t>(run.number("date_day"))};
+  machine.disk = {.bytes_per_sector = narrow<std::uint16_t>(facts.number("disk_free_cx")),
+                  .sectors_per_cluster = narrow<std::uint16_t>(facts.number("disk_free_ax")),
+                  .free_clusters = narrow<std::uint16_t>(facts.number("disk_free_bx")),
+                  .total_clusters = narrow<std::uint16_t>(facts.number("disk_free_dx"))};
+  machine.date = {narrow<std::uint16_t>(facts.number("date_year")),
+                  narrow<std::uint8_t>(facts.number("date_month")),
+                  narrow<std::uint8_t>(facts.number("date_day"))};
   return machine;
 }
 
@@ -155,7 +176,7 @@ simulated::Screen dos_screen(const DosboxRun& run) {
 
 // The screen the core paints for the same machine on the simulated PC.
 simulated::Screen core_screen(const DosboxRun& run) {
-  testing::install_test_machine(machine_of(run));
+  testing::install_test_machine(machine_of(run.facts));
   simulated::mutable_screen().cursor_shape =
       narrow<std::uint16_t>(run.number("start_cursor_shape"));
   run_report();
@@ -172,16 +193,130 @@ void expect_clean_end(const DosboxRun& run, const simulated::Screen& expected) {
   EXPECT_EQ(run.number("after_date_day"), run.number("date_day"));
 }
 
+// ORVFACTS.COM's notes of one command, renamed so the next command's notes do not replace
+// them: NAME.TXT (the facts), NAME0.BIN and NAME1.BIN (the screen before and after).
+std::string keep_notes_as(const std::string& name) {
+  return "REN FACTS.TXT " + name + ".TXT\nREN START.BIN " + name + "0.BIN\nREN SCREEN.BIN " + name +
+         "1.BIN\n";
+}
+
+// What ORVFACTS.COM noted around the command whose notes were kept under the name.
+struct NotedCommand {
+  Facts facts;
+  simulated::Screen before;
+  simulated::Screen after;
+};
+
+NotedCommand noted_command(const DosboxRun& run, const std::string& name) {
+  NotedCommand noted{read_facts(run.work_dir + "/" + name + ".TXT"),
+                     screen_of_bytes(run.file(name + "0.BIN")),
+                     screen_of_bytes(run.file(name + "1.BIN"))};
+  noted.before.cursor_row = static_cast<int>(noted.facts.number("start_cursor_row"));
+  noted.before.cursor_column = static_cast<int>(noted.facts.number("start_cursor_column"));
+  noted.after.cursor_row = static_cast<int>(noted.facts.number("end_cursor_row"));
+  noted.after.cursor_column = static_cast<int>(noted.facts.number("end_cursor_column"));
+  return noted;
+}
+
+// The command set no video mode, selected no page, changed no cursor and no cell.
+void expect_display_untouched(const NotedCommand& noted) {
+  EXPECT_EQ(noted.facts.number("end_mode"), noted.facts.number("start_mode"));
+  EXPECT_EQ(noted.facts.number("end_page"), noted.facts.number("start_page"));
+  EXPECT_EQ(noted.facts.number("end_cursor_shape"), noted.facts.number("start_cursor_shape"));
+  EXPECT_TRUE(testing::screens_match(noted.before, noted.after));
+}
+
+// The profile form that both programs write: "# " comment lines naming the capture, one
+// blank line, then every key in the written order as "key = value" in its value form;
+// every line ends in CR LF.
+void expect_profile_form(const std::string& text) {
+  const std::string hex = "0x[0-9A-F]{2}";
+  const std::string count = "(0|[1-9][0-9]*)";
+  const std::map<std::string, std::string> forms = {
+      {"model_byte", hex},
+      {"equipment_low", hex},
+      {"equipment_high", hex},
+      {"ega_info", hex},
+      {"adapter", "(mda|cga|ega|ega-ecd|vga|mcga)"},
+      {"dos_version", "[0-9]+\\.[0-9]{2}"},
+      {"cpu", "(8086|80186|80286|80386)"},
+      {"protected_mode", "(yes|no)"},
+      {"date", "[0-9]{4}-[0-9]{2}-[0-9]{2}"},
+  };
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    lines.push_back(text.substr(at, end - at));
+  }
+  ASSERT_EQ(at, text.size()) << "text after the last CR LF:\n" << text;
+  ASSERT_EQ(lines.size(), 3u + profile::PROFILE_KEY_COUNT) << text;
+  EXPECT_TRUE(
+      std::regex_match(lines[0], std::regex(std::string("# Captured by ORVANDEL\\.COM ") +
+                                            PROGRAM_VERSION + " under DOS [0-9]+\\.[0-9]{2}\\.")))
+      << lines[0];
+  EXPECT_EQ(lines[1].substr(0, 2), "# ");
+  EXPECT_EQ(lines[2], "");
+  for (int key = 0; key < profile::PROFILE_KEY_COUNT; ++key) {
+    const std::string name = profile::PROFILE_KEYS[key];
+    const auto form = forms.find(name);
+    const std::string value = form != forms.end() ? form->second : count;
+    EXPECT_TRUE(std::regex_match(lines[3 + key], std::regex(name + " = " + value)))
+        << lines[3 + key];
+  }
+}
+
+simulated::Machine loaded_profile(const std::string& path) {
+  const profile::ProfileResult result = profile::load_profile(path, {});
+  EXPECT_TRUE(result.machine) << profile::fault_report(path, result.fault);
+  return result.machine.value_or(simulated::Machine{});
+}
+
+// A captured profile describes the machine that ORVFACTS.COM noted just before or after
+// the capture (the BIOS is asked for extended memory only on an AT). Answers the capture,
+// on the noted date should midnight have passed between the two.
+simulated::Machine expect_describes(simulated::Machine captured, const Facts& facts) {
+  simulated::Machine noted = machine_of(facts);
+  if (noted.model_byte != pc::MODEL_AT) noted.extended_memory_kb = 0;
+  const auto same_day = [](const platform::CalendarDate& a, const platform::CalendarDate& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+  };
+  if (!same_day(captured.date, noted.date)) {
+    std::cout << "midnight passed between the capture and the noted facts\n";
+    captured.date = noted.date;
+  }
+  testing::expect_same_machine(captured, noted);
+  return captured;
+}
+
+// The report of the captured profile on the simulated PC is the DOS screen, cell by cell.
+void expect_capture_replays(const DosboxRun& run, const simulated::Machine& captured) {
+  testing::install_test_machine(expect_describes(captured, run.facts));
+  run_report();
+  EXPECT_TRUE(testing::screens_match(simulated::screen(), dos_screen(run)));
+}
+
 class DosboxMachine : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(DosboxMachine, PaintsTheCoreScreenForTheFactsDosboxReports) {
-  const DosboxRun run = run_dosbox(GetParam(), GetParam(), "386");
+// One run per machine: ORVANDEL /D > M.INI, then the report.
+TEST_P(DosboxMachine, PaintsTheCoreScreenAndItsCaptureReplaysIt) {
+  const DosboxRun run = run_dosbox(
+      GetParam(), GetParam(), "386",
+      "ORVFACTS.COM ORVANDEL.COM /D > M.INI\n" + keep_notes_as("CAPTURE") + "ORVFACTS.COM");
   EXPECT_EQ(run.number("dos_version_ax"), 0x0005) << "DOSBox answers DOS 5.00";
   const simulated::Screen expected = core_screen(run);
   EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
   expect_clean_end(run, expected);
   EXPECT_EQ(run.saved_image, run.screen_bytes)
       << "ORVANDELMUIR_SCREEN image differs from the screen";
+
+  SCOPED_TRACE("ORVANDEL /D > M.INI");
+  const NotedCommand capture = noted_command(run, "CAPTURE");
+  EXPECT_EQ(capture.facts.number("exit_status"), 0);
+  expect_display_untouched(capture);
+  const std::string profile_text = run.file("M.INI");
+  expect_profile_form(profile_text);
+  std::cout << "M.INI of " << GetParam() << ":\n" << profile_text;
+  expect_capture_replays(run, loaded_profile(run.work_dir + "/M.INI"));
 }
 
 INSTANTIATE_TEST_SUITE_P(MachineTypes, DosboxMachine,
@@ -197,14 +332,18 @@ class DosboxStartMode : public ::testing::TestWithParam<StartCase> {};
 
 // A start mode that the set-up must switch away from is set again at the end, which
 // blanks the report: at the console the report stays until a key is pressed, and the
-// saved image holds it as it stood; with input redirected no key is awaited.
+// saved image holds it as it stood; with input redirected no key is awaited. A capture in
+// that mode before the console run leaves the display alone and replays the run.
 TEST_P(DosboxStartMode, ReportStaysUntilAKeyThenTheStartModeIsSetAgain) {
   const StartCase start = GetParam();
   for (const bool console : {true, false}) {
     const std::string command = std::string("ORVFACTS.COM ORVANDEL.COM K M") + start.mode;
-    const DosboxRun run = run_dosbox(std::string("mode_") + start.mode + "_" + start.machine +
-                                         (console ? "_console" : "_no_input"),
-                                     start.machine, "386", console ? command : command + " < NUL");
+    const std::string capture = std::string("ORVFACTS.COM ORVANDEL.COM M") + start.mode +
+                                " /D > M.INI\n" + keep_notes_as("CAPTURE");
+    const DosboxRun run =
+        run_dosbox(std::string("mode_") + start.mode + "_" + start.machine +
+                       (console ? "_console" : "_no_input"),
+                   start.machine, "386", console ? capture + command : command + " < NUL");
     EXPECT_EQ(std::to_string(run.number("start_mode")), start.mode);
     const simulated::Screen expected = core_screen(run);
     EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
@@ -216,6 +355,11 @@ TEST_P(DosboxStartMode, ReportStaysUntilAKeyThenTheStartModeIsSetAgain) {
     image.cursor_column = 1;
     EXPECT_TRUE(testing::screens_match(simulated::report_screen(), image))
         << "the saved image is not the report";
+    if (console) {
+      SCOPED_TRACE("ORVANDEL /D > M.INI");
+      expect_display_untouched(noted_command(run, "CAPTURE"));
+      expect_capture_replays(run, loaded_profile(run.work_dir + "/M.INI"));
+    }
   }
 }
 
@@ -231,7 +375,7 @@ class DosboxCpu : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DosboxCpu, RealModeProcessorIsThe386Class) {
   const DosboxRun run = run_dosbox(std::string("cpu_") + GetParam(), "svga_s3", GetParam());
-  EXPECT_EQ(cpu_of(run), simulated::Cpu::i80386);
+  EXPECT_EQ(cpu_of(run.facts), simulated::Cpu::i80386);
   EXPECT_EQ(run.number("cpu_machine_status_word") & 1, 0) << "protection enabled";
   EXPECT_TRUE(testing::screens_match(core_screen(run), dos_screen(run)));
 }
@@ -286,6 +430,58 @@ TEST(DosboxFatalStop, OnTheConsoleAsksForOneKeyAndTakesIt) {
   EXPECT_EQ(run.number("keys_waiting"), 0) << "the key press was not taken";
   EXPECT_EQ(run.number("exit_status"), 5);
   EXPECT_EQ(run.number("end_cursor_shape"), run.number("start_cursor_shape"));
+}
+
+// Every line ends in CR LF and the text ends with one.
+bool has_dos_line_ends(const std::string& text) {
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+    if (at == 0 || text[at - 1] != '\r') return false;
+  }
+  return text.size() >= 2 && text.substr(text.size() - 2) == "\r\n";
+}
+
+// One run for the switches: /? and /d with their output redirected, then a bad switch in a
+// freshly set mode 3 (a blank screen), whose message goes to standard error, the console.
+TEST(DosboxSwitches, AnswerWithoutPaintingTheReport) {
+  const DosboxRun run =
+      run_dosbox("switches", "svga_s3", "386",
+                 "ORVFACTS.COM ORVANDEL.COM /? > USAGE.TXT\n" + keep_notes_as("HELP") +
+                     "ORVFACTS.COM ORVANDEL.COM /d > LOWER.INI\n" + keep_notes_as("LOWER") +
+                     "ORVFACTS.COM ORVANDEL.COM M3 /X > BAD.TXT");
+  EXPECT_EQ(run.file("ORV.BIN"), "") << "a screen image was saved, so a report ran";
+  {
+    SCOPED_TRACE("ORVANDEL /?");
+    const NotedCommand usage = noted_command(run, "HELP");
+    EXPECT_EQ(usage.facts.number("exit_status"), 0);
+    expect_display_untouched(usage);
+    const std::string text = run.file("USAGE.TXT");
+    EXPECT_NE(text.find("ORVANDEL [/D]"), std::string::npos) << text;
+    EXPECT_NE(text.find("/?"), std::string::npos) << text;
+    EXPECT_TRUE(has_dos_line_ends(text)) << text;
+  }
+  {
+    SCOPED_TRACE("ORVANDEL /d");
+    const NotedCommand lower = noted_command(run, "LOWER");
+    EXPECT_EQ(lower.facts.number("exit_status"), 0);
+    expect_display_untouched(lower);
+    expect_profile_form(run.file("LOWER.INI"));
+    expect_describes(loaded_profile(run.work_dir + "/LOWER.INI"), lower.facts);
+  }
+  SCOPED_TRACE("ORVANDEL /X");
+  EXPECT_EQ(run.number("exit_status"), 2);
+  EXPECT_EQ(run.number("end_mode"), 3);
+  EXPECT_EQ(run.standard_output, "");
+  EXPECT_EQ(run.file("BAD.TXT"), "") << "standard output holds the message";
+  simulated::Screen expected;
+  for (const auto& [row, line] : {std::pair{1, std::string("orvandel: unknown switch /X")},
+                                  std::pair{2, std::string("Try 'ORVANDEL /?'.")}}) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      expected.cells[row - 1][i].glyph = static_cast<std::uint8_t>(line[i]);
+    }
+  }
+  expected.cursor_row = 3;
+  expected.cursor_column = 1;
+  EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
 }
 
 }  // namespace

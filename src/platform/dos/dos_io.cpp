@@ -51,13 +51,22 @@ bool copy_value(std::uint16_t segment, std::uint16_t at, char* value, int capaci
 
 }  // namespace
 
-void write_handle(std::uint16_t handle, const char* bytes, std::uint16_t count) {
+const char* write_handle(std::uint16_t handle, const char* bytes, std::uint16_t count) {
   Registers r;
   r.ax = 0x4000;
   r.bx = handle;
   r.cx = count;
   r.dx = address_of(bytes);
-  dos_call(r);
+  r = dos_call(r);
+  if (!r.carry) return r.ax == count ? nullptr : "disk full";
+  switch (r.ax) {
+    case 0x05:
+      return "access denied";
+    case 0x06:
+      return "invalid handle";
+    default:
+      return "refused by DOS";
+  }
 }
 
 void write_text(const char* text) {

@@ -7,8 +7,11 @@ namespace orv::dos {
 
 constexpr std::uint16_t STANDARD_INPUT = 0;
 constexpr std::uint16_t STANDARD_OUTPUT = 1;
+constexpr std::uint16_t STANDARD_ERROR = 2;
 
-void write_handle(std::uint16_t handle, const char* bytes, std::uint16_t count);
+// Writes the bytes through the handle. Answers nullptr when DOS took them all, else the
+// cause as a short text for a message ("disk full" for a short write).
+const char* write_handle(std::uint16_t handle, const char* bytes, std::uint16_t count);
 void write_text(const char* text);  // a zero-ended text to standard output
 
 // Creates (or truncates) the file and writes the bytes; false when DOS refuses either.

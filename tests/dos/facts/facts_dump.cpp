@@ -2,11 +2,12 @@
 // ORVANDEL.COM will report (BIOS data area, model byte, DOS and BIOS answers, processor
 // behaviour, date, adapter, display state at start), runs ORVANDEL.COM, then notes the
 // text screen, the cursor and the date it left. FACTS.TXT gets "key value" lines,
-// SCREEN.BIN the 80 x 25 cells (character, attribute).
+// START.BIN and SCREEN.BIN the 80 x 25 cells (character, attribute) before and after.
 //
-// Command line: [PROGRAM [K] [Mn]]. PROGRAM is run in place of ORVANDEL.COM; with K one
-// key press (Enter) is put in the keyboard buffer first, for a program that awaits a key;
-// with Mn the BIOS video mode n (0 to 9) is set before anything is noted.
+// Command line: [PROGRAM [K] [Mn] [/S ...]]. PROGRAM is run in place of ORVANDEL.COM; with
+// K one key press (Enter) is put in the keyboard buffer first, for a program that awaits a
+// key; with Mn the BIOS video mode n (0 to 9) is set before anything is noted; the words
+// that start with / are the program's command line.
 
 #include <cstdint>
 
@@ -15,6 +16,7 @@
 #include "platform/dos/video.h"
 #include "platform/pc.h"
 #include "platform/platform.h"
+#include "profile/words.h"
 #include "run_program.h"
 
 namespace {
@@ -64,12 +66,14 @@ class FactsText {
 };
 
 FactsText facts;
-std::uint8_t screen_cells[25 * 80 * 2];
+std::uint8_t start_cells[25 * 80 * 2];
+std::uint8_t end_cells[25 * 80 * 2];
 
 struct CommandLine {
   char program[64] = "ORVANDEL.COM";
   bool press_key = false;
-  int start_mode = -1;  // -1: the mode DOS is in
+  int start_mode = -1;                 // -1: the mode DOS is in
+  char program_tail[128] = {0, '\r'};  // a length byte, the text, a CR
 };
 
 // The command tail at PSP:80h: a length byte, then the text.
@@ -81,8 +85,20 @@ char tail(int index) {
       dos::far_peek(dos::program_segment(), static_cast<std::uint16_t>(0x81 + index)));
 }
 
+// Appends " WORD" to the program's command tail, as long as it fits.
+void pass_on(CommandLine& line, int start, int end) {
+  int length = line.program_tail[0];
+  if (length + 1 + (end - start) > 126) return;
+  line.program_tail[1 + length++] = ' ';
+  for (int i = start; i < end; ++i) line.program_tail[1 + length++] = tail(i);
+  line.program_tail[1 + length] = '\r';
+  line.program_tail[0] = static_cast<char>(length);
+}
+
 void note_word(CommandLine& line, int word, int start, int end) {
-  if (word == 0) {
+  if (tail(start) == '/') {
+    pass_on(line, start, end);
+  } else if (word == 0) {
     const int length = end - start < 63 ? end - start : 63;
     for (int i = 0; i < length; ++i) line.program[i] = tail(start + i);
     line.program[length] = '\0';
@@ -122,24 +138,6 @@ bool keys_waiting() {
   bool none;
   asm volatile("int $0x16" : "+a"(r.ax), "=@ccz"(none) : : "memory");
   return !none;
-}
-
-const char* adapter_name(platform::Adapter adapter) {
-  switch (adapter) {
-    case platform::Adapter::mda:
-      return "mda";
-    case platform::Adapter::cga:
-      return "cga";
-    case platform::Adapter::ega:
-      return "ega";
-    case platform::Adapter::ega_ecd:
-      return "ega-ecd";
-    case platform::Adapter::vga:
-      return "vga";
-    case platform::Adapter::mcga:
-      return "mcga";
-  }
-  return "unknown";
 }
 
 void note_memory_facts() {
@@ -191,18 +189,18 @@ void note_display(const char* page_key, const char* shape_key) {
   facts.add(shape_key, state.cursor_shape);
 }
 
-void note_screen() {
+void note_screen(std::uint8_t* cells, const char* row_key, const char* column_key) {
   int at = 0;
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
       const dos::CellBytes cell = dos::read_cell(row, column);
-      screen_cells[at++] = cell.glyph;
-      screen_cells[at++] = cell.attribute;
+      cells[at++] = cell.glyph;
+      cells[at++] = cell.attribute;
     }
   }
   const dos::CursorPlace cursor = dos::read_cursor();
-  facts.add("end_cursor_row", cursor.row);
-  facts.add("end_cursor_column", cursor.column);
+  facts.add(row_key, cursor.row);
+  facts.add(column_key, cursor.column);
 }
 
 }  // namespace
@@ -210,23 +208,26 @@ void note_screen() {
 extern "C" [[noreturn]] void dos_main() {
   const CommandLine line = read_command_line();
   if (line.start_mode >= 0) platform::video_set_mode(static_cast<std::uint8_t>(line.start_mode));
-  facts.add("adapter", adapter_name(platform::video_adapter()));
+  // The words are literals, so each view ends in a zero.
+  facts.add("adapter", profile::word_for(platform::video_adapter(), profile::ADAPTER_WORDS).data());
   note_display("start_page", "start_cursor_shape");
   note_memory_facts();
   note_service_facts();
   note_processor_facts();
   note_date("date_year", "date_month", "date_day");
+  note_screen(start_cells, "start_cursor_row", "start_cursor_column");
 
   if (line.press_key) press_enter();
-  const int status = dos::run_program(line.program);
+  const int status = dos::run_program(line.program, line.program_tail);
   facts.add("keys_waiting", keys_waiting());
 
-  note_screen();
+  note_screen(end_cells, "end_cursor_row", "end_cursor_column");
   facts.add("end_mode", platform::peek_byte(pc::LOW_MEMORY_SEGMENT, pc::VIDEO_MODE));
   note_display("end_page", "end_cursor_shape");
   note_date("after_date_year", "after_date_month", "after_date_day");
   facts.add("exit_status", status);
-  const bool written = dos::write_file("SCREEN.BIN", screen_cells, sizeof screen_cells) &&
+  const bool written = dos::write_file("START.BIN", start_cells, sizeof start_cells) &&
+                       dos::write_file("SCREEN.BIN", end_cells, sizeof end_cells) &&
                        dos::write_file("FACTS.TXT", facts.data(), facts.length());
   dos::exit_program(written ? 0 : 1);
 }

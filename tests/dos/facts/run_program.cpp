@@ -20,8 +20,6 @@ struct [[gnu::packed]] ExecBlock {
   FarPointer second_fcb;
 };
 
-constexpr char EMPTY_TAIL[] = {0, '\r'};
-
 std::uint16_t address_of(const void* pointer) {
   return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(pointer));
 }
@@ -32,9 +30,9 @@ std::uint16_t kept_stack_pointer;
 
 }  // namespace
 
-int run_program(const char* path) {
+int run_program(const char* path, const char* command_tail) {
   const std::uint16_t segment = program_segment();
-  ExecBlock block{0, {address_of(EMPTY_TAIL), segment}, {0x5C, segment}, {0x6C, segment}};
+  ExecBlock block{0, {address_of(command_tail), segment}, {0x5C, segment}, {0x6C, segment}};
   std::uint16_t ax = 0x4B00;
   std::uint16_t bx = address_of(&block);
   std::uint16_t dx = address_of(path);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/simulated/machine.h"
+
+namespace orv {
+
+// The machine the core runs on as its profile describes it, each fact from the probe that
+// the report uses for it: the processor as the oldest member of the generation its class
+// names, the DOS version as the report shows it, the start mode as the mode the display is
+// in (nothing has set one), and extended memory as the report's probe answers: 0 but on
+// an AT.
+simulated::Machine capture_machine();
+
+}  // namespace orv
