@@ -2,13 +2,14 @@
 # Installs what the tests need, builds every target with Ninja and runs every test:
 # the unit and end-to-end tests under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then the checks that need a release build (the build's rules, DOS image, DOSBox runs,
-# fuzzing), then the benchmarks, which print their figures.
+# fuzzing, the install, the Debian package and the man pages), then the benchmarks, which
+# print their figures.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(git cmake make ninja-build g++ clang-format libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
           g++-multilib dosbox libvterm-dev tmux hyperfine time libpng-dev zlib1g-dev
-          console-setup-linux)
+          console-setup-linux man-db groff lintian)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
@@ -40,7 +41,8 @@ configure build/release -DCMAKE_BUILD_TYPE=Release -DORV_SANITIZE=OFF -DORV_TEST
 cmake --build build/release -j "$jobs"
 
 # Labels: unit (in-process) and e2e (the program run) here, the rest in the release tree:
-# build (the build's own rules), dos (the image and DOSBox), fuzz.
+# build (the build's own rules), dos (the image and DOSBox), fuzz, install (the installed
+# and packaged program, the man pages).
 ctest --test-dir build/sanitize -L 'unit|e2e' --no-tests=error --output-on-failure -j "$jobs"
 ctest --test-dir build/release -LE 'unit|e2e' --no-tests=error --output-on-failure -j "$jobs"
 

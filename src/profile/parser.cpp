@@ -280,10 +280,13 @@ class Reader {
     int count = 0;
     for (std::size_t i = 0; i < KEY_COUNT; ++i) {
       if (!KEYS[i].required || lines_[i] != 0) continue;
-      missing += (count++ == 0 ? "" : ", ") + std::string(KEYS[i].name);
+      if (count++ > 0) missing += ", ";
+      missing += KEYS[i].name;
     }
     if (count == 0) return std::nullopt;
-    return ProfileFault{0, (count == 1 ? "missing key " : "missing keys ") + missing};
+    std::string message = count == 1 ? "missing key " : "missing keys ";
+    message += missing;
+    return ProfileFault{0, message};
   }
 
   Machine machine_;

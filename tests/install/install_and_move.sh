@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix, moves the prefix elsewhere, and runs the program from
+# there: it must find its shipped profiles under the moved prefix, not in the source tree.
+#
+#   tests/install/install_and_move.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$(realpath "$1")
+source=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$work/first" >/dev/null
+mv "$work/first" "$work/moved"
+prefix=$work/moved
+program=$prefix/bin/orvandelmuir
+
+for file in bin/orvandelmuir share/man/man1/orvandelmuir.1.gz share/man/man5/orvandelmuir-profile.5.gz \
+            share/doc/orvandelmuir/README share/orvandelmuir/machines/ibm-pc-at.ini; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+if [ -f "$build/dos/ORVANDEL.COM" ]; then
+  cmp -s "$build/dos/ORVANDEL.COM" "$prefix/share/orvandelmuir/dos/ORVANDEL.COM" ||
+    fail "ORVANDEL.COM is not installed as built"
+fi
+[ ! -e "$prefix/share/lintian" ] || fail "the Debian package's own files are installed"
+[ "$(ls "$prefix/share/orvandelmuir/machines"/*.ini | wc -l)" -eq "$(ls "$source/machines"/*.ini | wc -l)" ] ||
+  fail "not every shipped profile is installed"
+
+# The shipped name paints what the source tree's profile paints.
+"$build/orvandelmuir" --machine "$source/machines/ibm-pc-at.ini" --screen "$work/expected.bin" >/dev/null
+(cd / && env -u ORVANDELMUIR_MACHINE "$program" --machine ibm-pc-at --screen "$work/installed.bin" >/dev/null)
+cmp -s "$work/expected.bin" "$work/installed.bin" || fail "--machine ibm-pc-at paints another screen"
+
+# Only the installed profiles are known: one taken away is neither listed nor found.
+rm "$prefix/share/orvandelmuir/machines/worked-example.ini"
+listing=$("$program" --list-machines)
+grep -q '^ibm-pc-at  *IBM Personal Computer AT' <<<"$listing" || fail "ibm-pc-at is not listed: $listing"
+! grep -q '^worked-example ' <<<"$listing" || fail "a profile of the source tree is listed"
+[ "$(wc -l <<<"$listing")" -eq "$(ls "$prefix/share/orvandelmuir/machines"/*.ini | wc -l)" ] ||
+  fail "--list-machines does not list the installed profiles one a line"
+status=0
+"$program" --machine worked-example >/dev/null 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] || fail "a removed profile's name gave status $status"
+grep -q "no shipped machine is named 'worked-example'" "$work/err" || fail "$(cat "$work/err")"
+echo "installed, moved and run from $prefix"
