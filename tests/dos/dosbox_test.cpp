@@ -69,15 +69,16 @@ struct DosboxRun {
   std::string file(const std::string& name) const { return file_contents(work_dir + "/" + name); }
 };
 
-// Runs the DOS command line under DOSBox in a folder of its own and collects what the
-// test programs left there.
+// Runs the DOS command line under DOSBox in a folder of its own, with ORVANDELMUIR_SCREEN
+// set to screen_image, and collects what the test programs left there.
 DosboxRun run_dosbox(const std::string& name, const std::string& machine,
-                     const std::string& cputype, const std::string& command = "ORVFACTS.COM") {
+                     const std::string& cputype, const std::string& command = "ORVFACTS.COM",
+                     const std::string& screen_image = "C:\\ORV.BIN") {
   const std::string dos_dir = ORV_DOS_DIR;
   const std::string work_dir = dos_dir + "/dosbox/" + name;
   std::ostringstream quoted;
   for (const std::string& word :
-       {std::string(ORV_DOSBOX_RUN), dos_dir, work_dir, machine, cputype, command}) {
+       {std::string(ORV_DOSBOX_RUN), dos_dir, work_dir, machine, cputype, command, screen_image}) {
     quoted << '\'' << word << "' ";
   }
   const std::string shell = quoted.str();
@@ -383,6 +384,45 @@ TEST_P(DosboxCpu, RealModeProcessorIsThe386Class) {
 INSTANTIATE_TEST_SUITE_P(CpuTypes, DosboxCpu,
                          ::testing::Values("386", "386_slow", "486_slow", "pentium_slow",
                                            "386_prefetch"));
+
+struct ImageFault {
+  const char* name;
+  std::string screen_image;  // the value of ORVANDELMUIR_SCREEN
+  const char* message;
+};
+
+// A screen image that cannot be written is one line on row 24, below the report, which
+// keeps rows 1 to 23 as painted; the run ends with status 1.
+TEST(DosboxScreenImage, FaultIsReportedBelowTheReport) {
+  const ImageFault faults[] = {
+      {"missing_drive", "Q:\\ORV.BIN",
+       "orvandel: cannot write the screen image Q:\\ORV.BIN: path not found"},
+      {"missing_folder", "C:\\NOWHERE\\ORV.BIN",
+       "orvandel: cannot write the screen image C:\\NOWHERE\\ORV.BIN: path not found"},
+      {"value_too_long", "C:\\" + std::string(130, 'A'),
+       "orvandel: ORVANDELMUIR_SCREEN is longer than 127 characters"},
+  };
+  for (const ImageFault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    const DosboxRun run = run_dosbox(std::string("image_") + fault.name, "svga_s3", "386",
+                                     "ORVFACTS.COM", fault.screen_image);
+    EXPECT_EQ(run.number("exit_status"), 1);
+    const simulated::Screen shown = dos_screen(run);
+    simulated::Screen expected = core_screen(run);
+    for (int row = 24; row <= simulated::SCREEN_ROWS; ++row) {  // the rows for messages
+      for (int column = 1; column <= simulated::SCREEN_COLUMNS; ++column) {
+        expected.cells[row - 1][column - 1] = shown.cells[row - 1][column - 1];
+      }
+    }
+    expected.cursor_row = shown.cursor_row;
+    expected.cursor_column = shown.cursor_column;
+    EXPECT_TRUE(testing::screens_match(expected, shown)) << "rows 1 to 23 changed";
+    std::string row_24 = testing::row_text(shown, 24);
+    row_24.erase(row_24.find_last_not_of(' ') + 1);
+    EXPECT_EQ(row_24, fault.message);
+    EXPECT_EQ(run.saved_image, "") << "an image was written";
+  }
+}
 
 // The rows of the screen as text, code page 437 bytes, trailing blanks kept.
 std::string screen_text(const DosboxRun& run) {

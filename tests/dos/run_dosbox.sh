@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs ORVFACTS.COM (which runs ORVANDEL.COM) once under DOSBox, headless.
-# Usage: run_dosbox.sh DOS_DIR WORK_DIR MACHINE CPUTYPE [COMMAND]
-# COMMAND is the DOS command line to run, ORVFACTS.COM unless given.
+# Usage: run_dosbox.sh DOS_DIR WORK_DIR MACHINE CPUTYPE [COMMAND [SCREEN_IMAGE]]
+# COMMAND is the DOS command line to run, ORVFACTS.COM unless given; SCREEN_IMAGE the
+# value of ORVANDELMUIR_SCREEN, C:\ORV.BIN unless given.
 # DOS_DIR holds the two programs; WORK_DIR becomes drive C: and receives FACTS.TXT,
 # SCREEN.BIN (the screen ORVFACTS.COM read back) and ORV.BIN (the screen image that
 # ORVANDEL.COM saved itself), and dosbox.conf and dosbox.log.
@@ -39,7 +40,7 @@ mpu401=none
 @echo off
 mount c "$work_dir"
 c:
-set ORVANDELMUIR_SCREEN=C:\\ORV.BIN
+set ORVANDELMUIR_SCREEN=${6:-C:\\ORV.BIN}
 $command
 exit
 CONF

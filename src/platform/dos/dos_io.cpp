@@ -39,14 +39,14 @@ std::uint16_t next_entry(std::uint16_t segment, std::uint16_t at) {
   return static_cast<std::uint16_t>(at + 1);
 }
 
-bool copy_value(std::uint16_t segment, std::uint16_t at, char* value, int capacity) {
+Lookup copy_value(std::uint16_t segment, std::uint16_t at, char* value, int capacity) {
   int length = 0;
   for (; far_peek(segment, at) != 0; ++at) {
-    if (length + 1 >= capacity) return false;
+    if (length + 1 >= capacity) return Lookup::too_long;
     value[length++] = static_cast<char>(far_peek(segment, at));
   }
   value[length] = '\0';
-  return true;
+  return Lookup::found;
 }
 
 }  // namespace
@@ -75,12 +75,12 @@ void write_text(const char* text) {
   write_handle(STANDARD_OUTPUT, text, count);
 }
 
-bool write_file(const char* path, const void* bytes, std::uint16_t count) {
+std::uint16_t write_file(const char* path, const void* bytes, std::uint16_t count) {
   Registers r;
   r.ax = 0x3C00;
   r.dx = address_of(path);
   r = dos_call(r);
-  if (r.carry) return false;
+  if (r.carry) return r.ax;
   const std::uint16_t handle = r.ax;
   r = Registers{};
   r.ax = 0x4000;
@@ -88,11 +88,36 @@ bool write_file(const char* path, const void* bytes, std::uint16_t count) {
   r.cx = count;
   r.dx = address_of(bytes);
   r = dos_call(r);
-  const bool written = !r.carry && r.ax == count;
+  std::uint16_t error = r.carry ? r.ax : (r.ax != count ? DISK_FULL : 0);
   r = Registers{};
   r.ax = 0x3E00;
   r.bx = handle;
-  return !dos_call(r).carry && written;
+  r = dos_call(r);
+  if (error == 0 && r.carry) error = r.ax;
+  return error;
+}
+
+const char* dos_error_text(std::uint16_t code) {
+  switch (code) {
+    case 0x02:
+      return "file not found";
+    case 0x03:
+      return "path not found";
+    case 0x04:
+      return "too many open files";
+    case 0x05:
+      return "access denied";
+    case 0x0F:
+      return "invalid drive";
+    case 0x13:
+      return "disk write-protected";
+    case 0x15:
+      return "drive not ready";
+    case DISK_FULL:
+      return "disk full";
+    default:
+      return "DOS error";
+  }
 }
 
 bool is_console_input(std::uint16_t handle) {
@@ -102,14 +127,14 @@ bool is_console_output(std::uint16_t handle) {
   return device_bits_set(handle, CONSOLE_OUTPUT);
 }
 
-bool environment_value(const char* name, char* value, int capacity) {
+Lookup environment_value(const char* name, char* value, int capacity) {
   const std::uint16_t segment = far_peek_word(program_segment(), PSP_ENVIRONMENT);
-  if (segment == 0) return false;
+  if (segment == 0) return Lookup::absent;
   for (std::uint16_t at = 0; far_peek(segment, at) != 0; at = next_entry(segment, at)) {
     const std::uint16_t start = value_start(segment, at, name);
     if (start != 0) return copy_value(segment, start, value, capacity);
   }
-  return false;
+  return Lookup::absent;
 }
 
 [[noreturn]] void exit_program(std::uint8_t status) {

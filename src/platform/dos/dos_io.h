@@ -14,16 +14,25 @@ constexpr std::uint16_t STANDARD_ERROR = 2;
 const char* write_handle(std::uint16_t handle, const char* bytes, std::uint16_t count);
 void write_text(const char* text);  // a zero-ended text to standard output
 
-// Creates (or truncates) the file and writes the bytes; false when DOS refuses either.
-bool write_file(const char* path, const void* bytes, std::uint16_t count);
+// The extended error DOS gives for a full disk; a write that stops short means the same.
+constexpr std::uint16_t DISK_FULL = 0x27;
+
+// Creates (or truncates) the file and writes the bytes: 0 when all were written, otherwise
+// the DOS error code of the call that failed.
+std::uint16_t write_file(const char* path, const void* bytes, std::uint16_t count);
+
+// A DOS error code in words, for a message.
+const char* dos_error_text(std::uint16_t code);
 
 // Device information (IOCTL 4400h): is the handle the console, for input or output?
 bool is_console_input(std::uint16_t handle);
 bool is_console_output(std::uint16_t handle);
 
+enum class Lookup : std::uint8_t { absent, found, too_long };
+
 // The value of NAME in this program's environment (PSP:2Ch), copied zero-ended into
-// value; false when the name is not there or its value does not fit.
-bool environment_value(const char* name, char* value, int capacity);
+// value when it fits.
+Lookup environment_value(const char* name, char* value, int capacity);
 
 [[noreturn]] void exit_program(std::uint8_t status);
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/dos/dos_io.h"
+#include "platform/dos/message_line.h"
 #include "platform/dos/video.h"
 
 namespace orv::dos {
@@ -20,9 +21,12 @@ ImageState image_state = ImageState::not_saved;
 
 bool save_screen() {
   char path[PATH_CAPACITY];
-  if (!environment_value("ORVANDELMUIR_SCREEN", path, PATH_CAPACITY) || path[0] == '\0') {
-    return true;
+  const Lookup lookup = environment_value("ORVANDELMUIR_SCREEN", path, PATH_CAPACITY);
+  if (lookup == Lookup::too_long) {
+    write_message_line("orvandel: ORVANDELMUIR_SCREEN is longer than 127 characters");
+    return false;
   }
+  if (lookup == Lookup::absent || path[0] == '\0') return true;
   int at = 0;
   for (int row = 1; row <= ROWS; ++row) {
     for (int column = 1; column <= COLUMNS; ++column) {
@@ -31,10 +35,9 @@ bool save_screen() {
       image[at++] = cell.attribute;
     }
   }
-  if (write_file(path, image, sizeof image)) return true;
-  write_text("orvandel: cannot write the screen image ");
-  write_text(path);
-  write_text("\r\n");
+  const std::uint16_t error = write_file(path, image, sizeof image);
+  if (error == 0) return true;
+  write_message_line("orvandel: cannot write the screen image ", path, dos_error_text(error));
   return false;
 }
 

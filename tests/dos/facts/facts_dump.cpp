@@ -226,8 +226,8 @@ extern "C" [[noreturn]] void dos_main() {
   note_display("end_page", "end_cursor_shape");
   note_date("after_date_year", "after_date_month", "after_date_day");
   facts.add("exit_status", status);
-  const bool written = dos::write_file("START.BIN", start_cells, sizeof start_cells) &&
-                       dos::write_file("SCREEN.BIN", end_cells, sizeof end_cells) &&
-                       dos::write_file("FACTS.TXT", facts.data(), facts.length());
+  const bool written = dos::write_file("START.BIN", start_cells, sizeof start_cells) == 0 &&
+                       dos::write_file("SCREEN.BIN", end_cells, sizeof end_cells) == 0 &&
+                       dos::write_file("FACTS.TXT", facts.data(), facts.length()) == 0;
   dos::exit_program(written ? 0 : 1);
 }

@@ -1,0 +1,84 @@
+#include "platform/dos/message_line.h"
+
+#include <cstdint>
+
+#include "platform/dos/dos_io.h"
+
+namespace orv::dos {
+
+namespace {
+
+constexpr int LINE_WIDTH = 79;
+constexpr char CUT_MARK[] = "...";
+constexpr int CUT_MARK_LENGTH = sizeof CUT_MARK - 1;
+
+int length_of(const char* text) {
+  int length = 0;
+  while (text[length] != '\0') ++length;
+  return length;
+}
+
+bool is_control(char c) {
+  const auto byte = static_cast<std::uint8_t>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+// Characters the value takes once shown: \xNN for a control byte.
+int shown_length(const char* value) {
+  int length = 0;
+  for (; *value != '\0'; ++value) length += is_control(*value) ? 4 : 1;
+  return length;
+}
+
+class Line {
+ public:
+  void add(const char* text) {
+    while (*text != '\0' && length_ < LINE_WIDTH) text_[length_++] = *text++;
+  }
+
+  // The value shown, whole when it fits in limit characters, else cut with the mark.
+  void add_shown(const char* value, int limit) {
+    const bool whole = shown_length(value) <= limit;
+    const int end = length_ + (whole ? limit : limit - CUT_MARK_LENGTH);
+    for (; *value != '\0'; ++value) {
+      const bool control = is_control(*value);
+      if (length_ + (control ? 4 : 1) > end) break;
+      if (control) {
+        constexpr char HEX[] = "0123456789ABCDEF";
+        const auto byte = static_cast<std::uint8_t>(*value);
+        const char escaped[] = {'\\', 'x', HEX[byte >> 4], HEX[byte & 15], '\0'};
+        add(escaped);
+      } else {
+        text_[length_++] = *value;
+      }
+    }
+    if (!whole) add(CUT_MARK);
+  }
+
+  int room() const { return LINE_WIDTH - length_; }
+  const char* text() const { return text_; }
+  int length() const { return length_; }
+
+ private:
+  char text_[LINE_WIDTH] = {};
+  int length_ = 0;
+};
+
+}  // namespace
+
+void write_message_line(const char* text, const char* value, const char* cause) {
+  constexpr char SEPARATOR[] = ": ";
+  Line line;
+  line.add(text);
+  const int after = cause == nullptr ? 0 : (sizeof SEPARATOR - 1) + length_of(cause);
+  line.add_shown(value, line.room() - after);
+  if (cause != nullptr) {
+    line.add(SEPARATOR);
+    line.add(cause);
+  }
+  write_handle(STANDARD_ERROR, "\r\n", 2);
+  write_handle(STANDARD_ERROR, line.text(), static_cast<std::uint16_t>(line.length()));
+  write_handle(STANDARD_ERROR, "\r\n", 2);
+}
+
+}  // namespace orv::dos
