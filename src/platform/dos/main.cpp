@@ -38,16 +38,23 @@ dos::Switches command_switches() {
   return dos::read_switches(tail, length);
 }
 
-void write_error_line(const Text& line) {
-  const Text with_end = line + "\r\n";
-  dos::write_handle(dos::STANDARD_ERROR, with_end.data(),
-                    static_cast<std::uint16_t>(with_end.length()));
+void write_error(const char* text, std::uint16_t count) {
+  dos::write_handle(dos::STANDARD_ERROR, text, count);
+}
+void write_error(const char* text) {
+  std::uint16_t count = 0;
+  while (text[count] != '\0') ++count;
+  write_error(text, count);
 }
 
 // Ends with status 0 when the output was written whole, else names the cause first.
 [[noreturn]] void finish_output(const char* fault, const char* what) {
   if (fault == nullptr) dos::exit_program(0);
-  write_error_line(Text("orvandel: cannot write the ") + what + ": " + fault);
+  write_error("orvandel: cannot write the ");
+  write_error(what);
+  write_error(": ");
+  write_error(fault);
+  write_error("\r\n");
   dos::exit_program(1);
 }
 
@@ -61,8 +68,9 @@ extern "C" [[noreturn]] void dos_main() {
     case dos::Request::usage:
       finish_output(dos::write_handle(dos::STANDARD_OUTPUT, USAGE, sizeof USAGE - 1), "usage");
     case dos::Request::fault:
-      write_error_line(Text("orvandel: ") + switches.fault);
-      write_error_line("Try 'ORVANDEL /?'.");
+      write_error("orvandel: ");
+      write_error(switches.fault.data(), static_cast<std::uint16_t>(switches.fault.length()));
+      write_error("\r\nTry 'ORVANDEL /?'.\r\n");
       dos::exit_program(2);
     case dos::Request::report:
       break;

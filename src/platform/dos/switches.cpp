@@ -12,9 +12,9 @@ bool is_blank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// The argument with its control bytes as \xNN, so the message stays one line of text.
-Text shown(const char* start, const char* end) {
-  Text text;
+// Appends the argument with its control bytes as \xNN, so the message stays one line of
+// text.
+void append_shown(Text& text, const char* start, const char* end) {
   for (; start < end; ++start) {
     const auto byte = static_cast<std::uint8_t>(*start);
     if (byte < 0x20 || byte == 0x7F) {
@@ -23,11 +23,12 @@ Text shown(const char* start, const char* end) {
       text.append(*start);
     }
   }
-  return text;
 }
 
 Switches fault(const char* what, const char* start, const char* end) {
-  return Switches{Request::fault, Text(what) + shown(start, end)};
+  Switches switches{Request::fault, what};
+  append_shown(switches.fault, start, end);
+  return switches;
 }
 
 }  // namespace
