@@ -7,11 +7,10 @@ if(NOT ORV_TESTS)
 endif()
 
 set(ORV_UNIT_TESTS
-  color_bars configuration console date_line frame host_fixtures host_rules host_screen
-  monitor_look number_forms picture printable probes profile_keys profile_parser profile_writer
-  report_screen single
-  terminal_capabilities terminal_encoder weekday
-  dos_switches machine_capture)
+  color_bars configuration console date_line dos_switches frame host_fixtures host_rules
+  host_screen machine_capture monitor_look number_forms picture printable probes profile_keys
+  profile_parser profile_writer report_screen single terminal_capabilities terminal_encoder
+  weekday)
 set(ORV_E2E_TESTS command_line describe_round_trip host_end_to_end message_terminal
   output_targets profile_errors profile_memory program_picture screen_image terminal_pty)
 
