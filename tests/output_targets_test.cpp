@@ -144,8 +144,8 @@ class OutputTargets : public ::testing::Test {
 
 const TargetCase SCREEN_IMAGE_CASES[] = {
     {"new file", "ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null", 0, "", "screen.bin 4000"},
-    {"old file replaced, its mode kept",
-     "printf 'old\\n' > screen.bin; chmod 604 screen.bin\n"
+    {"old file replaced, its permissions kept",
+     "printf 'old\\n' > screen.bin; chmod 4604 screen.bin\n"
      "ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null && test $(stat -c %a screen.bin) = 604",
      0, "", "screen.bin 4000"},
     {"new file's mode under the umask",
@@ -171,6 +171,10 @@ const TargetCase SCREEN_IMAGE_CASES[] = {
     {"missing folder", "ORVANDELMUIR_SCREEN=missing/screen.bin \"$ORV\" >/dev/null", 1,
      "orvandelmuir: cannot write the screen image missing/screen.bin: No such file or directory\n",
      ""},
+    {"the file standard output goes to",
+     "ORVANDELMUIR_SCREEN=report.txt \"$ORV\" > report.txt; status=$?\n"
+     "grep -q 'Computer configuration' report.txt && rm report.txt && exit $status",
+     1, "report.txt: is the file standard output goes to\n", ""},
     {"a folder", "mkdir screen.bin; ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null", 1,
      "screen.bin: Is a directory\n", "screen.bin/"},
     {"file size limit",

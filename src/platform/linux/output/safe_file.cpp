@@ -98,9 +98,32 @@ std::string temporary_name(const std::string& folder, unsigned attempt) {
   return name + ".tmp";
 }
 
-// The new file's mode is the old file's, or what a new file gets under the umask.
+// While it lives, the signals that end the program wait, so that none can end it between
+// the temporary file's creation and its rename or removal; the faults of the program
+// itself (SIGSEGV and the like) are never held.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    sigset_t held;
+    sigfillset(&held);
+    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS})
+      sigdelset(&held, fault);
+    sigprocmask(SIG_BLOCK, &held, &previous_);
+  }
+  ~EndingSignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+// The new file's permissions are the old file's (without set-user-ID, set-group-ID and
+// sticky bits, which a file written by another user must not inherit), or what a new
+// file gets under the umask.
 std::string replace_whole(const std::string& path, std::string_view bytes,
                           const std::optional<mode_t>& old_mode) {
+  const EndingSignalsHeld held;
   const std::string folder = folder_of(path);
   std::string temporary;
   int fd = -1;
@@ -111,7 +134,7 @@ std::string replace_whole(const std::string& path, std::string_view bytes,
   }
   if (fd < 0) return cause(EEXIST);
   int error = write_all(fd, bytes);
-  if (error == 0 && old_mode && fchmod(fd, *old_mode & 07777) != 0) error = errno;
+  if (error == 0 && old_mode && fchmod(fd, *old_mode & 0777) != 0) error = errno;
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
@@ -126,6 +149,19 @@ std::string replace_whole(const std::string& path, std::string_view bytes,
     close(folder_fd);
   }
   return "";
+}
+
+// Replacing the file that standard output or standard error goes to would throw away
+// what the program wrote there.
+std::optional<std::string> standard_stream_fault(const struct stat& target) {
+  struct stat stream = {};
+  if (fstat(STDOUT_FILENO, &stream) == 0 && same_file(stream, target)) {
+    return "is the file standard output goes to";
+  }
+  if (fstat(STDERR_FILENO, &stream) == 0 && same_file(stream, target)) {
+    return "is the file standard error goes to";
+  }
+  return std::nullopt;
 }
 
 std::string type_refused(mode_t mode) {
@@ -165,6 +201,9 @@ std::string write_file_safely(const std::string& path, std::string_view bytes,
     if (!target_exists) return cause(EBADF);
     const int error = write_all(*descriptor, bytes);
     return error == 0 ? "" : cause(error);
+  }
+  if (target_exists) {
+    if (std::optional<std::string> fault = standard_stream_fault(target)) return *fault;
   }
   std::optional<mode_t> old_mode;
   if (target_exists && S_ISREG(link.st_mode)) old_mode = link.st_mode;
