@@ -145,9 +145,10 @@ simulated::Machine machine_of(const Facts& facts) {
                   .sectors_per_cluster = narrow<std::uint16_t>(facts.number("disk_free_ax")),
                   .free_clusters = narrow<std::uint16_t>(facts.number("disk_free_bx")),
                   .total_clusters = narrow<std::uint16_t>(facts.number("disk_free_dx"))};
-  machine.date = {narrow<std::uint16_t>(facts.number("date_year")),
-                  narrow<std::uint8_t>(facts.number("date_month")),
-                  narrow<std::uint8_t>(facts.number("date_day"))};
+  // Get Date: the year in CX, the month in DH, the day in DL.
+  const long month_day = facts.number("date_dx");
+  machine.date = {narrow<std::uint16_t>(facts.number("date_cx")),
+                  narrow<std::uint8_t>(month_day >> 8), narrow<std::uint8_t>(month_day & 0xFF)};
   return machine;
 }
 
@@ -189,9 +190,8 @@ void expect_clean_end(const DosboxRun& run, const simulated::Screen& expected) {
   EXPECT_EQ(run.number("end_mode"), expected.mode);
   EXPECT_EQ(run.number("end_page"), run.number("start_page"));
   EXPECT_EQ(run.number("end_cursor_shape"), run.number("start_cursor_shape"));
-  EXPECT_EQ(run.number("after_date_year"), run.number("date_year"));
-  EXPECT_EQ(run.number("after_date_month"), run.number("date_month"));
-  EXPECT_EQ(run.number("after_date_day"), run.number("date_day"));
+  EXPECT_EQ(run.number("after_date_cx"), run.number("date_cx")) << "the year was not restored";
+  EXPECT_EQ(run.number("after_date_dx"), run.number("date_dx")) << "the day was not restored";
 }
 
 // ORVFACTS.COM's notes of one command, renamed so the next command's notes do not replace

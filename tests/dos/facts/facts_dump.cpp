@@ -176,11 +176,14 @@ void note_processor_facts() {
   facts.add("cpu_machine_status_word", platform::cpu_machine_status_word());
 }
 
-void note_date(const char* year_key, const char* month_key, const char* day_key) {
-  const platform::DosDate date = platform::dos_get_date();
-  facts.add(year_key, date.year);
-  facts.add(month_key, date.month);
-  facts.add(day_key, date.day);
+// Get Date as DOS leaves the registers (the year in CX, the month and day in DX), for the
+// test to decode.
+void note_date(const char* year_key, const char* month_day_key) {
+  dos::Registers date;
+  date.ax = 0x2A00;
+  date = dos::dos_call(date);
+  facts.add(year_key, date.cx);
+  facts.add(month_day_key, date.dx);
 }
 
 void note_display(const char* page_key, const char* shape_key) {
@@ -214,7 +217,7 @@ extern "C" [[noreturn]] void dos_main() {
   note_memory_facts();
   note_service_facts();
   note_processor_facts();
-  note_date("date_year", "date_month", "date_day");
+  note_date("date_cx", "date_dx");
   note_screen(start_cells, "start_cursor_row", "start_cursor_column");
 
   if (line.press_key) press_enter();
@@ -224,7 +227,7 @@ extern "C" [[noreturn]] void dos_main() {
   note_screen(end_cells, "end_cursor_row", "end_cursor_column");
   facts.add("end_mode", platform::peek_byte(pc::LOW_MEMORY_SEGMENT, pc::VIDEO_MODE));
   note_display("end_page", "end_cursor_shape");
-  note_date("after_date_year", "after_date_month", "after_date_day");
+  note_date("after_date_cx", "after_date_dx");
   facts.add("exit_status", status);
   const bool written = dos::write_file("START.BIN", start_cells, sizeof start_cells) == 0 &&
                        dos::write_file("SCREEN.BIN", end_cells, sizeof end_cells) == 0 &&
