@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "platform/dos/dos_io.h"
+#include "platform/dos/video.h"
 
 namespace orv::dos {
 
 namespace {
 
 constexpr int LINE_WIDTH = 79;
+constexpr int FIRST_MESSAGE_ROW = 24;
 constexpr char CUT_MARK[] = "...";
 constexpr int CUT_MARK_LENGTH = sizeof CUT_MARK - 1;
 
@@ -64,6 +66,14 @@ class Line {
   int length_ = 0;
 };
 
+// On the console the message starts at the start of row 24 or below, where the report
+// ends; elsewhere (standard error redirected) it is a line as it comes.
+bool line_end_first() {
+  if (!is_console_output(STANDARD_ERROR)) return false;
+  const CursorPlace cursor = read_cursor();
+  return cursor.column != 1 || cursor.row < FIRST_MESSAGE_ROW;
+}
+
 }  // namespace
 
 void write_message_line(const char* text, const char* value, const char* cause) {
@@ -76,7 +86,7 @@ void write_message_line(const char* text, const char* value, const char* cause) 
     line.add(SEPARATOR);
     line.add(cause);
   }
-  write_handle(STANDARD_ERROR, "\r\n", 2);
+  if (line_end_first()) write_handle(STANDARD_ERROR, "\r\n", 2);
   write_handle(STANDARD_ERROR, line.text(), static_cast<std::uint16_t>(line.length()));
   write_handle(STANDARD_ERROR, "\r\n", 2);
 }
