@@ -88,6 +88,10 @@ TEST_F(CommandLine, MachineByNameFileOrVariableInEveryForm) {
     EXPECT_EQ(image_of(form), at) << form.front();
   }
   EXPECT_EQ(image_of({}, {"ORVANDELMUIR_MACHINE=ibm-pc-at"}), at) << "a name in the variable";
+  fs::copy_file(at_file, path("MYPC.INI"));
+  const ProgramRun in_folder =
+      testing::run_program({"--machine", "MYPC.INI"}, {}, dir_.string(), dir_.string());
+  EXPECT_EQ(in_folder.status, 0) << "a file ending in .INI is a file: " << in_folder.err;
   EXPECT_EQ(image_of({"-m", "ibm-pc-at"}, {"ORVANDELMUIR_MACHINE=" + xt_file}), at)
       << "the option wins over the variable";
   EXPECT_NE(image_of({}, {"ORVANDELMUIR_MACHINE=" + xt_file}), at);

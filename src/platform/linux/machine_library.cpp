@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 
@@ -54,6 +54,15 @@ std::string first_comment_line(const std::string& path) {
   return "";
 }
 
+// ".ini" in any case: DOS writes its file names in capitals (MYPC.INI).
+bool has_profile_suffix(std::string_view value) {
+  if (value.size() < PROFILE_SUFFIX.size()) return false;
+  const std::string_view tail = value.substr(value.size() - PROFILE_SUFFIX.size());
+  return std::equal(tail.begin(), tail.end(), PROFILE_SUFFIX.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
+}
+
 std::vector<ShippedMachine> machines_in(const std::string& folder) {
   std::vector<ShippedMachine> machines;
   DIR* directory = opendir(folder.c_str());
@@ -77,7 +86,7 @@ std::vector<ShippedMachine> machines_in(const std::string& folder) {
 }  // namespace
 
 bool is_machine_name(std::string_view value) {
-  return value.find('/') == std::string_view::npos && !ends_with(value, PROFILE_SUFFIX);
+  return value.find('/') == std::string_view::npos && !has_profile_suffix(value);
 }
 
 std::vector<std::string> machine_folders() {

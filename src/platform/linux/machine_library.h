@@ -16,7 +16,7 @@ struct ShippedMachine {
   std::string description;  // the first line of the profile's leading comment
 };
 
-// A value without a '/' and without ".ini" is the name of a shipped profile.
+// A value without a '/' and without ".ini" (in any case) is the name of a shipped profile.
 bool is_machine_name(std::string_view value);
 
 // The folders that may hold the shipped profiles, in the order they are searched.

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Measures the figures of the README's performance table on this machine and writes the
+# table into README.md between its two marker lines (and prints it): the cost of one run
+# (bench/speed.sh), the bytes sent to a terminal, the number forms' times and the size of
+# ORVANDEL.COM, all from a release build.
+#
+#   tools/readme_figures.sh [BUILD_DIR]      (default build/release, built by test.sh)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export LC_ALL=C
+build=${1:-build/release}
+
+readonly BEGIN='<!-- performance table: written by tools/readme_figures.sh from a release build -->'
+readonly END='<!-- end of performance table -->'
+
+for needed in "$build/orvandelmuir" "$build/orv_terminal_bytes" "$build/orv_number_forms_bench" \
+              "$build/dos/ORVANDEL.COM"; do
+  [ -e "$needed" ] || { echo "tools/readme_figures.sh: no $needed; run ./test.sh first" >&2; exit 2; }
+done
+
+speed=$(bench/speed.sh "$build" 300)
+field() { sed -n "s/^ *$1: *//p" <<<"$speed"; }
+ratio=$(field 'wall time ratio' | awk '{ print $1 }')
+instructions=$(field 'instructions' | awk '{ print $1 }')
+floor_instructions=$(field 'instructions' | sed -n 's/.*(floor \([0-9]*\)).*/\1/p')
+resident=$(field 'peak resident memory' | awk '{ print $1 }')
+
+bytes=$("$build/orv_terminal_bytes")
+terminal_bytes() { sed -n "s/^terminal bytes, full report, $1: //p" <<<"$bytes"; }
+
+# The fastest and the slowest number form over every value the benchmark tries.
+forms=$("$build/orv_number_forms_bench" --benchmark_min_time=0.05 --benchmark_format=csv 2>/dev/null |
+  awk -F, '/^"format_/ { t = $(NF - 6); if (min == "" || t < min) min = t; if (t > max) max = t }
+           END { printf "%.0f to %.0f ns", min, max }')
+
+# Median wall times of a report that also draws its picture, and of one DOSBox run of the
+# DOS program (with the test program that reads its screen back).
+median_ms() {
+  hyperfine -N --warmup 2 --runs "$1" --export-json "$work/times.json" "$2" >/dev/null 2>&1
+  sed -n 's/.*"median": *\([0-9.e+-]*\).*/\1/p' "$work/times.json" | head -n 1 |
+    awk '{ printf "%.1f", $1 * 1000 }'
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+picture_ms=$(median_ms 30 "$build/orvandelmuir --machine worked-example --png $work/picture.png")
+dosbox_s=$(SDL_VIDEODRIVER=dummy median_ms 3 \
+  "tests/dos/run_dosbox.sh $build/dos $work/dosbox ega 386" | awk '{ printf "%.1f", $1 / 1000 }')
+
+image_bytes=$(stat -c %s "$build/dos/ORVANDEL.COM")
+grouped() { sed ':a; s/\B[0-9]\{3\}\>/,&/; ta' <<<"$1"; }
+
+table=$(cat <<TABLE
+Measured on $(date -u +%Y-%m-%d) on $(nproc) $(uname -m) cores by \`tools/readme_figures.sh\`, which runs
+\`bench/speed.sh\` and the benchmarks of the release build:
+
+| Figure | Measured | Target |
+|---|---|---|
+| whole process, median wall time (report of the host, output to a file) | $ratio x a static C program that prints one line | 1.5 x |
+| whole process, instructions under callgrind | $(grouped "$instructions") (the one-line C program: $(grouped "$floor_instructions")) | 200,000 |
+| peak resident memory | $(grouped "$resident") KB | 1.5 MB |
+| one report that also draws its picture (\`--png\`), median wall time | $picture_ms ms | |
+| bytes sent to a UTF-8 truecolour terminal for the full report | $(grouped "$(terminal_bytes 'UTF-8 truecolour')") ($(grouped "$(terminal_bytes 'UTF-8 truecolour inside GNU screen')") inside GNU screen, which needs blanks written out) | 3,000 |
+| one number form (\`format_number\`, \`format_using\`), median | $forms over the benchmark's values | 2 µs |
+| \`ORVANDEL.COM\` | $(grouped "$image_bytes") bytes | 32 KB |
+| one run under DOSBox, median wall time | $dosbox_s s | |
+TABLE
+)
+echo "$table"
+
+TABLE="$table" awk -v begin="$BEGIN" -v end="$END" '
+  $0 == begin { print; print ENVIRON["TABLE"]; skipping = 1; found++; next }
+  $0 == end { skipping = 0 }
+  !skipping { print }
+  END { if (found != 1) exit 3 }
+' README.md >README.md.new || { rm -f README.md.new; echo "README.md lacks the marker lines" >&2; exit 3; }
+mv README.md.new README.md
