@@ -14,6 +14,9 @@ target_link_libraries(orv_picture PUBLIC orv_hosted)
 if(ORV_STATIC AND NOT ORV_SANITIZE)
   set_property(TARGET orv_picture PROPERTY INTERPROCEDURAL_OPTIMIZATION ON)
   target_link_libraries(orvandelmuir PRIVATE orv_picture -l:libpng16.a -l:libz.a m)
+  # The archives' unreferenced sections (libpng's reading side, most of all) are left out,
+  # so that the plain report, which never draws a picture, maps no more than it did.
+  target_link_options(orvandelmuir PRIVATE -Wl,--gc-sections)
 else()
   target_link_libraries(orvandelmuir PRIVATE orv_picture PNG::PNG ZLIB::ZLIB)
 endif()
