@@ -11,7 +11,11 @@ struct SwitchCase {
   const char* tail;
   Request request;
   const char* fault = "";
+  const char* argument = "";
 };
+
+constexpr const char* UNKNOWN = "orvandel: unknown switch ";
+constexpr const char* UNEXPECTED = "orvandel: unexpected argument ";
 
 TEST(DosSwitches, CommandTailsGiveTheirRequest) {
   const SwitchCase cases[] = {
@@ -25,23 +29,21 @@ TEST(DosSwitches, CommandTailsGiveTheirRequest) {
       {" /D/?", Request::usage},
       {" /? /D", Request::usage},
       {" /D\r/X", Request::describe},  // the tail ends at its CR
-      {" /X", Request::fault, "unknown switch /X"},
-      {" /DX", Request::fault, "unknown switch /DX"},
-      {" /D/X", Request::fault, "unknown switch /X"},
-      {" /X /?", Request::fault, "unknown switch /X"},
-      {" /", Request::fault, "unknown switch /"},
-      {" //D", Request::fault, "unknown switch /"},
-      {" -D", Request::fault, "unexpected argument -D"},
-      {" /D FILE.INI", Request::fault, "unexpected argument FILE.INI"},
-      {" \x1B[2J", Request::fault, "unexpected argument \\x1B[2J"},
+      {" /X", Request::fault, UNKNOWN, "/X"},
+      {" /DX", Request::fault, UNKNOWN, "/DX"},
+      {" /D/X", Request::fault, UNKNOWN, "/X"},
+      {" /X /?", Request::fault, UNKNOWN, "/X"},
+      {" /", Request::fault, UNKNOWN, "/"},
+      {" //D", Request::fault, UNKNOWN, "/"},
+      {" -D", Request::fault, UNEXPECTED, "-D"},
+      {" /D FILE.INI", Request::fault, UNEXPECTED, "FILE.INI"},
   };
   for (const SwitchCase& c : cases) {
     const std::string tail = c.tail;
     const Switches switches = read_switches(tail.data(), static_cast<int>(tail.size()));
     EXPECT_EQ(switches.request, c.request) << '"' << tail << '"';
-    EXPECT_EQ(std::string(switches.fault.data(), static_cast<std::size_t>(switches.fault.length())),
-              c.fault)
-        << '"' << tail << '"';
+    EXPECT_STREQ(switches.fault, c.fault) << '"' << tail << '"';
+    EXPECT_STREQ(switches.argument, c.argument) << '"' << tail << '"';
   }
 }
 
@@ -49,6 +51,11 @@ TEST(DosSwitches, OnlyLengthBytesOfTheTailAreRead) {
   const char tail[] = " /D /X";
   EXPECT_EQ(read_switches(tail, 3).request, Request::describe);
   EXPECT_EQ(read_switches(tail, 2).request, Request::fault);  // " /" alone
+
+  // The longest tail DOS keeps, one argument: all of it is named.
+  const std::string longest = " " + std::string(COMMAND_TAIL_CAPACITY - 1, 'A');
+  const Switches switches = read_switches(longest.data(), static_cast<int>(longest.size()));
+  EXPECT_EQ(std::string(switches.argument), longest.substr(1));
 }
 
 }  // namespace

@@ -512,14 +512,15 @@ TEST(DosboxSwitches, AnswerWithoutPaintingTheReport) {
   EXPECT_EQ(run.number("end_mode"), 3);
   EXPECT_EQ(run.standard_output, "");
   EXPECT_EQ(run.file("BAD.TXT"), "") << "standard output holds the message";
+  // The message starts on a fresh line, as every message of the program's own does.
   simulated::Screen expected;
-  for (const auto& [row, line] : {std::pair{1, std::string("orvandel: unknown switch /X")},
-                                  std::pair{2, std::string("Try 'ORVANDEL /?'.")}}) {
+  for (const auto& [row, line] : {std::pair{2, std::string("orvandel: unknown switch /X")},
+                                  std::pair{3, std::string("Try 'ORVANDEL /?'.")}}) {
     for (std::size_t i = 0; i < line.size(); ++i) {
       expected.cells[row - 1][i].glyph = static_cast<std::uint8_t>(line[i]);
     }
   }
-  expected.cursor_row = 3;
+  expected.cursor_row = 4;
   expected.cursor_column = 1;
   EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
 }

@@ -27,7 +27,7 @@ void add(const Text& text) {
 
 }  // namespace
 
-const char* write_machine_profile() {
+std::uint16_t write_machine_profile() {
   const simulated::Machine machine = capture_machine();
   add("# Captured by ORVANDEL.COM ");
   add(PROGRAM_VERSION);

@@ -51,22 +51,15 @@ Lookup copy_value(std::uint16_t segment, std::uint16_t at, char* value, int capa
 
 }  // namespace
 
-const char* write_handle(std::uint16_t handle, const char* bytes, std::uint16_t count) {
+std::uint16_t write_handle(std::uint16_t handle, const char* bytes, std::uint16_t count) {
   Registers r;
   r.ax = 0x4000;
   r.bx = handle;
   r.cx = count;
   r.dx = address_of(bytes);
   r = dos_call(r);
-  if (!r.carry) return r.ax == count ? nullptr : "disk full";
-  switch (r.ax) {
-    case 0x05:
-      return "access denied";
-    case 0x06:
-      return "invalid handle";
-    default:
-      return "refused by DOS";
-  }
+  if (r.carry) return r.ax;
+  return r.ax == count ? 0 : DISK_FULL;
 }
 
 void write_text(const char* text) {
@@ -82,13 +75,7 @@ std::uint16_t write_file(const char* path, const void* bytes, std::uint16_t coun
   r = dos_call(r);
   if (r.carry) return r.ax;
   const std::uint16_t handle = r.ax;
-  r = Registers{};
-  r.ax = 0x4000;
-  r.bx = handle;
-  r.cx = count;
-  r.dx = address_of(bytes);
-  r = dos_call(r);
-  std::uint16_t error = r.carry ? r.ax : (r.ax != count ? DISK_FULL : 0);
+  std::uint16_t error = write_handle(handle, static_cast<const char*>(bytes), count);
   r = Registers{};
   r.ax = 0x3E00;
   r.bx = handle;
@@ -107,6 +94,8 @@ const char* dos_error_text(std::uint16_t code) {
       return "too many open files";
     case 0x05:
       return "access denied";
+    case 0x06:
+      return "invalid handle";
     case 0x0F:
       return "invalid drive";
     case 0x13:

@@ -9,13 +9,13 @@ constexpr std::uint16_t STANDARD_INPUT = 0;
 constexpr std::uint16_t STANDARD_OUTPUT = 1;
 constexpr std::uint16_t STANDARD_ERROR = 2;
 
-// Writes the bytes through the handle. Answers nullptr when DOS took them all, else the
-// cause as a short text for a message ("disk full" for a short write).
-const char* write_handle(std::uint16_t handle, const char* bytes, std::uint16_t count);
-void write_text(const char* text);  // a zero-ended text to standard output
-
 // The extended error DOS gives for a full disk; a write that stops short means the same.
 constexpr std::uint16_t DISK_FULL = 0x27;
+
+// Writes the bytes through the handle: 0 when DOS took them all, DISK_FULL when it took
+// fewer, otherwise the DOS error code.
+std::uint16_t write_handle(std::uint16_t handle, const char* bytes, std::uint16_t count);
+void write_text(const char* text);  // a zero-ended text to standard output
 
 // Creates (or truncates) the file and writes the bytes: 0 when all were written, otherwise
 // the DOS error code of the call that failed.

@@ -1,11 +1,11 @@
 // ORVANDEL.COM: the report of the DOS machine it runs on, or with /D its profile. The
 // start-up code calls dos_main with the stack set and the uninitialised data cleared.
 
-#include "console/text.h"
 #include "platform/dos/describe.h"
 #include "platform/dos/dos_io.h"
 #include "platform/dos/fatal_stop.h"
 #include "platform/dos/interrupt.h"
+#include "platform/dos/message_line.h"
 #include "platform/dos/screen_image.h"
 #include "platform/dos/switches.h"
 #include "report/run_report.h"
@@ -23,14 +23,15 @@ constexpr char USAGE[] =
     "      ORVANDEL /D > MYPC.INI\r\n"
     "  /?  Shows this help.\r\n";
 
+constexpr char HINT[] = "Try 'ORVANDEL /?'.\r\n";
+
 constexpr std::uint16_t COMMAND_TAIL = 0x80;  // in the PSP: a length byte, then the text
-constexpr int COMMAND_TAIL_CAPACITY = 127;
 
 dos::Switches command_switches() {
-  char tail[COMMAND_TAIL_CAPACITY];
+  char tail[dos::COMMAND_TAIL_CAPACITY];
   const std::uint16_t psp = dos::program_segment();
   int length = dos::far_peek(psp, COMMAND_TAIL);
-  if (length > COMMAND_TAIL_CAPACITY) length = COMMAND_TAIL_CAPACITY;
+  if (length > dos::COMMAND_TAIL_CAPACITY) length = dos::COMMAND_TAIL_CAPACITY;
   for (int i = 0; i < length; ++i) {
     tail[i] =
         static_cast<char>(dos::far_peek(psp, static_cast<std::uint16_t>(COMMAND_TAIL + 1 + i)));
@@ -38,23 +39,10 @@ dos::Switches command_switches() {
   return dos::read_switches(tail, length);
 }
 
-void write_error(const char* text, std::uint16_t count) {
-  dos::write_handle(dos::STANDARD_ERROR, text, count);
-}
-void write_error(const char* text) {
-  std::uint16_t count = 0;
-  while (text[count] != '\0') ++count;
-  write_error(text, count);
-}
-
 // Ends with status 0 when the output was written whole, else names the cause first.
-[[noreturn]] void finish_output(const char* fault, const char* what) {
-  if (fault == nullptr) dos::exit_program(0);
-  write_error("orvandel: cannot write the ");
-  write_error(what);
-  write_error(": ");
-  write_error(fault);
-  write_error("\r\n");
+[[noreturn]] void finish_output(std::uint16_t error, const char* message) {
+  if (error == 0) dos::exit_program(0);
+  dos::write_message_line(message, "", dos::dos_error_text(error));
   dos::exit_program(1);
 }
 
@@ -64,13 +52,13 @@ extern "C" [[noreturn]] void dos_main() {
   const dos::Switches switches = command_switches();
   switch (switches.request) {
     case dos::Request::describe:
-      finish_output(dos::write_machine_profile(), "profile");
+      finish_output(dos::write_machine_profile(), "orvandel: cannot write the profile");
     case dos::Request::usage:
-      finish_output(dos::write_handle(dos::STANDARD_OUTPUT, USAGE, sizeof USAGE - 1), "usage");
+      finish_output(dos::write_handle(dos::STANDARD_OUTPUT, USAGE, sizeof USAGE - 1),
+                    "orvandel: cannot write the usage");
     case dos::Request::fault:
-      write_error("orvandel: ");
-      write_error(switches.fault.data(), static_cast<std::uint16_t>(switches.fault.length()));
-      write_error("\r\nTry 'ORVANDEL /?'.\r\n");
+      dos::write_message_line(switches.fault, switches.argument);
+      dos::write_handle(dos::STANDARD_ERROR, HINT, sizeof HINT - 1);
       dos::exit_program(2);
     case dos::Request::report:
       break;

@@ -1,7 +1,5 @@
 #include "platform/dos/switches.h"
 
-#include "console/text_digits.h"
-
 namespace orv::dos {
 
 namespace {
@@ -12,22 +10,11 @@ bool is_blank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// Appends the argument with its control bytes as \xNN, so the message stays one line of
-// text.
-void append_shown(Text& text, const char* start, const char* end) {
-  for (; start < end; ++start) {
-    const auto byte = static_cast<std::uint8_t>(*start);
-    if (byte < 0x20 || byte == 0x7F) {
-      append_hex(text.append('\\').append('x'), byte, 2);
-    } else {
-      text.append(*start);
-    }
-  }
-}
-
 Switches fault(const char* what, const char* start, const char* end) {
-  Switches switches{Request::fault, what};
-  append_shown(switches.fault, start, end);
+  Switches switches;
+  switches.request = Request::fault;
+  switches.fault = what;
+  for (int i = 0; start < end && i < COMMAND_TAIL_CAPACITY; ++i) switches.argument[i] = *start++;
   return switches;
 }
 
@@ -35,6 +22,7 @@ Switches fault(const char* what, const char* start, const char* end) {
 
 Switches read_switches(const char* tail, int length) {
   const char* end = tail;
+  if (length > COMMAND_TAIL_CAPACITY) length = COMMAND_TAIL_CAPACITY;
   while (end < tail + length && *end != '\r') ++end;
   bool describe = false;
   bool usage = false;
@@ -45,20 +33,21 @@ Switches read_switches(const char* tail, int length) {
     }
     const char* word_end = at;
     while (word_end < end && !is_blank(*word_end)) ++word_end;
-    if (*at != SWITCH_MARK) return fault("unexpected argument ", at, word_end);
+    if (*at != SWITCH_MARK) return fault("orvandel: unexpected argument ", at, word_end);
     const auto left = word_end - at;
     const bool one_letter = left == 2 || (left > 2 && at[2] == SWITCH_MARK);
     const char letter = one_letter ? at[1] : '\0';
     if (letter != 'D' && letter != 'd' && letter != '?') {
       const char* switch_end = at + 1;
       while (switch_end < word_end && *switch_end != SWITCH_MARK) ++switch_end;
-      return fault("unknown switch ", at, switch_end);
+      return fault("orvandel: unknown switch ", at, switch_end);
     }
     (letter == '?' ? usage : describe) = true;
     at += 2;
   }
-  if (usage) return Switches{Request::usage, {}};
-  return Switches{describe ? Request::describe : Request::report, {}};
+  Switches switches;
+  switches.request = usage ? Request::usage : describe ? Request::describe : Request::report;
+  return switches;
 }
 
 }  // namespace orv::dos
