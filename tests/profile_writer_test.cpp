@@ -88,5 +88,17 @@ TEST(ProfileWriter, TheReaderTakesBackWhatItWrote) {
   }
 }
 
+// A host clock beyond DOS's years cannot be the profile's date; read back without one, the
+// machine runs on that same clock.
+TEST(ProfileWriter, AClockOutsideDosYearsIsOnlyAComment) {
+  Machine machine = sample_machine();
+  machine.date = {2150, 3, 1};
+  const std::string text = profile_text(machine, {});
+  EXPECT_NE(text.find("\n# date = 2150-03-01\n"), std::string::npos) << text;
+  const ProfileResult read = parse_profile(text, machine.date);
+  ASSERT_TRUE(read.machine) << read.fault.message;
+  EXPECT_EQ(profile_text(*read.machine, {}), text);
+}
+
 }  // namespace
 }  // namespace orv::profile

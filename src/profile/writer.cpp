@@ -1,9 +1,22 @@
 #include "profile/writer.h"
 
+#include <string_view>
+
+#include "platform/simulated/calendar.h"
 #include "profile/key_lines.h"
 #include "profile/keys.h"
 
 namespace orv::profile {
+
+namespace {
+
+// A clock outside the years DOS keeps (a host's) cannot be a profile's date; a profile
+// without one runs on today's date, as the machine did.
+bool holds_dos_date(const simulated::Machine& machine) {
+  return simulated::is_dos_date(machine.date.year, machine.date.month, machine.date.day);
+}
+
+}  // namespace
 
 std::string profile_text(const simulated::Machine& machine,
                          const std::vector<std::string>& comment_lines) {
@@ -12,6 +25,8 @@ std::string profile_text(const simulated::Machine& machine,
   if (!comment_lines.empty()) text += "\n";
   for (int key = 0; key < PROFILE_KEY_COUNT; ++key) {
     const Text line = key_line(machine, key);
+    // Written as a comment, the line keeps the clock's date for the reader of the profile.
+    if (std::string_view(PROFILE_KEYS[key]) == "date" && !holds_dos_date(machine)) text += "# ";
     text.append(line.data(), static_cast<std::size_t>(line.length()));
     text += "\n";
   }

@@ -35,7 +35,9 @@ cmp -s "$work/expected.bin" "$work/installed.bin" || fail "--machine ibm-pc-at p
 # Only the installed profiles are known: one taken away is neither listed nor found.
 rm "$prefix/share/orvandelmuir/machines/worked-example.ini"
 listing=$("$program" --list-machines)
-grep -q '^ibm-pc-at  *IBM Personal Computer AT' <<<"$listing" || fail "ibm-pc-at is not listed: $listing"
+description=$(head -n 1 "$prefix/share/orvandelmuir/machines/ibm-pc-at.ini" | sed 's/^# *//')
+grep -qxF "$(printf '%-21s%s' ibm-pc-at "$description")" <<<"$listing" ||
+  fail "ibm-pc-at is not listed with its description: $listing"
 ! grep -q '^worked-example ' <<<"$listing" || fail "a profile of the source tree is listed"
 [ "$(wc -l <<<"$listing")" -eq "$(ls "$prefix/share/orvandelmuir/machines"/*.ini | wc -l)" ] ||
   fail "--list-machines does not list the installed profiles one a line"
