@@ -348,6 +348,24 @@ TEST(PaintedScreenBytes, FatalEndingLeavesTheCursorOnTheLastRowShowingAnything) 
   EXPECT_TRUE(grid.cursor_visible());
 }
 
+// From the cursor's line the painting stops at the last row showing anything, below the
+// text already on the terminal, for the fatal message's own line end.
+TEST(PaintedScreenBytes, FatalEndingFromTheCursorLineStopsAtTheLastRowShowingAnything) {
+  Screen screen;
+  put_text(screen, 9, 5, "Color  1 ");
+  put_text(screen, 10, 15, "   ", 0x10);
+  TerminalGrid grid(25, 80);
+  grid.feed("$ orvandelmuir --inline\r\n");
+  grid.feed(encode_screen(screen, capabilities(DisplayStyle::ansi16),
+                          ScreenEnding::message_below_content, Placement::from_cursor_line));
+  EXPECT_EQ(grid.row_text(1), "$ orvandelmuir --inline");
+  EXPECT_EQ(grid.row_text(10), "    Color  1");
+  EXPECT_EQ(grid.cursor_row(), 11);
+  EXPECT_EQ(grid.cursor_column(), 1);
+  EXPECT_TRUE(grid.cursor_visible());
+  EXPECT_EQ(grid.lines_scrolled_off(), 0);
+}
+
 TEST(PlainScreen, RowsAsTextWithoutTrailingBlanksOrEscapes) {
   Screen screen;
   put_text(screen, 1, 1, "\xC9\xCD\xCD\xBB   ");
