@@ -14,15 +14,15 @@ namespace {
 constexpr int HEADER_CAPACITY = 2 * Text::CAPACITY + 6;  // two comment lines, a blank line
 constexpr int LINE_CAPACITY = Text::CAPACITY + 2;
 
-char profile_text[HEADER_CAPACITY + profile::PROFILE_KEY_COUNT * LINE_CAPACITY];
+char profile_bytes[HEADER_CAPACITY + profile::PROFILE_KEY_COUNT * LINE_CAPACITY];
 std::uint16_t profile_length = 0;
 
 void add(const char* text) {
-  while (*text != '\0') profile_text[profile_length++] = *text++;
+  while (*text != '\0') profile_bytes[profile_length++] = *text++;
 }
 
 void add(const Text& text) {
-  for (int i = 0; i < text.length(); ++i) profile_text[profile_length++] = text[i];
+  for (int i = 0; i < text.length(); ++i) profile_bytes[profile_length++] = text[i];
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ std::uint16_t write_machine_profile() {
     add(profile::key_line(machine, key));
     add("\r\n");
   }
-  return write_handle(STANDARD_OUTPUT, profile_text, profile_length);
+  return write_handle(STANDARD_OUTPUT, profile_bytes, profile_length);
 }
 
 }  // namespace orv::dos
