@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 
+#include "platform/linux/host/files.h"
 #include "program_facts.h"
 
 namespace orv::linux_host {
@@ -41,17 +41,17 @@ bool is_regular_file(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// Read with the host's small-file reader: no stream library is linked for it.
 std::string first_comment_line(const std::string& path) {
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos) continue;
-    if (line[start] != '#') return "";
-    const std::size_t text = line.find_first_not_of(" \t", start + 1);
-    return text == std::string::npos ? "" : line.substr(text);
-  }
-  return "";
+  const std::optional<FileText> start = read_file_text(HostPath("/", path));
+  if (!start) return "";
+  std::string_view line = start->view();
+  line = line.substr(0, line.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::size_t hash = line.find_first_not_of(" \t");
+  if (hash == std::string_view::npos || line[hash] != '#') return "";
+  const std::size_t text = line.find_first_not_of(" \t", hash + 1);
+  return text == std::string_view::npos ? "" : std::string(line.substr(text));
 }
 
 // ".ini" in any case: DOS writes its file names in capitals (MYPC.INI).
