@@ -7,7 +7,7 @@
 #include "platform/simulated/local_date.h"
 
 // What the running Linux system says about itself, read as it stands; how each reading
-// becomes a fact of the PC is decided apart from the reading (host_rules.h).
+// becomes a fact of the PC is decided apart from the reading (rules.h).
 namespace orv::linux_host {
 
 struct FileSystemSize {
