@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/simulated/simulated_pc.h"
+#include "program_facts.h"
 #include "report/header.h"
 #include "support/bar_label.h"
 #include "support/screen_golden.h"
@@ -87,7 +88,8 @@ void expect_report_layout(std::uint8_t (*bar_attribute)(int n)) {
     EXPECT_EQ(screen().at(row, 1).glyph, 0xBA);
     EXPECT_EQ(screen().at(row, 79).glyph, 0xBA);
   }
-  EXPECT_EQ(row_text(screen(), 2, 31, 48), "Orvandelmuir v 2.3");
+  // The title carries the project's version, the one --version prints.
+  EXPECT_EQ(row_text(screen(), 2, 31, 48), std::string("Orvandelmuir v ") + PROGRAM_VERSION);
   EXPECT_EQ(row_text(screen(), 3, 22, 57), std::string(CREDIT_TEXT.data(), 36));
   expect_attributes(1, 1, 79, NORMAL);
   expect_attributes(4, 1, 79, NORMAL);
