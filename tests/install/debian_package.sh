@@ -4,19 +4,16 @@
 # the program from there.
 #
 #   tests/install/debian_package.sh BUILD_DIR SOURCE_DIR
-set -euo pipefail
-build=$(realpath "$1")
-source=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/common.sh"
 
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
 architecture=$(dpkg --print-architecture)
-deb=$work/package/orvandelmuir_2.3-1_${architecture}.deb
+deb=$work/package/orvandelmuir_${version}-1_${architecture}.deb
 [ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work/package")"
 
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "section is not utils"
+head -n 1 "$source/packaging/debian/changelog" | grep -qF "orvandelmuir ($version-1)" ||
+  fail "packaging/debian/changelog does not begin with version $version-1"
 [ -z "$(dpkg-deb -f "$deb" Depends Pre-Depends)" ] || fail "the package has dependencies"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "the package has no description"
 
@@ -26,12 +23,10 @@ fi
 
 dpkg-deb -x "$deb" "$work/root"
 program=$work/root/usr/bin/orvandelmuir
-[ "$("$program" --version)" = "orvandelmuir 2.3" ] || fail "--version"
+[ "$("$program" --version)" = "orvandelmuir $version" ] || fail "--version"
 for file in usr/share/man/man1/orvandelmuir.1.gz usr/share/man/man5/orvandelmuir-profile.5.gz \
             usr/share/doc/orvandelmuir/README usr/share/doc/orvandelmuir/copyright; do
   [ -f "$work/root/$file" ] || fail "$file is not in the package"
 done
-"$build/orvandelmuir" --machine "$source/machines/ibm-pc-at.ini" --screen "$work/expected.bin" >/dev/null
-(cd / && env -u ORVANDELMUIR_MACHINE "$program" --machine ibm-pc-at --screen "$work/packaged.bin" >/dev/null)
-cmp -s "$work/expected.bin" "$work/packaged.bin" || fail "the packaged program paints another screen"
+expect_shipped_profile_paints_as_source "$program"
 echo "$(basename "$deb") extracted and run"

@@ -3,12 +3,7 @@
 # there: it must find its shipped profiles under the moved prefix, not in the source tree.
 #
 #   tests/install/install_and_move.sh BUILD_DIR SOURCE_DIR
-set -euo pipefail
-build=$(realpath "$1")
-source=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/common.sh"
 
 cmake --install "$build" --prefix "$work/first" >/dev/null
 mv "$work/first" "$work/moved"
@@ -28,9 +23,7 @@ fi
   fail "not every shipped profile is installed"
 
 # The shipped name paints what the source tree's profile paints.
-"$build/orvandelmuir" --machine "$source/machines/ibm-pc-at.ini" --screen "$work/expected.bin" >/dev/null
-(cd / && env -u ORVANDELMUIR_MACHINE "$program" --machine ibm-pc-at --screen "$work/installed.bin" >/dev/null)
-cmp -s "$work/expected.bin" "$work/installed.bin" || fail "--machine ibm-pc-at paints another screen"
+expect_shipped_profile_paints_as_source "$program"
 
 # Only the installed profiles are known: one taken away is neither listed nor found.
 rm "$prefix/share/orvandelmuir/machines/worked-example.ini"
