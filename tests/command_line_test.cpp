@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "program_facts.h"
 #include "support/program_run.h"
+#include "support/source_files.h"
 
 namespace orv {
 namespace {
@@ -23,7 +25,7 @@ using testing::ProgramRun;
 using testing::read_file;
 
 fs::path machines_folder() {
-  return fs::path(std::getenv("ORV_SOURCE_DIR")) / "machines";
+  return testing::source_path("machines");
 }
 
 class CommandLine : public ::testing::Test {
@@ -60,7 +62,7 @@ TEST_F(CommandLine, VersionAndHelpGoToStandardOutput) {
   for (const char* option : {"-V", "--version", "--vers"}) {
     const ProgramRun result = run({option});
     EXPECT_EQ(result.status, 0) << option;
-    EXPECT_EQ(result.out, "orvandelmuir 2.3\n") << option;
+    EXPECT_EQ(result.out, std::string("orvandelmuir ") + PROGRAM_VERSION + "\n") << option;
     EXPECT_EQ(result.err, "") << option;
   }
   for (const char* option : {"-h", "--help"}) {

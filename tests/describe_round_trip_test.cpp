@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "profile/keys.h"
+#include "program_facts.h"
 #include "support/program_run.h"
+#include "support/source_files.h"
 
 namespace orv {
 namespace {
@@ -70,7 +72,9 @@ class DescribeRoundTrip : public ::testing::Test {
     std::istringstream lines(text);
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line.rfind("# Described by orvandelmuir 2.3 from ", 0), 0u) << line;
+    EXPECT_EQ(
+        line.rfind(std::string("# Described by orvandelmuir ") + PROGRAM_VERSION + " from ", 0), 0u)
+        << line;
     while (line.rfind("# ", 0) == 0) std::getline(lines, line);
     EXPECT_EQ(line, "");
     for (const char* key : profile::PROFILE_KEYS) {
@@ -84,7 +88,7 @@ class DescribeRoundTrip : public ::testing::Test {
 };
 
 TEST_F(DescribeRoundTrip, EveryShippedProfile) {
-  const fs::path machines = fs::path(std::getenv("ORV_SOURCE_DIR")) / "machines";
+  const fs::path machines = testing::source_path("machines");
   int profiles = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(machines)) {
     if (entry.path().extension() != ".ini") continue;

@@ -12,13 +12,13 @@
 
 #include "platform/linux/host/machine.h"
 #include "platform/linux/host/readings.h"
+#include "support/source_files.h"
 
 namespace orv::linux_host {
 namespace {
 
 std::string fixture_root(const char* host) {
-  const char* source = std::getenv("ORV_SOURCE_DIR");
-  return std::string(source != nullptr ? source : ".") + "/tests/fixtures/hosts/" + host;
+  return testing::source_path(std::string("tests/fixtures/hosts/") + host);
 }
 
 struct HostCase {

@@ -7,6 +7,7 @@
 #include "platform/linux/host/rules.h"
 #include "report/run_report.h"
 #include "support/screen_golden.h"
+#include "support/source_files.h"
 #include "support/test_machine.h"
 
 namespace orv::linux_host {
@@ -32,9 +33,7 @@ TEST(HostScreen, MissetClockPaintsTheDateWithoutAWeekday) {
 // The server fixture's whole report. Its drive and clock belong to the running process, so
 // they are fixed here: a 100 MB drive with 30 MB free, January 2, 2024.
 TEST(HostScreen, ServerReportMatchesItsGolden) {
-  const char* source = std::getenv("ORV_SOURCE_DIR");
-  const std::string root =
-      std::string(source != nullptr ? source : ".") + "/tests/fixtures/hosts/server";
+  const std::string root = testing::source_path("tests/fixtures/hosts/server");
   simulated::Machine machine = describe_host(root.c_str(), false);
   machine.disk = dos_disk_space(FileSystemSize{100 * 1024 * 1024, 30 * 1024 * 1024});
   machine.date = platform::CalendarDate{2024, 1, 2};

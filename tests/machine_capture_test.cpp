@@ -13,6 +13,7 @@
 #include "report/run_report.h"
 #include "support/same_machine.h"
 #include "support/screen_golden.h"
+#include "support/source_files.h"
 #include "support/test_machine.h"
 
 namespace orv {
@@ -63,8 +64,7 @@ void expect_round_trip(const Machine& machine) {
 }
 
 TEST(MachineCapture, CaptureOfEveryShippedMachineReplaysIt) {
-  const std::filesystem::path folder =
-      std::filesystem::path(std::getenv("ORV_SOURCE_DIR")) / "machines";
+  const std::filesystem::path folder = testing::source_path("machines");
   int machines = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".ini") continue;

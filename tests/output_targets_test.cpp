@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/command_run.h"
+#include "support/source_files.h"
 
 namespace orv {
 namespace {
@@ -123,9 +124,7 @@ class OutputTargets : public ::testing::Test {
     }
   }
 
-  static fs::path profile_source() {
-    return fs::path(std::getenv("ORV_SOURCE_DIR")) / "machines/ibm-pc-xt-5160.ini";
-  }
+  static fs::path profile_source() { return testing::source_path("machines/ibm-pc-xt-5160.ini"); }
 
   static std::string with_profile_size(std::string listing) {
     const std::string mark = "PROFILE_SIZE";

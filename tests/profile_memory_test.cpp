@@ -15,6 +15,7 @@
 
 #include "profile/loader.h"
 #include "support/profile_text.h"
+#include "support/source_files.h"
 
 namespace orv {
 namespace {
@@ -68,8 +69,7 @@ TEST(ProfileMemoryLimit, RunningOutOfMemoryIsAProfileFault) {
   // Below some limit the process cannot even start; the limits tried start where a small
   // profile paints.
   constexpr rlim_t STEP = 128 << 10;
-  const std::string small =
-      (fs::path(std::getenv("ORV_SOURCE_DIR")) / "machines/worked-example.ini");
+  const std::string small = testing::source_path("machines/worked-example.ini");
   rlim_t start = STEP;
   while (start < (rlim_t{64} << 20) && run_limited(small, start).status != 0) start += STEP;
 

@@ -17,16 +17,13 @@
 
 #include "platform/linux/monitor/look.h"
 #include "support/command_run.h"
+#include "support/source_files.h"
 
 namespace orv::linux_host {
 namespace {
 
 std::string temporary_path(const std::string& name) {
   return ::testing::TempDir() + "orvandelmuir-" + std::to_string(getpid()) + "-" + name;
-}
-
-std::string source_dir() {
-  return std::getenv("ORV_SOURCE_DIR");
 }
 
 struct Picture {
@@ -70,8 +67,8 @@ PictureRun run_for_picture(const std::string& machine, const std::string& png,
   PictureRun result;
   result.run = testing::run_command(
       "env -u ORVANDELMUIR_FONT -u ORVANDELMUIR_PHOSPHOR LANG=C.UTF-8 ORVANDELMUIR_MACHINE='" +
-      source_dir() + "/machines/" + machine + ".ini' ORVANDELMUIR_PNG='" + png + "' " + more +
-      " '" + std::getenv("ORV_PROGRAM") + "' 2>'" + errors + "'");
+      testing::source_path("machines/" + machine + ".ini") + "' ORVANDELMUIR_PNG='" + png + "' " +
+      more + " '" + std::getenv("ORV_PROGRAM") + "' 2>'" + errors + "'");
   std::ifstream error_file(errors);
   result.errors.assign(std::istreambuf_iterator<char>(error_file), {});
   std::remove(errors.c_str());

@@ -9,6 +9,7 @@
 
 #include "profile/loader.h"
 #include "report/run_report.h"
+#include "support/source_files.h"
 #include "support/terminal_expectations.h"
 #include "support/terminal_grid.h"
 #include "support/test_machine.h"
@@ -187,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, MonochromeMonitorScreen,
 
 // The IBM PC XT's report, on its monochrome display.
 Screen xt_report() {
-  const std::string profile =
-      std::string(std::getenv("ORV_SOURCE_DIR")) + "/machines/ibm-pc-xt-5160.ini";
+  const std::string profile = testing::source_path("machines/ibm-pc-xt-5160.ini");
   const std::optional<simulated::Machine> machine = profile::load_machine_or_report(profile);
   EXPECT_TRUE(machine.has_value());
   testing::install_test_machine(machine.value_or(simulated::Machine{}));

@@ -27,6 +27,7 @@
 #include "report/run_report.h"
 #include "support/command_run.h"
 #include "support/screen_golden.h"
+#include "support/source_files.h"
 #include "support/terminal_expectations.h"
 #include "support/terminal_grid.h"
 #include "support/test_machine.h"
@@ -315,8 +316,7 @@ class MachineStartingInAnotherMode : public ::testing::TestWithParam<const char*
 
 TEST_P(MachineStartingInAnotherMode, TerminalPipeAndImageHoldTheReport) {
   const char* program = std::getenv("ORV_PROGRAM");
-  const std::string profile =
-      std::string(std::getenv("ORV_SOURCE_DIR")) + "/machines/" + GetParam() + ".ini";
+  const std::string profile = testing::source_path(std::string("machines/") + GetParam() + ".ini");
   const std::optional<simulated::Machine> machine = profile::load_machine_or_report(profile);
   ASSERT_TRUE(machine.has_value());
   testing::install_test_machine(*machine);
@@ -362,8 +362,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedMachines, MachineStartingInAnotherMode,
 
 TEST(MonochromeMonitorOnTerminal, PhosphorFromTheEnvironment) {
   const char* program = std::getenv("ORV_PROGRAM");
-  const std::string profile =
-      std::string(std::getenv("ORV_SOURCE_DIR")) + "/machines/ibm-pc-xt-5160.ini";
+  const std::string profile = testing::source_path("machines/ibm-pc-xt-5160.ini");
   const auto run_with = [&](const char* phosphor) {
     ChildSetup setup;
     setup.stderr_to_pipe = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/linux/terminal/cp437.h"
+#include "support/source_files.h"
 
 namespace orv::testing {
 
@@ -15,8 +16,7 @@ namespace {
 constexpr const char* LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 std::string golden_path(const std::string& name) {
-  const char* source = std::getenv("ORV_SOURCE_DIR");
-  return std::string(source != nullptr ? source : ".") + "/tests/golden/" + name;
+  return source_path("tests/golden/" + name);
 }
 
 char hex_digit(int value) {
