@@ -275,6 +275,8 @@ class Reader {
 
  private:
   // Every required key the file lacks, named at once and cited for the file as a whole.
+  // Built by appending: g++ 12 under whole-program optimisation wrongly warns that
+  // `literal + std::string` here copies more than any object can hold.
   std::optional<ProfileFault> missing_keys_fault() const {
     std::string missing;
     int count = 0;
