@@ -224,12 +224,29 @@ const TargetCase REPORT_CASES[] = {
      "", ""},
 };
 
+// What the commands other than the report print fails the same way, named for what it is.
+const TargetCase COMMAND_CASES[] = {
+    {"the profile into a full device", "\"$ORV\" --describe -m \"$PROFILE\" >/dev/full", 1,
+     "orvandelmuir: cannot write the profile: No space left on device\n", ""},
+    {"the list into a closed standard output", "\"$ORV\" --list-machines >&-", 1,
+     "orvandelmuir: cannot write the list of machines: Bad file descriptor\n", ""},
+    {"the help into a pipe without a reader, SIGPIPE ignored",
+     WITHOUT_READER "trap '' PIPE; \"$ORV\" --help >&5", 1,
+     "orvandelmuir: cannot write the help: Broken pipe\n", ""},
+    {"the version into a full device", "\"$ORV\" --version >/dev/full", 1,
+     "orvandelmuir: cannot write the version: No space left on device\n", ""},
+};
+
 TEST_F(OutputTargets, ScreenImageIsWrittenWholeOrNotAtAll) {
   expect_cases(SCREEN_IMAGE_CASES);
 }
 
 TEST_F(OutputTargets, ReportThatCannotBeWrittenIsReported) {
   expect_cases(REPORT_CASES);
+}
+
+TEST_F(OutputTargets, CommandOutputThatCannotBeWrittenIsReported) {
+  expect_cases(COMMAND_CASES);
 }
 
 // A script that runs the commands in a small tmpfs of a mount namespace of its own, mounted

@@ -1,15 +1,12 @@
 #include "platform/linux/commands.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "platform/linux/host/machine.h"
 #include "platform/linux/machine_library.h"
 #include "platform/linux/output/printable.h"
-#include "platform/linux/output/write_all.h"
+#include "platform/linux/output/standard_streams.h"
 #include "platform/linux/terminal/display.h"
 #include "profile/loader.h"
 #include "profile/writer.h"
@@ -44,16 +41,6 @@ std::optional<std::string> profile_path(const std::string& machine) {
   return path;
 }
 
-// Writes the text whole to standard output; false after a line on standard error.
-bool print(std::string_view text) {
-  const int error = write_all(STDOUT_FILENO, text);
-  if (error != 0) {
-    std::fprintf(stderr, "orvandelmuir: cannot write to standard output: %s\n",
-                 std::strerror(error));
-  }
-  return error == 0;
-}
-
 }  // namespace
 
 std::optional<ChosenMachine> choose_machine(const Options& options) {
@@ -75,7 +62,7 @@ int describe_machine(const Options& options) {
       "Described by " + program_name_and_version() + " from " + chosen->origin + ".",
       "orvandelmuir --machine FILE reports this machine.",
   };
-  return print(profile::profile_text(chosen->machine, header)) ? 0 : 1;
+  return print_whole("the profile", profile::profile_text(chosen->machine, header)) ? 0 : 1;
 }
 
 int list_machines() {
@@ -89,15 +76,15 @@ int list_machines() {
     std::fprintf(stderr, "orvandelmuir: no shipped machines are installed\n");
     return 1;
   }
-  return print(listing) ? 0 : 1;
+  return print_whole("the list of machines", listing) ? 0 : 1;
 }
 
 int print_usage() {
-  return print(usage_text()) ? 0 : 1;
+  return print_whole("the help", usage_text()) ? 0 : 1;
 }
 
 int print_version() {
-  return print(program_name_and_version() + "\n") ? 0 : 1;
+  return print_whole("the version", program_name_and_version() + "\n") ? 0 : 1;
 }
 
 }  // namespace orv::linux_host

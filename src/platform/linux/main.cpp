@@ -79,7 +79,7 @@ bool save_picture_if_asked() {
 [[noreturn]] void stop_after_fatal(std::uint8_t error_number, const Text& message) {
   if (const int error =
           linux_host::present_screen_before_message(simulated::screen(), presentation())) {
-    linux_host::report_output_failure(error);
+    linux_host::report_output_failure("the report", error);
   }
   save_screen_if_asked();
   save_picture_if_asked();
@@ -98,7 +98,7 @@ int report() {
   simulated::set_fatal_handler(&stop_after_fatal);
   run_report();
   const int report_error = linux_host::present_screen(simulated::report_screen(), presentation());
-  if (report_error != 0) linux_host::report_output_failure(report_error);
+  if (report_error != 0) linux_host::report_output_failure("the report", report_error);
   const bool saved = save_screen_if_asked();
   const bool drawn = save_picture_if_asked();
   return report_error == 0 && saved && drawn ? 0 : 1;

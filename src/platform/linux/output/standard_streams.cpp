@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/linux/output/write_all.h"
+
 namespace orv::linux_host {
 
 void hold_closed_standard_descriptors() {
@@ -20,8 +22,15 @@ void hold_closed_standard_descriptors() {
   }
 }
 
-void report_output_failure(int error) {
-  std::fprintf(stderr, "orvandelmuir: cannot write the report: %s\n", std::strerror(error));
+void report_output_failure(std::string_view output, int error) {
+  std::fprintf(stderr, "orvandelmuir: cannot write %.*s: %s\n", static_cast<int>(output.size()),
+               output.data(), std::strerror(error));
+}
+
+bool print_whole(std::string_view output, std::string_view text) {
+  const int error = write_all(STDOUT_FILENO, text);
+  if (error != 0) report_output_failure(output, error);
+  return error == 0;
 }
 
 }  // namespace orv::linux_host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace orv::linux_host {
 
 // A standard descriptor the program was started without (">&-") is taken by /dev/null,
@@ -7,7 +9,11 @@ namespace orv::linux_host {
 // writing the report still fails as it does on a closed descriptor.
 void hold_closed_standard_descriptors();
 
-// The one line on standard error for a report that standard output did not take.
-void report_output_failure(int error);
+// The one line on standard error for an output that standard output did not take:
+// "cannot write the report: No space left on device".
+void report_output_failure(std::string_view output, int error);
+
+// Writes the output whole to standard output; false after report_output_failure said why.
+bool print_whole(std::string_view output, std::string_view text);
 
 }  // namespace orv::linux_host
