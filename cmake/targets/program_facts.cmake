@@ -5,6 +5,7 @@ include(GNUInstallDirs)
 set(ORV_MACHINES_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/orvandelmuir/machines)
 file(RELATIVE_PATH ORV_MACHINES_FROM_BINDIR ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
   ${CMAKE_INSTALL_PREFIX}/${ORV_MACHINES_INSTALL_DIR})
+file(REAL_PATH ${CMAKE_BINARY_DIR} ORV_BUILD_TREE_DIR)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/program_facts.h.in
   ${CMAKE_BINARY_DIR}/generated/program_facts.h @ONLY)
 target_include_directories(orv_hosted PUBLIC ${CMAKE_BINARY_DIR}/generated)

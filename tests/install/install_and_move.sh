@@ -38,4 +38,16 @@ status=0
 "$program" --machine worked-example >/dev/null 2>"$work/err" || status=$?
 [ "$status" -eq 2 ] || fail "a removed profile's name gave status $status"
 grep -q "no shipped machine is named 'worked-example'" "$work/err" || fail "$(cat "$work/err")"
+# The moved program never looks into a folder of the machine it was built on, not even to
+# ask whether one exists: every file it names is traced (where the system lets strace trace).
+if strace -o /dev/null true 2>/dev/null; then
+  for arguments in "--list-machines" "--machine ibm-pc-at" "--machine no-such-name"; do
+    # shellcheck disable=SC2086 # the arguments are split on purpose
+    (cd / && strace -f -e trace=%file -o "$work/trace" "$program" $arguments >/dev/null 2>&1) || true
+    ! grep -F -e "\"$build" -e "\"$source" "$work/trace" ||
+      fail "$arguments looks into the build tree or the source tree"
+  done
+else
+  echo "strace cannot trace here: the installed program's file names are not checked"
+fi
 echo "installed, moved and run from $prefix"

@@ -83,36 +83,34 @@ std::vector<ShippedMachine> machines_in(const std::string& folder) {
   return machines;
 }
 
+// A program in its build tree reads the source tree's profiles; any other (installed,
+// packaged, its prefix moved) reads the folder under its own prefix. The build tree is
+// known by the program's folder alone, compared as text with the resolved folder the build
+// recorded, so a program elsewhere never looks into a folder of the machine it was built on.
+std::string machines_folder() {
+  const std::string folder = program_folder();
+  if (folder.empty()) return "";
+  if (folder == BUILD_TREE_DIR) return SOURCE_TREE_MACHINES_DIR;
+  return folder + "/" + INSTALLED_MACHINES_FROM_PROGRAM;
+}
+
 }  // namespace
 
 bool is_machine_name(std::string_view value) {
   return value.find('/') == std::string_view::npos && !has_profile_suffix(value);
 }
 
-std::vector<std::string> machine_folders() {
-  std::vector<std::string> folders;
-  const std::string folder = program_folder();
-  if (folder.empty()) return folders;
-  folders.push_back(folder + "/" + INSTALLED_MACHINES_FROM_PROGRAM);
-  if (folder == resolved(BUILD_TREE_DIR)) folders.push_back(SOURCE_TREE_MACHINES_DIR);
-  return folders;
-}
-
 std::vector<ShippedMachine> shipped_machines() {
-  for (const std::string& folder : machine_folders()) {
-    std::vector<ShippedMachine> machines = machines_in(folder);
-    if (!machines.empty()) return machines;
-  }
-  return {};
+  const std::string folder = machines_folder();
+  return folder.empty() ? std::vector<ShippedMachine>{} : machines_in(folder);
 }
 
 std::optional<std::string> find_shipped_machine(std::string_view name) {
-  if (name.empty() || !is_machine_name(name)) return std::nullopt;
-  for (const std::string& folder : machine_folders()) {
-    const std::string path = folder + "/" + std::string(name) + std::string(PROFILE_SUFFIX);
-    if (is_regular_file(path)) return path;
-  }
-  return std::nullopt;
+  const std::string folder = machines_folder();
+  if (folder.empty() || name.empty() || !is_machine_name(name)) return std::nullopt;
+  const std::string path = folder + "/" + std::string(name) + std::string(PROFILE_SUFFIX);
+  if (!is_regular_file(path)) return std::nullopt;
+  return path;
 }
 
 }  // namespace orv::linux_host

@@ -6,8 +6,8 @@
 #include <vector>
 
 // The shipped profiles of historic machines: installed under the program's prefix
-// (share/orvandelmuir/machines beside bin/), or, for a program run from its build tree,
-// the source tree's machines/ folder.
+// (share/orvandelmuir/machines beside bin/), or, only for a program run from its build
+// tree, the source tree's machines/ folder.
 namespace orv::linux_host {
 
 struct ShippedMachine {
@@ -19,10 +19,7 @@ struct ShippedMachine {
 // A value without a '/' and without ".ini" (in any case) is the name of a shipped profile.
 bool is_machine_name(std::string_view value);
 
-// The folders that may hold the shipped profiles, in the order they are searched.
-std::vector<std::string> machine_folders();
-
-// Every shipped profile of the first folder that holds any, sorted by name.
+// Every shipped profile, sorted by name.
 std::vector<ShippedMachine> shipped_machines();
 
 // The path of the shipped profile of that name, if there is one.
