@@ -112,6 +112,17 @@ TEST_F(CommandLine, ScreenOptionInEveryFormAndOverItsVariable) {
   }
 }
 
+// The final bytes of the output's control sequences (ESC [ ... final), each once, in order.
+std::string sequence_finals(const std::string& out) {
+  std::string finals;
+  for (std::size_t at = out.find("\x1b["); at != std::string::npos;
+       at = out.find("\x1b[", at + 1)) {
+    const std::size_t end = out.find_first_not_of("0123456789;?", at + 2);
+    if (end != std::string::npos && finals.find(out[end]) == std::string::npos) finals += out[end];
+  }
+  return finals;
+}
+
 // The host's display follows --color over NO_COLOR: always a colour display, never a
 // monochrome one; a pipe gets colour escapes only with always.
 TEST_F(CommandLine, ColorChoiceDecidesTheHostsDisplayAndTheEscapes) {
@@ -135,6 +146,8 @@ TEST_F(CommandLine, ColorChoiceDecidesTheHostsDisplayAndTheEscapes) {
                  " NO_COLOR=" + c.no_color);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.find('\x1b') != std::string::npos, c.escapes);
+    // A pipe takes colour changes only: no clearing, no cursor movement, no erasing.
+    EXPECT_EQ(sequence_finals(result.out), c.escapes ? "m" : "");
     EXPECT_NE(result.out.find(c.monitor), std::string::npos);
   }
 }

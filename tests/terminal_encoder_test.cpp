@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -364,6 +365,34 @@ TEST(PaintedScreenBytes, FatalEndingFromTheCursorLineStopsAtTheLastRowShowingAny
   EXPECT_EQ(grid.cursor_column(), 1);
   EXPECT_TRUE(grid.cursor_visible());
   EXPECT_EQ(grid.lines_scrolled_off(), 0);
+}
+
+// Colour into a pipe or a file (less -R, a saved copy): the colour changes are the only
+// escapes, the rows are lines of text, and shown on a terminal they give the screen.
+TEST(ColouredText, ColourChangesAreTheOnlyEscapesAndTheRowsAreLines) {
+  const Screen screen = sample_screen();
+  TerminalCapabilities text = capabilities(DisplayStyle::ansi256);
+  text.cursor_control = false;
+  const std::string bytes = encode_screen(screen, text);
+  int escapes = 0;
+  for (std::size_t at = bytes.find('\x1b'); at != std::string::npos;
+       at = bytes.find('\x1b', at + 1)) {
+    ++escapes;
+    const std::size_t end = bytes.find_first_not_of("0123456789;", at + 2);
+    ASSERT_TRUE(bytes.compare(at, 2, "\x1b[") == 0 && end < bytes.size() && bytes[end] == 'm')
+        << "not a colour change: " << ::testing::PrintToString(bytes.substr(at, 8));
+  }
+  EXPECT_GT(escapes, 0);
+  EXPECT_EQ(bytes.find('\r'), std::string::npos);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 25);
+
+  std::string lines;  // as a terminal's line discipline or a pager shows a line end
+  for (const char byte : bytes) lines += byte == '\n' ? std::string("\r\n") : std::string(1, byte);
+  TerminalGrid grid(26, 80);
+  grid.feed(lines);
+  EXPECT_TRUE(shows_screen(grid, screen, 25, DisplayStyle::ansi256));
+  grid.feed("p");
+  EXPECT_TRUE(testing::is_default_colour(grid.cell(26, 1).background)) << "colours were left set";
 }
 
 TEST(PlainScreen, RowsAsTextWithoutTrailingBlanksOrEscapes) {

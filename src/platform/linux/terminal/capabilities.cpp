@@ -110,6 +110,7 @@ TerminalCapabilities detect_capabilities(const TerminalEnvironment& environment,
   capabilities.erase_fills_background = erase_fills_background(environment);
   const std::string term = lower(environment.term);
   const bool plain_output = !output_is_terminal || term.empty() || term == "dumb";
+  capabilities.cursor_control = !plain_output;
   if (plain_output && color != ColorChoice::always) {
     capabilities.style = DisplayStyle::plain;
   } else if (is_monochrome(environment, color)) {

@@ -47,6 +47,10 @@ struct TerminalCapabilities {
   bool erase_characters = true;
   // The monochrome monitor that a screen in mode 7 is shown as.
   Phosphor phosphor = Phosphor::green;
+  // The output is a terminal whose cursor can be moved. Not so for colour asked for into a
+  // pipe or a file (less -R, a saved copy), or on a dumb terminal: the rows are then
+  // written as coloured text, line after line.
+  bool cursor_control = true;
 };
 
 // The variables above as the process sees them.

@@ -34,7 +34,7 @@ int present(const simulated::Screen& screen, ScreenEnding ending,
       terminal ? terminal_size(STDOUT_FILENO) : TerminalSize{}, presentation.color);
   capabilities.phosphor = presentation.phosphor;
   const std::string bytes = encode_screen(screen, capabilities, ending, presentation.placement);
-  if (capabilities.style == DisplayStyle::plain) return write_all(STDOUT_FILENO, bytes);
+  if (!capabilities.cursor_control) return write_all(STDOUT_FILENO, bytes);
   const InterruptGuard guard;
   return write_all(STDOUT_FILENO, bytes);
 }

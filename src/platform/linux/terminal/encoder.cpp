@@ -194,6 +194,19 @@ std::string encode_from_cursor_line(const Screen& screen, const TerminalCapabili
   return out;
 }
 
+// For a pager or a file: colour changes are the only escapes, blanks are spaces, and each
+// row ends with the colours reset and a line end.
+std::string encode_coloured_text(const Screen& screen, TerminalCapabilities capabilities) {
+  capabilities.erase_characters = false;
+  const int rows = last_row_showing_anything(screen, simulated::SCREEN_ROWS);
+  std::string out;
+  for (int row = 1; row <= rows; ++row) {
+    RowPainter(out, screen, capabilities).paint(row, simulated::SCREEN_COLUMNS);
+    out += "\x1b[m\n";
+  }
+  return out;
+}
+
 // The last column of the row that holds a glyph other than a blank, 0 for a blank row.
 int last_glyph_column(const Screen& screen, int row) {
   for (int column = simulated::SCREEN_COLUMNS; column >= 1; --column) {
@@ -231,6 +244,7 @@ std::string encode_plain(const Screen& screen, bool utf8) {
 std::string encode_screen(const Screen& screen, const TerminalCapabilities& capabilities,
                           ScreenEnding ending, Placement placement) {
   if (capabilities.style == DisplayStyle::plain) return encode_plain(screen, capabilities.utf8);
+  if (!capabilities.cursor_control) return encode_coloured_text(screen, capabilities);
   if (placement == Placement::from_cursor_line) {
     return encode_from_cursor_line(screen, capabilities, ending);
   }

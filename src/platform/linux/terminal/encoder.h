@@ -30,7 +30,8 @@ enum class Placement {
 inline constexpr char TERMINAL_RESTORE[] = "\x1b[m\x1b[?7h\x1b[?25h";
 
 // The bytes that show the screen on a terminal of these capabilities. Plain: the rows as
-// text, trailing blanks and blank rows dropped. Otherwise: the terminal cleared and the
+// text, trailing blanks and blank rows dropped. Without cursor control: the rows down to
+// the last that shows anything as coloured text. Otherwise: the terminal cleared and the
 // screen painted from the top left, clipped to the terminal's size so that nothing wraps
 // or scrolls, then the terminal's state given back. From the cursor's line: the rows down
 // to the last that shows anything, clipped to the terminal's width.
