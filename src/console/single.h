@@ -9,8 +9,6 @@ namespace orv {
 // real-mode DOS build on a machine without a maths coprocessor) gives the same bits.
 struct Single {
   std::uint32_t bits = 0;
-
-  friend constexpr bool same_bits(Single a, Single b) { return a.bits == b.bits; }
 };
 
 // Exact conversion of a 16-bit integer; usable in constant expressions for the report's
