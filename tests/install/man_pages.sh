@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The man pages format without a warning, and orvandelmuir(1) documents every option of
-# --help.
+# The man pages format without a warning and are headed with the program's version, and
+# orvandelmuir(1) documents every option of --help.
 #
 #   tests/install/man_pages.sh SOURCE_DIR PROGRAM
 set -euo pipefail
@@ -8,9 +8,11 @@ source=$(realpath "$1")
 program=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+version=$("$program" --version)
 for page in "$source"/man/orvandelmuir.1 "$source"/man/orvandelmuir-profile.5; do
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+  head -n 1 "$page" | grep -qF "\"$version\"" || fail "$(basename "$page") is not headed $version"
 done
 page=$(MANWIDTH=200 man -l "$source/man/orvandelmuir.1" 2>/dev/null)
 for option in $("$program" --help | grep -o -- '--[a-z-]*' | sort -u); do
