@@ -2,11 +2,8 @@
 // forms, options over their variables, the shipped machines by name, and the bad
 // invocations, each of which is one line and the hint on standard error, status 2.
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +12,7 @@
 
 #include "program_facts.h"
 #include "support/program_run.h"
+#include "support/program_test.h"
 #include "support/source_files.h"
 
 namespace orv {
@@ -28,35 +26,7 @@ fs::path machines_folder() {
   return testing::source_path("machines");
 }
 
-class CommandLine : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_NE(std::getenv("ORV_PROGRAM"), nullptr) << "ORV_PROGRAM names the program under test";
-    dir_ = fs::temp_directory_path() / ("orv_command_line_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  ProgramRun run(const std::vector<std::string>& arguments,
-                 const std::vector<std::string>& variables = {}) {
-    return testing::run_program(arguments, variables, dir_.string());
-  }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-  // The screen image of a run with these options, which must succeed.
-  std::string image_of(std::vector<std::string> arguments,
-                       const std::vector<std::string>& variables = {}) {
-    const std::string image = path("image.bin");
-    fs::remove(image);
-    arguments.insert(arguments.end(), {"--screen", image});
-    const ProgramRun result = run(arguments, variables);
-    EXPECT_EQ(result.status, 0) << result.err;
-    return read_file(image);
-  }
-
-  fs::path dir_;
-};
+using CommandLine = testing::ProgramTest;
 
 TEST_F(CommandLine, VersionAndHelpGoToStandardOutput) {
   for (const char* option : {"-V", "--version", "--vers"}) {
@@ -92,7 +62,7 @@ TEST_F(CommandLine, MachineByNameFileOrVariableInEveryForm) {
   EXPECT_EQ(image_of({}, {"ORVANDELMUIR_MACHINE=ibm-pc-at"}), at) << "a name in the variable";
   fs::copy_file(at_file, path("MYPC.INI"));
   const ProgramRun in_folder =
-      testing::run_program({"--machine", "MYPC.INI"}, {}, dir_.string(), dir_.string());
+      testing::run_program({"--machine", "MYPC.INI"}, {}, folder_.string(), folder_.string());
   EXPECT_EQ(in_folder.status, 0) << "a file ending in .INI is a file: " << in_folder.err;
   EXPECT_EQ(image_of({"-m", "ibm-pc-at"}, {"ORVANDELMUIR_MACHINE=" + xt_file}), at)
       << "the option wins over the variable";

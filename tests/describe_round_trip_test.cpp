@@ -1,11 +1,8 @@
 // --describe writes the machine as a profile; --machine of that profile paints exactly the
 // screen of the original run, for the host and for every shipped profile.
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +12,7 @@
 #include "profile/keys.h"
 #include "program_facts.h"
 #include "support/program_run.h"
+#include "support/program_test.h"
 #include "support/source_files.h"
 
 namespace orv {
@@ -24,31 +22,11 @@ namespace fs = std::filesystem;
 using testing::ProgramRun;
 using testing::read_file;
 
-class DescribeRoundTrip : public ::testing::Test {
+class DescribeRoundTrip : public testing::ProgramTest {
  protected:
-  void SetUp() override {
-    ASSERT_NE(std::getenv("ORV_PROGRAM"), nullptr) << "ORV_PROGRAM names the program under test";
-    dir_ = fs::temp_directory_path() / ("orv_describe_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // Runs in /proc, whose file system has no blocks, so that the host's disk space cannot
-  // change between the runs.
-  ProgramRun run(const std::vector<std::string>& arguments,
-                 const std::vector<std::string>& variables) {
-    return testing::run_program(arguments, variables, dir_.string(), "/proc");
-  }
-
-  std::string image_of(std::vector<std::string> arguments,
-                       const std::vector<std::string>& variables) {
-    const std::string image = (dir_ / "image.bin").string();
-    fs::remove(image);
-    arguments.insert(arguments.end(), {"--screen", image});
-    const ProgramRun result = run(arguments, variables);
-    EXPECT_EQ(result.status, 0) << result.err;
-    return read_file(image);
-  }
+  // The runs are in /proc, whose file system has no blocks, so that the host's disk space
+  // cannot change between them.
+  DescribeRoundTrip() { working_folder_ = "/proc"; }
 
   // The original run's screen, then the screen of the described profile's run.
   void expect_round_trip(const std::vector<std::string>& machine,
@@ -61,7 +39,7 @@ class DescribeRoundTrip : public ::testing::Test {
     ASSERT_EQ(described.status, 0) << described.err;
     EXPECT_EQ(described.err, "");
     expect_profile_form(described.out);
-    const fs::path profile = dir_ / "described.ini";
+    const fs::path profile = folder_ / "described.ini";
     std::ofstream(profile) << described.out;
     EXPECT_EQ(image_of({"--machine", profile.string()}, variables), original) << described.out;
   }
@@ -83,8 +61,6 @@ class DescribeRoundTrip : public ::testing::Test {
     }
     EXPECT_FALSE(std::getline(lines, line)) << "after the last key: " << line;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(DescribeRoundTrip, EveryShippedProfile) {

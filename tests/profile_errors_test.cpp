@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "support/profile_text.h"
 #include "support/program_run.h"
+#include "support/program_test.h"
 
 namespace orv {
 namespace {
@@ -24,24 +24,16 @@ using testing::profile_with_line;
 using testing::profile_without;
 using testing::ProgramRun;
 
-class ProfileErrors : public ::testing::Test {
+class ProfileErrors : public testing::ProgramTest {
  protected:
-  void SetUp() override {
-    ASSERT_NE(std::getenv("ORV_PROGRAM"), nullptr) << "ORV_PROGRAM names the program under test";
-    dir_ = fs::temp_directory_path() / ("orv_profile_errors_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string write_profile(const std::string& name, const std::string& text) {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
+    std::ofstream(path(name), std::ios::binary) << text;
+    return path(name);
   }
 
   // Runs the program with ORVANDELMUIR_MACHINE set to the path, output into files.
   ProgramRun run_with_machine(const std::string& machine_path) {
-    return testing::run_program({}, {"ORVANDELMUIR_MACHINE=" + machine_path}, dir_.string());
+    return run({}, {"ORVANDELMUIR_MACHINE=" + machine_path});
   }
 
   void expect_fault(const std::string& path, const std::string& expected_line) {
@@ -51,19 +43,17 @@ class ProfileErrors : public ::testing::Test {
     EXPECT_EQ(run.out, "") << "something was painted";
     EXPECT_EQ(run.err, "orvandelmuir: " + expected_line + "\n");
   }
-
-  fs::path dir_;
 };
 
 TEST_F(ProfileErrors, FilesThatCannotBeProfiles) {
-  expect_fault((dir_ / "absent.ini").string(), (dir_ / "absent.ini").string() + ": no such file");
-  expect_fault(dir_.string(), dir_.string() + ": is a directory, not a profile");
+  expect_fault(path("absent.ini"), path("absent.ini") + ": no such file");
+  expect_fault(folder_.string(), folder_.string() + ": is a directory, not a profile");
   const std::string empty = write_profile("empty.ini", "");
   expect_fault(empty, empty + ": empty file: no key = value lines");
   const std::string comments = write_profile("comments.ini", "# nothing here\n\n");
   expect_fault(comments, comments + ": empty file: no key = value lines");
   // A pipe without a writer must neither block the program nor be read.
-  const std::string pipe = (dir_ / "pipe.ini").string();
+  const std::string pipe = path("pipe.ini");
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   expect_fault(pipe, pipe + ": is not a regular file");
   expect_fault("/dev/zero", "/dev/zero: is not a regular file");
@@ -72,8 +62,8 @@ TEST_F(ProfileErrors, FilesThatCannotBeProfiles) {
 }
 
 TEST_F(ProfileErrors, ControlCharactersOfThePathAreShownEscaped) {
-  const std::string odd = (dir_ / "two\nlines\x1b[2J.ini").string();
-  expect_fault(odd, (dir_ / "two\\x0Alines\\x1B[2J.ini").string() + ": no such file");
+  const std::string odd = path("two\nlines\x1b[2J.ini");
+  expect_fault(odd, path("two\\x0Alines\\x1B[2J.ini") + ": no such file");
 }
 
 TEST_F(ProfileErrors, UnreadableFile) {
