@@ -512,7 +512,8 @@ TEST(FatalStopOnTerminal, NonBlockingInputStillWaitsForAKey) {
 // A small job-control shell: it runs the fatal stop as a foreground job of its own, and
 // when Ctrl-Z stops the job it checks that the job gave the terminal's modes back, sets
 // them as a shell does and continues the job in the foreground (fg). It ends with the
-// job's status, or 99 when the job kept its own modes while stopped.
+// job's status, or 99 when the job kept its own modes while stopped. As a shell does, both
+// sides put the job in the foreground, so the job never sets its modes from the background.
 [[noreturn]] void fatal_stop_as_a_job() {
   termios shell_modes;
   tcgetattr(STDIN_FILENO, &shell_modes);
@@ -520,6 +521,7 @@ TEST(FatalStopOnTerminal, NonBlockingInputStillWaitsForAKey) {
   const pid_t job = fork();
   if (job == 0) {
     setpgid(0, 0);
+    tcsetpgrp(STDIN_FILENO, getpgrp());
     signal(SIGTTOU, SIG_DFL);
     stop_fatally();
   }
