@@ -97,8 +97,8 @@ TEST(ProgramPicture, WorkedExampleAsTheColourMonitorShowsIt) {
     EXPECT_EQ(picture.in_cell(8 + bar, 33, 8, 15), CGA[bar & 7]) << "bar " << bar;
     EXPECT_EQ(picture.in_cell(8 + bar, 34, 0, 0), CGA[0]) << "after bar " << bar;
   }
-  // The frame's top edge (C9h, then CDh) is one unbroken stroke in grey across the
-  // cells, their ninth columns included; the row above it is black.
+  // The frame's top edge (C9h, then CDh) is a double line: two unbroken strokes in grey
+  // across the cells, their ninth columns included, with black above and between them.
   int stroke_row = -1;
   for (int y = 0; y < 16 && stroke_row < 0; ++y) {
     if (picture.in_cell(1, 40, 0, y) == CGA[7]) stroke_row = y;
@@ -107,7 +107,17 @@ TEST(ProgramPicture, WorkedExampleAsTheColourMonitorShowsIt) {
   for (int x = 9 + 0; x < 78 * 9; ++x) {
     ASSERT_EQ(picture.at(x, stroke_row), CGA[7]) << "gap in the frame at x " << x;
     ASSERT_EQ(picture.at(x, stroke_row - 1), CGA[0]) << "x " << x;
+    ASSERT_EQ(picture.at(x, stroke_row + 1), CGA[0]) << "a single line at x " << x;
+    ASSERT_EQ(picture.at(x, stroke_row + 2), CGA[7]) << "a single line at x " << x;
   }
+  // Its sides (BAh) are double too: two grey strokes across row 2's first cell.
+  int side_strokes = 0;
+  for (int x = 0; x < 9; ++x) {
+    const bool lit = picture.in_cell(2, 1, x, 8) == CGA[7];
+    const bool lit_before = x > 0 && picture.in_cell(2, 1, x - 1, 8) == CGA[7];
+    if (lit && !lit_before) ++side_strokes;
+  }
+  EXPECT_EQ(side_strokes, 2) << "the frame's side is not a double line";
   // The title in yellow: a glyph stroke of its first letter, beside its background.
   std::set<std::uint32_t> title_colours;
   for (int y = 0; y < 16; ++y) {

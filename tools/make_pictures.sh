@@ -6,7 +6,7 @@
 #   tools/make_pictures.sh [PROGRAM] [FOLDER]
 #
 # PROGRAM defaults to build/release/orvandelmuir, FOLDER to docs/pictures. Needs the
-# console font Uni2-VGA16 (Debian's console-setup-linux) unless ORVANDELMUIR_FONT names one.
+# console font FullGreek-VGA16 (Debian's console-setup-linux) unless ORVANDELMUIR_FONT names one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

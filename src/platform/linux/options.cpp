@@ -186,7 +186,7 @@ std::string usage_text() {
          "                           image (ORVANDELMUIR_SCREEN)\n"
          "      --png=FILE           also save a 720 x 400 PNG picture of the screen as\n"
          "                           the machine's monitor shows it (ORVANDELMUIR_PNG;\n"
-         "                           the font: ORVANDELMUIR_FONT, else Uni2-VGA16)\n"
+         "                           the font: ORVANDELMUIR_FONT, else FullGreek-VGA16)\n"
          "      --color=WHEN         colour escapes: auto (by the terminal and NO_COLOR),\n"
          "                           always (even into a pipe) or never\n"
          "      --phosphor=COLOUR    the monochrome monitor's phosphor: green (the\n"

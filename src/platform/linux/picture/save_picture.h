@@ -8,8 +8,10 @@
 namespace orv::linux_host {
 
 // The console font a picture is drawn with when none is named: Debian's console-setup-linux
-// installs it in the first of these folders, other systems in the others.
-inline constexpr const char* DEFAULT_FONT_NAME = "Uni2-VGA16.psf.gz";
+// installs it in the first of these folders, other systems in the others. Of that package's
+// 8 x 16 VGA fonts it is one of the few with the double-line frame glyphs (the Uni2 fonts
+// show them with single-line ones) and all but six of code page 437's glyphs.
+inline constexpr const char* DEFAULT_FONT_NAME = "FullGreek-VGA16.psf.gz";
 inline constexpr const char* FONT_FOLDERS[] = {
     "/usr/share/consolefonts", "/usr/share/kbd/consolefonts", "/usr/lib/kbd/consolefonts"};
 
