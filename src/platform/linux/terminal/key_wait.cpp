@@ -94,15 +94,11 @@ bool in_foreground(int terminal) {
   return tcgetpgrp(terminal) == getpgrp();
 }
 
-// Sets the wait's modes, shows the prompt and waits for input by poll, so a terminal in
-// non-blocking mode waits too, and reads one byte. Ctrl-Z is noted before the modes are
-// set: a stop must never leave the shell the wait's modes. A stop gives the shell its
-// modes back first; once continued in the foreground, the wait sets its own modes again
-// and shows the prompt again on a line of its own.
-void wait_for_key(int terminal, const termios& saved, const termios& raw, std::string_view prompt) {
-  JobControlNoted job_control;
-  if (tcsetattr(terminal, TCSANOW, &raw) != 0) return;
-  show(prompt);
+// Waits for input by poll, so a terminal in non-blocking mode waits too, and reads one
+// byte. A stop gives the shell its modes back first; once continued in the foreground,
+// the wait sets its own modes again and shows the prompt again on a line of its own.
+void wait_for_key(int terminal, const termios& saved, const termios& raw, std::string_view prompt,
+                  JobControlNoted& job_control) {
   while (true) {
     if (g_stop_asked != 0) {
       g_stop_asked = 0;
@@ -138,7 +134,12 @@ void prompt_and_wait_for_key(int terminal, std::string_view prompt) {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   const InterruptGuard guard(terminal, saved);
-  wait_for_key(terminal, saved, raw, prompt);
+  // Ctrl-Z is noted from before the wait's modes are set until the shell's are back: a
+  // stop must never leave the shell the wait's modes.
+  JobControlNoted job_control;
+  if (tcsetattr(terminal, TCSANOW, &raw) != 0) return;
+  show(prompt);
+  wait_for_key(terminal, saved, raw, prompt, job_control);
   tcsetattr(terminal, TCSAFLUSH, &saved);
 }
 
