@@ -181,6 +181,7 @@ TEST_F(CommandLine, BadInvocationsAreOneLineAndTheHint) {
       {{"-x"}, "unknown option '-x'"},
       {{"-Vx"}, "unknown option '-x'"},
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"--p=amber"}, "option '--p' is ambiguous (--png, --phosphor)"},
       {{"--bad\x1b[2J"}, "unknown option '--bad\\x1B[2J'"},
       {{"--machine"}, "option '--machine' needs a value"},
       {{"-m"}, "option '-m' needs a value"},

@@ -136,7 +136,26 @@ class Parser {
     }
     if (optopt != 0)
       return "unknown option " + quoted(std::string("-") + static_cast<char>(optopt));
+    // getopt_long reports a shortened name that fits several options the same way.
+    const std::string name = option_as_written(argument, 0);
+    const std::string candidates = long_options_starting(name);
+    if (candidates.find(',') != std::string::npos) {
+      return "option " + quoted(name) + " is ambiguous (" + candidates + ")";
+    }
     return "unknown option " + quoted(argument == nullptr ? "" : argument);
+  }
+
+  // The long options that "--prefix" could shorten, as "--a, --b".
+  static std::string long_options_starting(std::string_view written) {
+    std::string names;
+    if (written.size() <= 2 || written.substr(0, 2) != "--") return names;
+    const std::string_view prefix = written.substr(2);
+    for (const option& known : LONG_OPTIONS) {
+      if (known.name == nullptr || std::string_view(known.name).substr(0, prefix.size()) != prefix)
+        continue;
+      names += (names.empty() ? "--" : ", --") + std::string(known.name);
+    }
+    return names;
   }
 
   static bool is_option_code(int code) {
