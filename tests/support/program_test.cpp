@@ -2,14 +2,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace orv::testing {
 
 void ProgramTest::SetUp() {
   ASSERT_NE(std::getenv("ORV_PROGRAM"), nullptr) << "ORV_PROGRAM names the program under test";
-  const std::string suite =
-      ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+  // A parameterised suite's name holds a "/", which must not make a folder of its own.
+  std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+  std::replace(suite.begin(), suite.end(), '/', '_');
   folder_ =
       std::filesystem::temp_directory_path() / ("orv_" + suite + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(folder_);
