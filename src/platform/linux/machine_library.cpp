@@ -17,10 +17,6 @@ namespace {
 
 constexpr std::string_view PROFILE_SUFFIX = ".ini";
 
-bool ends_with(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 // The path with every link resolved, or "" when it does not exist.
 std::string resolved(const std::string& path) {
   char* real = realpath(path.c_str(), nullptr);
@@ -70,7 +66,7 @@ std::vector<ShippedMachine> machines_in(const std::string& folder) {
   while (const dirent* entry = readdir(directory)) {
     const std::string_view file = entry->d_name;
     const std::string path = folder + "/" + std::string(file);
-    if (file.size() <= PROFILE_SUFFIX.size() || !ends_with(file, PROFILE_SUFFIX) ||
+    if (file.size() <= PROFILE_SUFFIX.size() || !file.ends_with(PROFILE_SUFFIX) ||
         !is_regular_file(path)) {
       continue;
     }

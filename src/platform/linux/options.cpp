@@ -148,11 +148,10 @@ class Parser {
   // The long options that "--prefix" could shorten, as "--a, --b".
   static std::string long_options_starting(std::string_view written) {
     std::string names;
-    if (written.size() <= 2 || written.substr(0, 2) != "--") return names;
+    if (written.size() <= 2 || !written.starts_with("--")) return names;
     const std::string_view prefix = written.substr(2);
     for (const option& known : LONG_OPTIONS) {
-      if (known.name == nullptr || std::string_view(known.name).substr(0, prefix.size()) != prefix)
-        continue;
+      if (known.name == nullptr || !std::string_view(known.name).starts_with(prefix)) continue;
       names += (names.empty() ? "--" : ", --") + std::string(known.name);
     }
     return names;

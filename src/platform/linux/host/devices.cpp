@@ -9,25 +9,21 @@ namespace orv::linux_host {
 
 namespace {
 
-bool starts_with(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
 bool has_virtual_name(std::string_view name) {
   constexpr std::string_view VIRTUAL_NAMES[] = {"loop", "ram", "zram", "dm-", "md", "nbd"};
   for (const std::string_view prefix : VIRTUAL_NAMES) {
-    if (starts_with(name, prefix)) return true;
+    if (name.starts_with(prefix)) return true;
   }
   return false;
 }
 
 bool is_emmc_boot_area(std::string_view name) {
-  return starts_with(name, "mmcblk") && name.find("boot") != std::string_view::npos;
+  return name.starts_with("mmcblk") && name.find("boot") != std::string_view::npos;
 }
 
 // The number that ends a device name ("lp1", "parport1"), when the name has the prefix.
 std::optional<unsigned> index_after(std::string_view name, std::string_view prefix) {
-  if (!starts_with(name, prefix)) return std::nullopt;
+  if (!name.starts_with(prefix)) return std::nullopt;
   return parse_index(name.substr(prefix.size()));
 }
 
@@ -38,7 +34,7 @@ bool is_floppy_drive(std::string_view name) {
 }
 
 bool is_hard_disk(std::string_view name, std::string_view link_target) {
-  if (is_floppy_drive(name) || starts_with(name, "sr") || is_emmc_boot_area(name)) return false;
+  if (is_floppy_drive(name) || name.starts_with("sr") || is_emmc_boot_area(name)) return false;
   if (link_target.empty()) return !has_virtual_name(name);
   return link_target.find("/devices/virtual/") == std::string_view::npos;
 }

@@ -24,10 +24,6 @@ std::string lower(std::string_view text) {
   return result;
 }
 
-bool ends_with(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 bool in_family(const std::string& term, std::string_view family) {
   return term == family || term.rfind(std::string(family) + "-", 0) == 0;
 }
@@ -35,7 +31,7 @@ bool in_family(const std::string& term, std::string_view family) {
 bool term_has_colour(std::string_view term_name) {
   const std::string term = lower(term_name);
   if (term.empty() || term == "dumb") return false;
-  if (ends_with(term, "-mono") || ends_with(term, "-m")) return false;
+  if (term.ends_with("-mono") || term.ends_with("-m")) return false;
   if (term.find("color") != std::string::npos || term.find("direct") != std::string::npos) {
     return true;
   }
@@ -56,7 +52,7 @@ bool announces_truecolor(std::string_view colorterm) {
 }
 
 bool announces_256_colours(const TerminalEnvironment& environment) {
-  return ends_with(lower(environment.term), "256color") ||
+  return lower(environment.term).ends_with("256color") ||
          lower(environment.colorterm) == "256color";
 }
 
