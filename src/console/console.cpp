@@ -2,6 +2,7 @@
 
 #include "console/fatal.h"
 #include "console/number_forms.h"
+#include "platform/pc.h"
 
 namespace orv {
 
@@ -10,7 +11,8 @@ namespace {
 constexpr int ZONE_WIDTH = 14;
 
 bool is_colour_text_mode(std::uint8_t mode) {
-  return mode == 1 || mode == 3 || mode == 7;
+  return mode == pc::COLOUR_TEXT_40_MODE || mode == pc::COLOUR_TEXT_80_MODE ||
+         mode == pc::MONOCHROME_TEXT_MODE;
 }
 
 // Inlined so that the fatal message's address is that of the refusing operation.
@@ -31,7 +33,8 @@ void Console::switch_mode(std::uint8_t mode) {
 
 void Console::set_text_mode() {
   const platform::VideoState state = platform::video_state();
-  if (!is_colour_text_mode(state.mode)) switch_mode(state.columns == 40 ? 1 : 3);
+  if (!is_colour_text_mode(state.mode))
+    switch_mode(state.columns == 40 ? pc::COLOUR_TEXT_40_MODE : pc::COLOUR_TEXT_80_MODE);
   platform::video_set_cursor_shape(pc::HIDDEN_CURSOR_SHAPE);
 }
 
@@ -39,12 +42,13 @@ void Console::set_width(std::int16_t columns) {
   require(columns == 40 || columns == 80);
   const platform::VideoState state = platform::video_state();
   if (state.columns == columns) return;
-  require(state.mode != 7);  // the monochrome adapter has no 40-column mode
-  const bool colour = state.mode == 1 || state.mode == 3;
+  require(state.mode != pc::MONOCHROME_TEXT_MODE);  // the monochrome adapter has no 40 columns
+  const bool colour =
+      state.mode == pc::COLOUR_TEXT_40_MODE || state.mode == pc::COLOUR_TEXT_80_MODE;
   if (columns == 80) {
-    switch_mode(colour ? 3 : 2);
+    switch_mode(colour ? pc::COLOUR_TEXT_80_MODE : pc::BW_TEXT_80_MODE);
   } else {
-    switch_mode(colour ? 1 : 0);
+    switch_mode(colour ? pc::COLOUR_TEXT_40_MODE : pc::BW_TEXT_40_MODE);
   }
 }
 
@@ -87,7 +91,7 @@ void Console::apply_colors(std::int16_t foreground, std::int16_t background, std
   }
   const bool ega = adapter_ == platform::Adapter::ega || adapter_ == platform::Adapter::ega_ecd;
   // An EGA in monochrome mode shows only normal and reverse video.
-  if (ega && platform::video_state().mode == 7 &&
+  if (ega && platform::video_state().mode == pc::MONOCHROME_TEXT_MODE &&
       !((background & 7) == 7 && (foreground & 7) == 0)) {
     background = 0;
   }

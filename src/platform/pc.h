@@ -66,12 +66,19 @@ inline constexpr std::uint8_t MODEL_PCJR = 0xFD;
 inline constexpr std::uint8_t MODEL_XT = 0xFE;
 inline constexpr std::uint8_t MODEL_PC = 0xFF;
 
+// ---- BIOS text video modes: 40 or 80 columns, colour burst off (black and white) or on ---
+
+inline constexpr std::uint8_t BW_TEXT_40_MODE = 0;
+inline constexpr std::uint8_t COLOUR_TEXT_40_MODE = 1;
+inline constexpr std::uint8_t BW_TEXT_80_MODE = 2;
+inline constexpr std::uint8_t COLOUR_TEXT_80_MODE = 3;
+inline constexpr std::uint8_t MONOCHROME_TEXT_MODE = 7;  // the monochrome adapter's only mode
+
 // ---- Cursor shapes: start line in the high byte, end line in the low ---------------------
 
 inline constexpr std::uint16_t COLOUR_CURSOR_SHAPE = 0x0607;
 inline constexpr std::uint16_t MONOCHROME_CURSOR_SHAPE = 0x0B0C;
 inline constexpr std::uint16_t HIDDEN_CURSOR_SHAPE = 0x2000;
-inline constexpr std::uint8_t MONOCHROME_TEXT_MODE = 7;
 
 // The shape the BIOS gives the cursor when it sets a video mode.
 constexpr std::uint16_t cursor_shape_of_mode(std::uint8_t mode) {

@@ -21,7 +21,7 @@ std::uint8_t peek_byte(std::uint16_t segment, std::uint16_t offset);
 enum class Adapter : std::uint8_t { mda, cga, ega, ega_ecd, vga, mcga };
 
 struct VideoState {
-  std::uint8_t mode = 3;
+  std::uint8_t mode = pc::COLOUR_TEXT_80_MODE;
   std::uint8_t columns = 80;
   std::uint8_t rows = 25;
   std::uint8_t page = 0;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/linux/output/printable.h"
+#include "platform/pc.h"
 #include "platform/simulated/calendar.h"
 #include "profile/keys.h"
 #include "profile/words.h"
@@ -226,7 +227,8 @@ std::optional<ProfileFault> hardware_fault(const Machine& machine, const int (&l
   const bool mda = machine.adapter == platform::Adapter::mda;
   const bool without_mode_7 =
       machine.adapter == platform::Adapter::cga || machine.adapter == platform::Adapter::mcga;
-  if ((mda && machine.start_mode != 7) || (without_mode_7 && machine.start_mode == 7)) {
+  if ((mda && machine.start_mode != pc::MONOCHROME_TEXT_MODE) ||
+      (without_mode_7 && machine.start_mode == pc::MONOCHROME_TEXT_MODE)) {
     return ProfileFault{lines[index_of("start_mode")],
                         "start_mode " + std::to_string(machine.start_mode) +
                             (mda ? " on an mda adapter, which has only mode 7"

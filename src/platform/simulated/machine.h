@@ -24,7 +24,7 @@ struct Machine {
   std::uint8_t hard_disk_count = 0;
   std::uint8_t ega_info = 0;
   platform::Adapter adapter = platform::Adapter::ega;
-  std::uint8_t start_mode = 3;
+  std::uint8_t start_mode = pc::COLOUR_TEXT_80_MODE;
   platform::DosVersion dos_version;
   std::uint16_t extended_memory_kb = 0;
   Cpu cpu = Cpu::i80386;

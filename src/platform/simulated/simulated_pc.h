@@ -25,7 +25,7 @@ struct Screen {
   int cursor_row = 1;
   int cursor_column = 1;
   std::uint16_t cursor_shape = pc::COLOUR_CURSOR_SHAPE;
-  std::uint8_t mode = 3;
+  std::uint8_t mode = pc::COLOUR_TEXT_80_MODE;
   std::uint8_t page = 0;
   std::uint8_t border = 0;
 

@@ -99,7 +99,7 @@ simulated::Machine machine_of(const HostReadings& readings, bool monochrome_term
   machine.hard_disk_count = static_cast<std::uint8_t>(std::min(readings.hard_disks, 255));
   machine.ega_info = monochrome_terminal ? 0 : VGA_INFO;
   machine.adapter = monochrome_terminal ? platform::Adapter::mda : platform::Adapter::vga;
-  machine.start_mode = monochrome_terminal ? 7 : 3;
+  machine.start_mode = monochrome_terminal ? pc::MONOCHROME_TEXT_MODE : pc::COLOUR_TEXT_80_MODE;
   machine.dos_version = dos_version_of(readings.kernel_release.view());
   // Every host this program runs on has more than 64 MB when its memory cannot be read.
   machine.extended_memory_kb = readings.memory_below_4g

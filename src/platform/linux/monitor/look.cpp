@@ -1,5 +1,7 @@
 #include "platform/linux/monitor/look.h"
 
+#include "platform/pc.h"
+
 namespace orv::linux_host {
 
 namespace {
@@ -76,7 +78,7 @@ std::optional<Phosphor> phosphor_named(std::string_view name) {
 }
 
 Monitor monitor_for(std::uint8_t video_mode, Phosphor phosphor) {
-  return Monitor{video_mode == 7, phosphor};
+  return Monitor{video_mode == pc::MONOCHROME_TEXT_MODE, phosphor};
 }
 
 CellLook look_of(std::uint8_t attribute, const Monitor& monitor) {
