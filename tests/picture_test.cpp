@@ -17,10 +17,12 @@ using simulated::Screen;
 
 // ---- Fonts ---------------------------------------------------------------------------
 
-// A PSF1 font of 256 glyphs, glyph n's rows all n, with a Unicode table that gives glyph
-// n the characters of table[n] (and glyph 1 also a combining sequence, which is skipped).
-std::string psf1_font(const std::vector<std::vector<char16_t>>& table, bool with_table = true) {
-  std::string bytes = {0x36, 0x04, static_cast<char>(with_table ? 0x02 : 0x00), 16};
+// A PSF1 font of 256 glyphs, glyph n's rows all n, with (in modes 2, 4 and 6) a Unicode
+// table that gives glyph n the characters of table[n] (and glyph 1 also a combining
+// sequence, which is skipped).
+std::string psf1_font(const std::vector<std::vector<char16_t>>& table, char mode = 0x02) {
+  const bool with_table = (mode & 0x06) != 0;
+  std::string bytes = {0x36, 0x04, mode, 16};
   for (int glyph = 0; glyph < 256; ++glyph) bytes.append(16, static_cast<char>(glyph));
   const auto word = [&](char16_t value) {
     bytes += static_cast<char>(value & 0xFF);
@@ -57,19 +59,24 @@ std::string psf2_font(std::uint32_t width, std::uint32_t height) {
   return bytes;
 }
 
+// Mode 2 says the font has a table; 4, that its table holds sequences too; 6 says both.
 TEST(ConsoleFont, Psf1GlyphsFoundThroughTheUnicodeTable) {
-  const FontReading reading = parse_console_font(psf1_font({{}, {u'A', u'\u263A'}, {u'\u2550'}}));
-  ASSERT_EQ(reading.fault, "");
-  ASSERT_EQ(reading.font.glyphs.size(), 256u);
-  for (const auto& [character, glyph] :
-       {std::pair<char32_t, int>{U'A', 1}, {U'\u263A', 1}, {U'\u2550', 2}}) {
-    const GlyphRows* rows = find_glyph(reading.font, character);
-    ASSERT_NE(rows, nullptr);
-    EXPECT_EQ((*rows)[0], glyph);
-    EXPECT_EQ((*rows)[15], glyph);
+  for (const char mode : {0x02, 0x04, 0x06}) {
+    SCOPED_TRACE(::testing::Message() << "mode " << int{mode});
+    const FontReading reading =
+        parse_console_font(psf1_font({{}, {u'A', u'\u263A'}, {u'\u2550'}}, mode));
+    ASSERT_EQ(reading.fault, "");
+    ASSERT_EQ(reading.font.glyphs.size(), 256u);
+    for (const auto& [character, glyph] :
+         {std::pair<char32_t, int>{U'A', 1}, {U'\u263A', 1}, {U'\u2550', 2}}) {
+      const GlyphRows* rows = find_glyph(reading.font, character);
+      ASSERT_NE(rows, nullptr);
+      EXPECT_EQ((*rows)[0], glyph);
+      EXPECT_EQ((*rows)[15], glyph);
+    }
+    EXPECT_EQ(find_glyph(reading.font, U'e'), nullptr) << "a combining sequence is no character";
+    EXPECT_EQ(find_glyph(reading.font, U'B'), nullptr);
   }
-  EXPECT_EQ(find_glyph(reading.font, U'e'), nullptr) << "a combining sequence is no character";
-  EXPECT_EQ(find_glyph(reading.font, U'B'), nullptr);
 }
 
 TEST(ConsoleFont, Psf2GlyphsFoundThroughTheUnicodeTable) {
@@ -88,7 +95,7 @@ TEST(ConsoleFont, BytesThatAreNoUsableFont) {
   } cases[] = {
       {"", "not a PSF console font"},
       {"hello, world", "not a PSF console font"},
-      {psf1_font({{u'A'}}, false), "the font has no Unicode table"},
+      {psf1_font({{u'A'}}, 0x00), "the font has no Unicode table"},
       {font.substr(0, 1000), "the font is cut short"},
       {psf2_font(8, 14), "not a font of 8 x 16 glyphs"},
       {psf2_font(9, 16), "not a font of 8 x 16 glyphs"},

@@ -17,6 +17,7 @@ constexpr std::size_t LARGEST_FONT_FILE = 1 << 20;
 constexpr std::uint8_t PSF1_MAGIC[2] = {0x36, 0x04};
 constexpr std::uint8_t PSF1_512_GLYPHS = 0x01;
 constexpr std::uint8_t PSF1_HAS_TABLE = 0x02;
+constexpr std::uint8_t PSF1_HAS_SEQUENCES = 0x04;  // a table that also holds sequences
 constexpr std::uint16_t PSF1_SEQUENCE = 0xFFFE;
 constexpr std::uint16_t PSF1_END = 0xFFFF;
 
@@ -58,7 +59,7 @@ bool read_layout(std::string_view bytes, Layout& layout) {
                     byte_at(bytes, 3),
                     8,
                     byte_at(bytes, 3),
-                    (mode & PSF1_HAS_TABLE) != 0,
+                    (mode & (PSF1_HAS_TABLE | PSF1_HAS_SEQUENCES)) != 0,
                     true};
     return true;
   }
