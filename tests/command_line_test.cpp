@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -158,6 +159,15 @@ TEST_F(CommandLine, ListsTheShippedMachinesWithTheirFirstCommentLine) {
     EXPECT_NE(shown.find(first.substr(2)), std::string::npos) << shown;
   }
   EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), listed);
+
+  // One column of descriptions, and every line fits an 80-column terminal.
+  std::set<std::size_t> description_columns;
+  std::istringstream lines(result.out);
+  for (std::string line; std::getline(lines, line);) {
+    description_columns.insert(line.find_first_not_of(' ', line.find(' ')));
+    EXPECT_LE(line.size(), 80u) << line;
+  }
+  EXPECT_EQ(description_columns.size(), 1u) << result.out;
 }
 
 TEST_F(CommandLine, UnknownMachineNameListsTheKnownOnes) {

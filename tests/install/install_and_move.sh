@@ -29,7 +29,7 @@ expect_shipped_profile_paints_as_source "$program"
 rm "$prefix/share/orvandelmuir/machines/worked-example.ini"
 listing=$("$program" --list-machines)
 description=$(head -n 1 "$prefix/share/orvandelmuir/machines/ibm-pc-at.ini" | sed 's/^# *//')
-grep -qxF "$(printf '%-21s%s' ibm-pc-at "$description")" <<<"$listing" ||
+sed -n 's/^ibm-pc-at  *//p' <<<"$listing" | grep -qxF "$description" ||
   fail "ibm-pc-at is not listed with its description: $listing"
 ! grep -q '^worked-example ' <<<"$listing" || fail "a profile of the source tree is listed"
 [ "$(wc -l <<<"$listing")" -eq "$(ls "$prefix/share/orvandelmuir/machines"/*.ini | wc -l)" ] ||

@@ -1,5 +1,6 @@
 #include "platform/linux/commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -15,8 +16,6 @@
 namespace orv::linux_host {
 
 namespace {
-
-constexpr std::size_t NAME_WIDTH = 21;  // the names' column in the list of shipped machines
 
 std::string program_name_and_version() {
   return std::string("orvandelmuir ") + PROGRAM_VERSION;
@@ -66,11 +65,17 @@ int describe_machine(const Options& options) {
 }
 
 int list_machines() {
+  const std::vector<ShippedMachine> machines = shipped_machines();
+  // The descriptions line up two columns after the longest name.
+  std::size_t name_width = 0;
+  for (const ShippedMachine& machine : machines) {
+    name_width = std::max(name_width, printable(machine.name).size() + 2);
+  }
   std::string listing;
-  for (const ShippedMachine& machine : shipped_machines()) {
+  for (const ShippedMachine& machine : machines) {
     const std::string name = printable(machine.name);
-    listing += name + std::string(name.size() < NAME_WIDTH ? NAME_WIDTH - name.size() : 1, ' ') +
-               printable(machine.description) + "\n";
+    listing +=
+        name + std::string(name_width - name.size(), ' ') + printable(machine.description) + "\n";
   }
   if (listing.empty()) {
     std::fprintf(stderr, "orvandelmuir: no shipped machines are installed\n");
