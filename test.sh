@@ -39,12 +39,17 @@ configure build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_TESTS=
 cmake --build build/sanitize -j "$jobs"
 configure build/release -DCMAKE_BUILD_TYPE=Release -DORV_SANITIZE=OFF -DORV_TESTS=ON
 cmake --build build/release -j "$jobs"
+# The profile fuzzer wants clang's libFuzzer: a third tree, configured with clang, that builds
+# only the layers it links.
+configure build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_FUZZ=ON
+cmake --build build/fuzz -j "$jobs"
 
 # Labels: unit (in-process) and e2e (the program run) here, the rest in the release tree:
-# build (the build's own rules), dos (the image and DOSBox), fuzz, install (the installed
-# and packaged program, the man pages).
+# build (the build's own rules), dos (the image and DOSBox), install (the installed and
+# packaged program, the man pages), memory; fuzz in the fuzzer's tree.
 ctest --test-dir build/sanitize -L 'unit|e2e' --no-tests=error --output-on-failure -j "$jobs"
 ctest --test-dir build/release -LE 'unit|e2e' --no-tests=error --output-on-failure -j "$jobs"
+ctest --test-dir build/fuzz -L fuzz --no-tests=error --output-on-failure
 
 # Benchmarks and size figures: they print, they do not judge.
 build/release/orv_number_forms_bench --benchmark_min_time=0.05

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/single.h"
 #include "console/number_forms.h"
-#include "console/single.h"
 #include "report/templates.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include <cstdio>
 
-#include "platform/linux/terminal/encoder.h"
+#include "front/terminal/encoder.h"
 #include "platform/simulated/simulated_pc.h"
 #include "report/run_report.h"
 #include "support/test_machine.h"
 
 int main() {
-  using namespace orv::linux_host;
+  using namespace orv::terminal;
   orv::testing::install_test_machine(orv::testing::worked_example_machine());
   orv::run_report();
   const orv::simulated::Screen& screen = orv::simulated::screen();

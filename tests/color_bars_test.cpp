@@ -22,7 +22,7 @@ constexpr Single NORMAL_COLOR = single_from_integer(7);
 // The panel painted on a cleared screen of the machine, as the report paints it.
 class ColorBarsTest : public ::testing::Test {
  protected:
-  void paint_on(const simulated::Machine& machine) {
+  void paint_on(const Machine& machine) {
     testing::install_test_machine(machine);
     console_.emplace();
     console_->set_text_mode();
@@ -60,14 +60,14 @@ class ColorBarsTest : public ::testing::Test {
 };
 
 TEST_F(ColorBarsTest, SixteenLabelledBarsBackgroundModuloEight) {
-  paint_on(simulated::Machine{});
+  paint_on(Machine{});
   expect_heading_and_cursor();
   for (int n = 0; n <= 15; ++n) expect_bar_row(n, static_cast<std::uint8_t>((n % 8) << 4));
 }
 
 TEST_F(ColorBarsTest, MonochromeEgaShowsOnlyTheLightGreyBars) {
-  simulated::Machine machine;
-  machine.adapter = platform::Adapter::ega;
+  Machine machine;
+  machine.adapter = Adapter::ega;
   machine.start_mode = 7;
   paint_on(machine);
   ASSERT_EQ(screen().mode, 7);

@@ -90,7 +90,7 @@ TEST(DisplayTexts, ChosenFromTheEquipmentAndEgaBytes) {
       {0x10, 0x00, "Graphics Display", "."},       {0xFF, 0x01, "Monochrome Display", " (EGA)."},
   };
   for (const auto& c : cases) {
-    simulated::Machine machine;
+    Machine machine;
     machine.equipment_low = c.equipment_low;
     machine.ega_info = c.ega_info;
     testing::install_test_machine(machine);
@@ -122,16 +122,16 @@ TEST(ConfigurationPanel, TheReportLeavesThePanelAsItWritesIt) {
 }
 
 TEST(ConfigurationPanel, LinesForValuesAtTheEdges) {
-  simulated::Machine machine = testing::worked_example_machine();
+  Machine machine = testing::worked_example_machine();
   machine.equipment_low = 0xF0;  // no diskette bit, monochrome bits
   machine.ega_info = 0;
   machine.extended_memory_kb = 1;
-  machine.cpu = simulated::Cpu::i80386;
+  machine.cpu = Cpu::i80386;
   machine.protected_mode = true;
-  machine.disk = platform::DiskFreeAnswer{.bytes_per_sector = 512,
-                                          .sectors_per_cluster = 4,
-                                          .free_clusters = 40000,
-                                          .total_clusters = 65535};
+  machine.disk = DiskFreeAnswer{.bytes_per_sector = 512,
+                                .sectors_per_cluster = 4,
+                                .free_clusters = 40000,
+                                .total_clusters = 65535};
   testing::install_test_machine(machine);
   PanelRun run;
   EXPECT_EQ(row_text(screen(), 10, 41, 62), " 0  Diskette drive(s).");
@@ -143,11 +143,11 @@ TEST(ConfigurationPanel, LinesForValuesAtTheEdges) {
 }
 
 TEST(ConfigurationPanel, TotalThatOverflowsTheTemplate) {
-  simulated::Machine machine = testing::worked_example_machine();
-  machine.disk = platform::DiskFreeAnswer{.bytes_per_sector = 4096,
-                                          .sectors_per_cluster = 1,
-                                          .free_clusters = 65535,
-                                          .total_clusters = 65535};
+  Machine machine = testing::worked_example_machine();
+  machine.disk = DiskFreeAnswer{.bytes_per_sector = 4096,
+                                .sectors_per_cluster = 1,
+                                .free_clusters = 65535,
+                                .total_clusters = 65535};
   testing::install_test_machine(machine);
   PanelRun run;
   EXPECT_EQ(panel_line(20), "%268,431,360 Total bytes free");
@@ -155,9 +155,9 @@ TEST(ConfigurationPanel, TotalThatOverflowsTheTemplate) {
 }
 
 TEST(ConfigurationPanel, LongestMonitorLineEndsInColumn79) {
-  simulated::Machine machine = testing::worked_example_machine();
+  Machine machine = testing::worked_example_machine();
   machine.equipment_low = 0x31;
-  machine.adapter = platform::Adapter::ega;
+  machine.adapter = Adapter::ega;
   machine.start_mode = 7;
   testing::install_test_machine(machine);
   PanelRun run;
@@ -174,7 +174,7 @@ TEST(ConfigurationPanel, ExtendedMemoryShowsEverySixteenBitCount) {
                {64512, "Extended Memory is 64512K"},
                {65535, "Extended Memory is 65535K"}};
   for (const auto& c : cases) {
-    simulated::Machine machine = testing::worked_example_machine();
+    Machine machine = testing::worked_example_machine();
     machine.extended_memory_kb = c.kilobytes;
     testing::install_test_machine(machine);
     PanelRun run;
@@ -191,7 +191,7 @@ TEST(ConfigurationPanel, NoExtendedMemoryOffTheAtOrWhenTheBiosHasNone) {
                {0xF8, "Computer is a compatable."},
                {0xFF, "Computer is a PC."}};
   for (const auto& c : cases) {
-    simulated::Machine machine = testing::worked_example_machine();
+    Machine machine = testing::worked_example_machine();
     machine.model_byte = c.model;
     machine.extended_memory_kb = c.model == 0xFC ? 0 : 3072;
     testing::install_test_machine(machine);
@@ -205,21 +205,21 @@ TEST(ConfigurationPanel, NoExtendedMemoryOffTheAtOrWhenTheBiosHasNone) {
 // which blanks the report, only where the set-up had to switch.
 TEST(ConfigurationPanel, ModeSwitchingByStartMode) {
   const struct {
-    platform::Adapter adapter;
+    Adapter adapter;
     std::uint8_t equipment_low;
     std::uint8_t start_mode;
     const char* video_line;
     bool switched;
   } cases[] = {
-      {platform::Adapter::cga, 0x21, 2, "Video Mode is 80 col text, 16 color.", true},
-      {platform::Adapter::cga, 0x21, 0, "Video Mode is 80 col text, 16 color.", true},
-      {platform::Adapter::cga, 0x21, 1, "Video Mode is 80 col text, 16 color.", true},
-      {platform::Adapter::ega, 0x01, 3, "Video Mode is 80 col text, 16 color.", false},
-      {platform::Adapter::mda, 0x31, 7, "Video Mode is monochrome.", false},
+      {Adapter::cga, 0x21, 2, "Video Mode is 80 col text, 16 color.", true},
+      {Adapter::cga, 0x21, 0, "Video Mode is 80 col text, 16 color.", true},
+      {Adapter::cga, 0x21, 1, "Video Mode is 80 col text, 16 color.", true},
+      {Adapter::ega, 0x01, 3, "Video Mode is 80 col text, 16 color.", false},
+      {Adapter::mda, 0x31, 7, "Video Mode is monochrome.", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("start mode " + std::to_string(c.start_mode));
-    simulated::Machine machine = testing::worked_example_machine();
+    Machine machine = testing::worked_example_machine();
     machine.adapter = c.adapter;
     machine.equipment_low = c.equipment_low;
     machine.start_mode = c.start_mode;

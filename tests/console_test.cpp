@@ -10,12 +10,11 @@
 namespace orv {
 namespace {
 
-using simulated::Machine;
 using simulated::screen;
 using testing::install_test_machine;
 using testing::row_text;
 
-Machine machine_with(platform::Adapter adapter, std::uint8_t start_mode) {
+Machine machine_with(Adapter adapter, std::uint8_t start_mode) {
   Machine machine;
   machine.adapter = adapter;
   machine.start_mode = start_mode;
@@ -146,7 +145,7 @@ TEST_F(ConsoleTest, AttributeFromForegroundAndBackground) {
 }
 
 TEST_F(ConsoleTest, EgaInMonochromeModeKeepsOnlyReverseVideoBackgrounds) {
-  install_test_machine(machine_with(platform::Adapter::ega, 7));
+  install_test_machine(machine_with(Adapter::ega, 7));
   Console console = ready_console();
   struct Case {
     std::int16_t foreground;
@@ -162,27 +161,27 @@ TEST_F(ConsoleTest, EgaInMonochromeModeKeepsOnlyReverseVideoBackgrounds) {
 }
 
 TEST_F(ConsoleTest, ColourAdapterInMode3KeepsEveryBackground) {
-  install_test_machine(machine_with(platform::Adapter::ega, 3));
+  install_test_machine(machine_with(Adapter::ega, 3));
   Console console = ready_console();
   console.set_color(0, 4);
   EXPECT_EQ(console.attribute(), 0x40);
 }
 
 TEST_F(ConsoleTest, BorderIsSetExceptOnDisplaysWithTheirOwnPalette) {
-  install_test_machine(machine_with(platform::Adapter::cga, 3));
+  install_test_machine(machine_with(Adapter::cga, 3));
   Console cga = ready_console();
   cga.set_color(7, 9, 3);
   EXPECT_EQ(screen().border, 3 + 16);
   cga.set_color(7, 1, 3);
   EXPECT_EQ(screen().border, 3);
 
-  install_test_machine(machine_with(platform::Adapter::vga, 3));
+  install_test_machine(machine_with(Adapter::vga, 3));
   Console vga = ready_console();
   vga.set_color(7, 9, 3);
   EXPECT_EQ(screen().border, 0);
 
   // The border follows the background asked for, before the monochrome rule drops it.
-  install_test_machine(machine_with(platform::Adapter::ega, 7));
+  install_test_machine(machine_with(Adapter::ega, 7));
   Console monochrome_ega = ready_console();
   monochrome_ega.set_color(0, 9);
   EXPECT_EQ(screen().border, 16);
@@ -237,16 +236,15 @@ TEST_F(ConsoleTest, ClearFillsEveryRowAndHomesTheCursor) {
 // The set-up switches only when it must, and the end switches back only then.
 TEST_F(ConsoleTest, SetUpAndCloseByStartMode) {
   struct Case {
-    platform::Adapter adapter;
+    Adapter adapter;
     std::uint8_t start_mode;
     std::uint8_t mode_while_shown;
     bool switched;
   };
   const Case cases[] = {
-      {platform::Adapter::ega, 3, 3, false},   {platform::Adapter::cga, 2, 3, true},
-      {platform::Adapter::cga, 0, 3, true},    {platform::Adapter::cga, 1, 3, true},
-      {platform::Adapter::mda, 7, 7, false},   {platform::Adapter::ega, 7, 7, false},
-      {platform::Adapter::vga, 0x13, 3, true},
+      {Adapter::ega, 3, 3, false},   {Adapter::cga, 2, 3, true},  {Adapter::cga, 0, 3, true},
+      {Adapter::cga, 1, 3, true},    {Adapter::mda, 7, 7, false}, {Adapter::ega, 7, 7, false},
+      {Adapter::vga, 0x13, 3, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("start mode " + std::to_string(c.start_mode));
@@ -269,7 +267,7 @@ TEST_F(ConsoleTest, SetUpAndCloseByStartMode) {
 }
 
 TEST_F(ConsoleTest, CloseRestoresThePageAndRewritesTheKeyLine) {
-  install_test_machine(machine_with(platform::Adapter::cga, 3));
+  install_test_machine(machine_with(Adapter::cga, 3));
   simulated::mutable_screen().page = 1;
   Console console = ready_console();
   EXPECT_EQ(screen().page, 1);
@@ -283,7 +281,7 @@ TEST_F(ConsoleTest, CloseRestoresThePageAndRewritesTheKeyLine) {
 }
 
 TEST_F(ConsoleTest, CloseAfterASwitchSelectsTheStartPageAgain) {
-  install_test_machine(machine_with(platform::Adapter::cga, 2));
+  install_test_machine(machine_with(Adapter::cga, 2));
   simulated::mutable_screen().page = 1;
   Console console = ready_console();
   EXPECT_EQ(screen().page, 0);

@@ -19,8 +19,8 @@ using testing::row_text;
 // the start of row 23 as the configuration panel leaves it.
 class DateLineTest : public ::testing::Test {
  protected:
-  void open_console_on(platform::CalendarDate date) {
-    simulated::Machine machine;
+  void open_console_on(CalendarDate date) {
+    Machine machine;
     machine.date = date;
     testing::install_test_machine(machine);
     console_.emplace();
@@ -51,7 +51,7 @@ class DateLineTest : public ::testing::Test {
 };
 
 struct DateCase {
-  platform::CalendarDate date;
+  CalendarDate date;
   const char* date_text;
   const char* line;
 };

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/linux/host/machine.h"
-#include "platform/linux/host/readings.h"
+#include "linux/host/machine.h"
+#include "linux/host/readings.h"
 #include "support/source_files.h"
 
 namespace orv::linux_host {
@@ -47,7 +47,7 @@ const HostCase HOSTS[] = {
 TEST(HostFixtures, EachHostGivesItsFacts) {
   for (const HostCase& c : HOSTS) {
     SCOPED_TRACE(c.host);
-    const simulated::Machine machine = describe_host(fixture_root(c.host).c_str(), false);
+    const Machine machine = describe_host(fixture_root(c.host).c_str(), false);
     EXPECT_EQ(machine.model_byte, 0xFC);  // no readable ROM in any fixture
     EXPECT_EQ(machine.equipment_low, c.equipment_low);
     EXPECT_EQ(machine.equipment_high, c.equipment_high);
@@ -70,7 +70,7 @@ TEST(HostFixtures, ProcessFactsComeFromTheRunningProcess) {
 }
 
 TEST(HostFixtures, MissingRootGivesEveryFallback) {
-  const simulated::Machine machine = describe_host("/nonexistent/orvandelmuir-root", false);
+  const Machine machine = describe_host("/nonexistent/orvandelmuir-root", false);
   EXPECT_EQ(machine.model_byte, 0xFC);
   EXPECT_EQ(machine.equipment_low, 0x00);
   EXPECT_EQ(machine.equipment_high, 0x00);
@@ -138,9 +138,9 @@ TEST_F(AlteredHost, FifoInPlaceOfAFileIsReadAsAMissingFile) {
     std::filesystem::remove(base_ / "without-files" / file);
   }
   alarm(120);  // a last guard: a reader that waits on a FIFO never returns
-  const simulated::Machine with_fifos = describe_host((base_ / "with-fifos").c_str(), false);
+  const Machine with_fifos = describe_host((base_ / "with-fifos").c_str(), false);
   alarm(0);
-  const simulated::Machine without = describe_host((base_ / "without-files").c_str(), false);
+  const Machine without = describe_host((base_ / "without-files").c_str(), false);
   EXPECT_EQ(with_fifos.model_byte, without.model_byte);
   EXPECT_EQ(with_fifos.base_memory_kb, without.base_memory_kb);
   EXPECT_EQ(with_fifos.extended_memory_kb, without.extended_memory_kb);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/linux/host/devices.h"
-#include "platform/linux/host/rules.h"
+#include "linux/host/devices.h"
+#include "linux/host/rules.h"
 
 namespace orv::linux_host {
 namespace {
@@ -35,8 +35,7 @@ TEST(HostDiskSpace, CountsLikeDosWithLargeDrivesCapped) {
   };
   for (const DiskCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const platform::DiskFreeAnswer answer =
-        dos_disk_space(FileSystemSize{c.total_bytes, c.free_bytes});
+    const DiskFreeAnswer answer = dos_disk_space(FileSystemSize{c.total_bytes, c.free_bytes});
     EXPECT_EQ(answer.bytes_per_sector, 512);
     EXPECT_EQ(answer.sectors_per_cluster, c.sectors_per_cluster);
     EXPECT_EQ(answer.total_clusters, c.total_clusters);
@@ -45,7 +44,7 @@ TEST(HostDiskSpace, CountsLikeDosWithLargeDrivesCapped) {
 }
 
 TEST(HostDiskSpace, LargeDriveReportsTheDosCeiling) {
-  const platform::DiskFreeAnswer answer = dos_disk_space(FileSystemSize{10 * TB, 10 * TB});
+  const DiskFreeAnswer answer = dos_disk_space(FileSystemSize{10 * TB, 10 * TB});
   const std::uint64_t total =
       std::uint64_t{answer.bytes_per_sector} * answer.sectors_per_cluster * answer.total_clusters;
   EXPECT_EQ(total, 2'147'450'880u);
@@ -79,7 +78,7 @@ TEST(HostDosVersion, FromKernelRelease) {
       {"linux", 0, 0},       {"300.5", 255, 5},
   };
   for (const auto& c : cases) {
-    const platform::DosVersion version = dos_version_of(c.release);
+    const DosVersion version = dos_version_of(c.release);
     EXPECT_EQ(version.major, c.major) << c.release;
     EXPECT_EQ(version.minor, c.minor) << c.release;
   }
@@ -122,12 +121,11 @@ TEST(HostMachine, TerminalDecidesTheDisplay) {
     bool monochrome;
     int display_bits;
     bool ega_info_set;
-    platform::Adapter adapter;
+    Adapter adapter;
     int start_mode;
-  } cases[] = {{false, 0x00, true, platform::Adapter::vga, 3},
-               {true, 0x30, false, platform::Adapter::mda, 7}};
+  } cases[] = {{false, 0x00, true, Adapter::vga, 3}, {true, 0x30, false, Adapter::mda, 7}};
   for (const auto& c : cases) {
-    const simulated::Machine machine = machine_of(HostReadings{}, c.monochrome);
+    const Machine machine = machine_of(HostReadings{}, c.monochrome);
     EXPECT_EQ(machine.equipment_low & 0x30, c.display_bits) << c.monochrome;
     EXPECT_EQ(machine.ega_info != 0, c.ega_info_set) << c.monochrome;
     EXPECT_EQ(machine.adapter, c.adapter) << c.monochrome;
@@ -150,7 +148,7 @@ TEST(HostMachine, DeviceCountsFillTheEquipmentBytesUpToWhatTheirBitsHold) {
     readings.serial_ports = c.serial;
     readings.printer_ports = c.printers;
     readings.joystick = c.joystick;
-    const simulated::Machine machine = machine_of(readings, false);
+    const Machine machine = machine_of(readings, false);
     EXPECT_EQ(machine.equipment_low, c.low) << c.floppies << " diskette drives";
     EXPECT_EQ(machine.equipment_high, c.high)
         << c.serial << " serial, " << c.printers << " printer";
@@ -161,7 +159,7 @@ TEST(HostMachine, DeviceCountsFillTheEquipmentBytesUpToWhatTheirBitsHold) {
 }
 
 TEST(HostMachine, MissingReadingsFallBackToAModernPc) {
-  const simulated::Machine machine = machine_of(HostReadings{}, false);
+  const Machine machine = machine_of(HostReadings{}, false);
   EXPECT_EQ(machine.model_byte, 0xFC);
   EXPECT_EQ(machine.base_memory_kb, 640);
   EXPECT_EQ(machine.extended_memory_kb, 0xFC00);
@@ -178,8 +176,8 @@ TEST(HostMachine, ReadingsArePresentedInTheirPcEncoding) {
   readings.low_memory_end = 0x9FC00;
   readings.memory_below_4g = 16 * MB;
   readings.current_directory = FileSystemSize{100 * MB, 30 * MB};
-  readings.date = platform::CalendarDate{2024, 2, 29};
-  const simulated::Machine machine = machine_of(readings, false);
+  readings.date = CalendarDate{2024, 2, 29};
+  const Machine machine = machine_of(readings, false);
   EXPECT_EQ(machine.model_byte, 0xFE);
   EXPECT_EQ(machine.base_memory_kb, 639);
   EXPECT_EQ(machine.extended_memory_kb, 15360);
@@ -188,7 +186,7 @@ TEST(HostMachine, ReadingsArePresentedInTheirPcEncoding) {
   EXPECT_EQ(machine.date.month, 2);
   EXPECT_EQ(machine.date.day, 29);
   // Whatever the host, a user-space process runs protected on a 386 or later.
-  EXPECT_EQ(machine.cpu, simulated::Cpu::i80386);
+  EXPECT_EQ(machine.cpu, Cpu::i80386);
   EXPECT_TRUE(machine.protected_mode);
 }
 
@@ -209,8 +207,8 @@ TEST(HostMachine, MissetClockKeepsItsYearWithinFourDigits) {
     local.tm_mon = 5;
     local.tm_mday = 15;
     HostReadings readings;
-    readings.date = simulated::date_of(local);
-    const simulated::Machine machine = machine_of(readings, false);
+    readings.date = linux_host::date_of(local);
+    const Machine machine = machine_of(readings, false);
     EXPECT_EQ(machine.date.year, c.shown) << c.year;
     EXPECT_EQ(machine.date.month, 6) << c.year;
     EXPECT_EQ(machine.date.day, 15) << c.year;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc.h"
-#include "profile/loader.h"
+#include "base/pc.h"
+#include "linux/profile_file.h"
 #include "profile/parser.h"
 #include "profile/writer.h"
 #include "report/run_report.h"
@@ -18,9 +18,6 @@
 
 namespace orv {
 namespace {
-
-using simulated::Cpu;
-using simulated::Machine;
 
 simulated::Screen report_screen(const Machine& machine) {
   testing::install_test_machine(machine);
@@ -69,7 +66,7 @@ TEST(MachineCapture, CaptureOfEveryShippedMachineReplaysIt) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".ini") continue;
     SCOPED_TRACE(entry.path().string());
-    const profile::ProfileResult result = profile::load_profile(entry.path().string(), {});
+    const profile::ProfileResult result = linux_program::load_profile(entry.path().string(), {});
     ASSERT_TRUE(result.machine);
     expect_round_trip(*result.machine);
     ++machines;
@@ -87,7 +84,7 @@ TEST(MachineCapture, CaptureOfEdgeMachinesReplaysThem) {
   Machine zeros;
   zeros.model_byte = 0x00;
   zeros.base_memory_kb = 0;
-  zeros.adapter = platform::Adapter::vga;
+  zeros.adapter = Adapter::vga;
   zeros.cpu = Cpu::i80188;
   zeros.disk = {0, 0, 0, 0};
   zeros.date = {2099, 12, 31};
@@ -98,7 +95,7 @@ TEST(MachineCapture, CaptureOfEdgeMachinesReplaysThem) {
   most.base_memory_kb = 65535;
   most.hard_disk_count = 255;
   most.ega_info = 0xFF;
-  most.adapter = platform::Adapter::mda;
+  most.adapter = Adapter::mda;
   most.start_mode = 7;
   most.dos_version = {255, 99};
   most.cpu = Cpu::i80486;

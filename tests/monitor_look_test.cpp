@@ -1,58 +1,62 @@
-#include "platform/linux/monitor/look.h"
+#include "front/monitor/look.h"
 
 #include <gtest/gtest.h>
 
 namespace orv::linux_host {
 namespace {
 
-const Monitor COLOUR{false, Phosphor::green};
-const Monitor GREEN{true, Phosphor::green};
+const monitor::Monitor COLOUR{false, monitor::Phosphor::green};
+const monitor::Monitor GREEN{true, monitor::Phosphor::green};
 
 TEST(MonochromeLook, AttributesAsTheMonochromeAdapterDecodesThem) {
   const struct {
     std::uint8_t attribute;
-    CellLook look;
+    monitor::CellLook look;
     const char* what;
   } cases[] = {
-      {0x00, {BLACK, BLACK, false}, "invisible"},
-      {0x01, {NORMAL, BLACK, true}, "underlined"},
-      {0x07, {NORMAL, BLACK, false}, "normal"},
-      {0x09, {BRIGHT, BLACK, true}, "bright underlined"},
-      {0x0F, {BRIGHT, BLACK, false}, "bright"},
-      {0x70, {BLACK, NORMAL, false}, "reverse"},
-      {0x78, {BLACK, NORMAL, false}, "reverse, bright form"},
-      {0xF0, {BLACK, NORMAL, false}, "reverse, blinking drawn steady"},
-      {0x87, {NORMAL, BLACK, false}, "normal, blinking drawn steady"},
-      {0x10, {BLACK, BLACK, false}, "background 1 under foreground 0: invisible"},
-      {0x17, {NORMAL, BLACK, false}, "background 1 under foreground 7: normal on black"},
-      {0x0E, {BRIGHT, BLACK, false}, "the header's yellow: bright"},
+      {0x00, {monitor::BLACK, monitor::BLACK, false}, "invisible"},
+      {0x01, {monitor::NORMAL, monitor::BLACK, true}, "underlined"},
+      {0x07, {monitor::NORMAL, monitor::BLACK, false}, "normal"},
+      {0x09, {monitor::BRIGHT, monitor::BLACK, true}, "bright underlined"},
+      {0x0F, {monitor::BRIGHT, monitor::BLACK, false}, "bright"},
+      {0x70, {monitor::BLACK, monitor::NORMAL, false}, "reverse"},
+      {0x78, {monitor::BLACK, monitor::NORMAL, false}, "reverse, bright form"},
+      {0xF0, {monitor::BLACK, monitor::NORMAL, false}, "reverse, blinking drawn steady"},
+      {0x87, {monitor::NORMAL, monitor::BLACK, false}, "normal, blinking drawn steady"},
+      {0x10, {monitor::BLACK, monitor::BLACK, false}, "background 1 under foreground 0: invisible"},
+      {0x17,
+       {monitor::NORMAL, monitor::BLACK, false},
+       "background 1 under foreground 7: normal on black"},
+      {0x0E, {monitor::BRIGHT, monitor::BLACK, false}, "the header's yellow: bright"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(look_of(c.attribute, GREEN), c.look) << c.what;
+    EXPECT_EQ(monitor::look_of(c.attribute, GREEN), c.look) << c.what;
   }
-  EXPECT_FALSE(look_of(0x00, GREEN).glyph_shows());
-  EXPECT_TRUE(look_of(0x70, GREEN).glyph_shows());
+  EXPECT_FALSE(monitor::look_of(0x00, GREEN).glyph_shows());
+  EXPECT_TRUE(monitor::look_of(0x70, GREEN).glyph_shows());
 }
 
 TEST(ColourLook, ForegroundFromBitsZeroToThreeBackgroundFromFourToSix) {
-  EXPECT_EQ(look_of(0x1E, COLOUR), (CellLook{14, 1, false}));
-  EXPECT_EQ(look_of(0x9C, COLOUR), (CellLook{12, 1, false}));  // blinking drawn steady
-  EXPECT_EQ(look_of(0x01, COLOUR), (CellLook{1, 0, false}));   // blue, never underlined
-  EXPECT_EQ(look_of(0x70, COLOUR), (CellLook{0, 7, false}));
+  EXPECT_EQ(monitor::look_of(0x1E, COLOUR), (monitor::CellLook{14, 1, false}));
+  EXPECT_EQ(monitor::look_of(0x9C, COLOUR),
+            (monitor::CellLook{12, 1, false}));  // blinking drawn steady
+  EXPECT_EQ(monitor::look_of(0x01, COLOUR),
+            (monitor::CellLook{1, 0, false}));  // blue, never underlined
+  EXPECT_EQ(monitor::look_of(0x70, COLOUR), (monitor::CellLook{0, 7, false}));
 }
 
 TEST(MonitorFor, ModeSevenIsTheMonochromeMonitor) {
-  EXPECT_TRUE(monitor_for(7, Phosphor::amber).monochrome);
-  EXPECT_EQ(monitor_for(7, Phosphor::amber).phosphor, Phosphor::amber);
+  EXPECT_TRUE(monitor::monitor_for(7, monitor::Phosphor::amber).monochrome);
+  EXPECT_EQ(monitor::monitor_for(7, monitor::Phosphor::amber).phosphor, monitor::Phosphor::amber);
   for (const std::uint8_t mode : {0, 1, 2, 3})
-    EXPECT_FALSE(monitor_for(mode, Phosphor::green).monochrome);
+    EXPECT_FALSE(monitor::monitor_for(mode, monitor::Phosphor::green).monochrome);
 }
 
 // The CGA palette (colour 6 brown), the 256-colour entry nearest to each colour, and the
 // ANSI colour that names it (red and blue change places).
 TEST(ColourLook, CgaPaletteWithItsNearest256EntriesAndAnsiColours) {
   const struct {
-    Rgb rgb;
+    monitor::Rgb rgb;
     int entry_256;
     int ansi;
   } palette[16] = {
@@ -64,42 +68,43 @@ TEST(ColourLook, CgaPaletteWithItsNearest256EntriesAndAnsiColours) {
       {{0xFF, 0xFF, 0xFF}, 231, 15},
   };
   for (std::uint8_t colour = 0; colour < 16; ++colour) {
-    EXPECT_EQ(shade_colour(colour, COLOUR), palette[colour].rgb) << int{colour};
-    EXPECT_EQ(nearest_256_colour(palette[colour].rgb), palette[colour].entry_256) << int{colour};
-    EXPECT_EQ(ansi_colour(colour, COLOUR), palette[colour].ansi) << int{colour};
+    EXPECT_EQ(monitor::shade_colour(colour, COLOUR), palette[colour].rgb) << int{colour};
+    EXPECT_EQ(monitor::nearest_256_colour(palette[colour].rgb), palette[colour].entry_256)
+        << int{colour};
+    EXPECT_EQ(monitor::ansi_colour(colour, COLOUR), palette[colour].ansi) << int{colour};
   }
 }
 
 TEST(MonochromeLook, ShadesOfEachPhosphor) {
   const struct {
-    Phosphor phosphor;
-    Rgb normal;
-    Rgb bright;
+    monitor::Phosphor phosphor;
+    monitor::Rgb normal;
+    monitor::Rgb bright;
     int ansi;
   } cases[] = {
-      {Phosphor::green, {0x00, 0xAA, 0x00}, {0x55, 0xFF, 0x55}, 2},
-      {Phosphor::amber, {0xCC, 0x88, 0x00}, {0xFF, 0xBB, 0x33}, 3},
-      {Phosphor::white, {0xAA, 0xAA, 0xAA}, {0xFF, 0xFF, 0xFF}, 7},
+      {monitor::Phosphor::green, {0x00, 0xAA, 0x00}, {0x55, 0xFF, 0x55}, 2},
+      {monitor::Phosphor::amber, {0xCC, 0x88, 0x00}, {0xFF, 0xBB, 0x33}, 3},
+      {monitor::Phosphor::white, {0xAA, 0xAA, 0xAA}, {0xFF, 0xFF, 0xFF}, 7},
   };
   for (const auto& c : cases) {
-    const Monitor monitor{true, c.phosphor};
-    EXPECT_EQ(shade_colour(BLACK, monitor), (Rgb{0, 0, 0}));
-    EXPECT_EQ(shade_colour(NORMAL, monitor), c.normal);
-    EXPECT_EQ(shade_colour(BRIGHT, monitor), c.bright);
-    EXPECT_EQ(ansi_colour(BLACK, monitor), 0);
-    EXPECT_EQ(ansi_colour(NORMAL, monitor), c.ansi);
-    EXPECT_EQ(ansi_colour(BRIGHT, monitor), c.ansi + 8);
+    const monitor::Monitor monitor{true, c.phosphor};
+    EXPECT_EQ(monitor::shade_colour(monitor::BLACK, monitor), (monitor::Rgb{0, 0, 0}));
+    EXPECT_EQ(monitor::shade_colour(monitor::NORMAL, monitor), c.normal);
+    EXPECT_EQ(monitor::shade_colour(monitor::BRIGHT, monitor), c.bright);
+    EXPECT_EQ(monitor::ansi_colour(monitor::BLACK, monitor), 0);
+    EXPECT_EQ(monitor::ansi_colour(monitor::NORMAL, monitor), c.ansi);
+    EXPECT_EQ(monitor::ansi_colour(monitor::BRIGHT, monitor), c.ansi + 8);
   }
-  EXPECT_EQ(nearest_256_colour({0xCC, 0x88, 0x00}), 172);
-  EXPECT_EQ(nearest_256_colour({0xFF, 0xBB, 0x33}), 215);
+  EXPECT_EQ(monitor::nearest_256_colour({0xCC, 0x88, 0x00}), 172);
+  EXPECT_EQ(monitor::nearest_256_colour({0xFF, 0xBB, 0x33}), 215);
 }
 
 TEST(PhosphorNamed, OnlyTheThreeNames) {
-  EXPECT_EQ(phosphor_named("green"), Phosphor::green);
-  EXPECT_EQ(phosphor_named("amber"), Phosphor::amber);
-  EXPECT_EQ(phosphor_named("white"), Phosphor::white);
+  EXPECT_EQ(monitor::phosphor_named("green"), monitor::Phosphor::green);
+  EXPECT_EQ(monitor::phosphor_named("amber"), monitor::Phosphor::amber);
+  EXPECT_EQ(monitor::phosphor_named("white"), monitor::Phosphor::white);
   for (const char* name : {"", "Green", "blue", "green "}) {
-    EXPECT_EQ(phosphor_named(name), std::nullopt) << '"' << name << '"';
+    EXPECT_EQ(monitor::phosphor_named(name), std::nullopt) << '"' << name << '"';
   }
 }
 

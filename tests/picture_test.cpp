@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/picture/console_font.h"
-#include "platform/linux/picture/screen_picture.h"
+#include "front/picture/console_font.h"
+#include "front/picture/screen_picture.h"
 
 namespace orv::linux_host {
 namespace {
@@ -63,28 +63,29 @@ std::string psf2_font(std::uint32_t width, std::uint32_t height) {
 TEST(ConsoleFont, Psf1GlyphsFoundThroughTheUnicodeTable) {
   for (const char mode : {0x02, 0x04, 0x06}) {
     SCOPED_TRACE(::testing::Message() << "mode " << int{mode});
-    const FontReading reading =
-        parse_console_font(psf1_font({{}, {u'A', u'\u263A'}, {u'\u2550'}}, mode));
+    const picture::FontReading reading =
+        picture::parse_console_font(psf1_font({{}, {u'A', u'\u263A'}, {u'\u2550'}}, mode));
     ASSERT_EQ(reading.fault, "");
     ASSERT_EQ(reading.font.glyphs.size(), 256u);
     for (const auto& [character, glyph] :
          {std::pair<char32_t, int>{U'A', 1}, {U'\u263A', 1}, {U'\u2550', 2}}) {
-      const GlyphRows* rows = find_glyph(reading.font, character);
+      const picture::GlyphRows* rows = picture::find_glyph(reading.font, character);
       ASSERT_NE(rows, nullptr);
       EXPECT_EQ((*rows)[0], glyph);
       EXPECT_EQ((*rows)[15], glyph);
     }
-    EXPECT_EQ(find_glyph(reading.font, U'e'), nullptr) << "a combining sequence is no character";
-    EXPECT_EQ(find_glyph(reading.font, U'B'), nullptr);
+    EXPECT_EQ(picture::find_glyph(reading.font, U'e'), nullptr)
+        << "a combining sequence is no character";
+    EXPECT_EQ(picture::find_glyph(reading.font, U'B'), nullptr);
   }
 }
 
 TEST(ConsoleFont, Psf2GlyphsFoundThroughTheUnicodeTable) {
-  const FontReading reading = parse_console_font(psf2_font(8, 16));
+  const picture::FontReading reading = picture::parse_console_font(psf2_font(8, 16));
   ASSERT_EQ(reading.fault, "");
-  ASSERT_NE(find_glyph(reading.font, U'\u2550'), nullptr);
-  EXPECT_EQ((*find_glyph(reading.font, U'\u2550'))[3], 0x22);
-  EXPECT_EQ((*find_glyph(reading.font, U'A'))[3], 0x11);
+  ASSERT_NE(picture::find_glyph(reading.font, U'\u2550'), nullptr);
+  EXPECT_EQ((*picture::find_glyph(reading.font, U'\u2550'))[3], 0x22);
+  EXPECT_EQ((*picture::find_glyph(reading.font, U'A'))[3], 0x11);
 }
 
 TEST(ConsoleFont, BytesThatAreNoUsableFont) {
@@ -100,33 +101,34 @@ TEST(ConsoleFont, BytesThatAreNoUsableFont) {
       {psf2_font(8, 14), "not a font of 8 x 16 glyphs"},
       {psf2_font(9, 16), "not a font of 8 x 16 glyphs"},
   };
-  for (const auto& c : cases) EXPECT_EQ(parse_console_font(c.bytes).fault, c.fault);
+  for (const auto& c : cases) EXPECT_EQ(picture::parse_console_font(c.bytes).fault, c.fault);
 }
 
 // ---- Drawing -------------------------------------------------------------------------
 
 // Glyph 1 draws every pixel; 'A' and U+2500 (C4h, a line glyph) are glyph 1; nothing else
 // is in the table.
-ConsoleFont solid_font() {
-  FontReading reading = parse_console_font(psf1_font({{}, {u'A', u'\u2500'}}));
+picture::ConsoleFont solid_font() {
+  picture::FontReading reading = picture::parse_console_font(psf1_font({{}, {u'A', u'\u2500'}}));
   reading.font.glyphs[1].fill(0xFF);
   return reading.font;
 }
 
-Rgb pixel(const std::vector<Rgb>& pixels, int x, int y) {
-  return pixels[static_cast<std::size_t>(y * PICTURE_WIDTH + x)];
+monitor::Rgb pixel(const std::vector<monitor::Rgb>& pixels, int x, int y) {
+  return pixels[static_cast<std::size_t>(y * picture::PICTURE_WIDTH + x)];
 }
 
-constexpr Rgb BLACK_RGB{0, 0, 0};
-constexpr Rgb BLUE_RGB{0x00, 0x00, 0xAA};
-constexpr Rgb YELLOW_RGB{0xFF, 0xFF, 0x55};
+constexpr monitor::Rgb BLACK_RGB{0, 0, 0};
+constexpr monitor::Rgb BLUE_RGB{0x00, 0x00, 0xAA};
+constexpr monitor::Rgb YELLOW_RGB{0xFF, 0xFF, 0x55};
 
 TEST(ScreenPicture, CellsOfNineBySixteenAndTheNinthColumnOfLineGlyphs) {
   Screen screen;
   screen.cells[0][0] = Cell{'A', 0x1E};   // yellow on blue, not a line glyph
   screen.cells[0][1] = Cell{0xC4, 0x1E};  // ─, a line glyph
   screen.cells[24][79] = Cell{'A', 0x1E};
-  const std::vector<Rgb> pixels = draw_screen(screen, solid_font(), Phosphor::green);
+  const std::vector<monitor::Rgb> pixels =
+      picture::draw_screen(screen, solid_font(), monitor::Phosphor::green);
   ASSERT_EQ(pixels.size(), 720u * 400u);
   for (int y = 0; y < 16; ++y) {
     EXPECT_EQ(pixel(pixels, 0, y), YELLOW_RGB);
@@ -142,7 +144,8 @@ TEST(ScreenPicture, CellsOfNineBySixteenAndTheNinthColumnOfLineGlyphs) {
 TEST(ScreenPicture, GlyphTheFontLacksIsABoxNeverABlank) {
   Screen screen;
   screen.cells[0][0] = Cell{0x01, 0x07};  // ☺, not in the font
-  const std::vector<Rgb> pixels = draw_screen(screen, solid_font(), Phosphor::green);
+  const std::vector<monitor::Rgb> pixels =
+      picture::draw_screen(screen, solid_font(), monitor::Phosphor::green);
   int lit = 0;
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 9; ++x) lit += pixel(pixels, x, y) == BLACK_RGB ? 0 : 1;
@@ -158,9 +161,10 @@ TEST(ScreenPicture, MonochromeMonitorInItsPhosphorWithUnderline) {
   screen.cells[0][1] = Cell{'A', 0x0F};  // bright
   screen.cells[0][2] = Cell{' ', 0x70};  // reverse
   screen.cells[0][3] = Cell{'A', 0x10};  // invisible
-  const std::vector<Rgb> pixels = draw_screen(screen, solid_font(), Phosphor::amber);
-  const Rgb amber{0xCC, 0x88, 0x00};
-  const Rgb bright_amber{0xFF, 0xBB, 0x33};
+  const std::vector<monitor::Rgb> pixels =
+      picture::draw_screen(screen, solid_font(), monitor::Phosphor::amber);
+  const monitor::Rgb amber{0xCC, 0x88, 0x00};
+  const monitor::Rgb bright_amber{0xFF, 0xBB, 0x33};
   for (int x = 0; x < 9; ++x) {
     EXPECT_EQ(pixel(pixels, x, 14), amber) << "underline, column " << x;
     EXPECT_EQ(pixel(pixels, x, 13), BLACK_RGB);

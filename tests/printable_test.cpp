@@ -1,4 +1,4 @@
-#include "platform/linux/output/printable.h"
+#include "escaping/printable.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@ float as_float(Single value) {
 }
 
 TEST(MachineFacts, ReadsEachByteAtItsRealModeAddress) {
-  simulated::Machine machine;
+  Machine machine;
   machine.equipment_low = 0x41;
   machine.equipment_high = 0x44;
   machine.base_memory_kb = 640;
@@ -40,7 +40,7 @@ TEST(MachineFacts, ReadsEachByteAtItsRealModeAddress) {
 }
 
 TEST(MachineFacts, BytesAreZeroExtended) {
-  simulated::Machine machine;
+  Machine machine;
   machine.equipment_low = 0xFF;
   machine.model_byte = 0xFF;
   machine.base_memory_kb = 0xFFFF;
@@ -52,7 +52,7 @@ TEST(MachineFacts, BytesAreZeroExtended) {
 }
 
 TEST(MachineFacts, VideoModeIsTheModeTheScreenIsIn) {
-  simulated::Machine machine;
+  Machine machine;
   machine.start_mode = 2;
   testing::install_test_machine(machine);
   EXPECT_EQ(read_video_mode(), 2);
@@ -113,13 +113,12 @@ TEST(MachineFacts, MemoryBytesAreKilobytesTimes1024) {
 }
 
 struct CpuCase {
-  simulated::Cpu cpu;
+  Cpu cpu;
   bool protected_mode;
   std::int16_t code;
 };
 
 TEST(CpuClass, OutcomesBySimulatedProcessorAndMode) {
-  using simulated::Cpu;
   const CpuCase cases[] = {
       {Cpu::i8086, false, 0},  {Cpu::i8088, false, 0},  {Cpu::i80186, false, 1},
       {Cpu::i80188, false, 1}, {Cpu::i80286, false, 2}, {Cpu::i80286, true, -2},
@@ -129,7 +128,7 @@ TEST(CpuClass, OutcomesBySimulatedProcessorAndMode) {
   for (const CpuCase& c : cases) {
     SCOPED_TRACE("cpu " + std::to_string(static_cast<int>(c.cpu)) + " protected " +
                  std::to_string(c.protected_mode));
-    simulated::Machine machine;
+    Machine machine;
     machine.cpu = c.cpu;
     machine.protected_mode = c.protected_mode;
     testing::install_test_machine(machine);
@@ -141,9 +140,8 @@ TEST(CpuClass, OutcomesBySimulatedProcessorAndMode) {
 }
 
 TEST(CpuClass, EightySixGenerationNeverRunsTheProtectedInstructionsNorTurnsNegative) {
-  using simulated::Cpu;
   for (Cpu cpu : {Cpu::i8086, Cpu::i8088, Cpu::i80186, Cpu::i80188}) {
-    simulated::Machine machine;
+    Machine machine;
     machine.cpu = cpu;
     machine.protected_mode = true;  // impossible on this generation; the probe must not look
     testing::install_test_machine(machine);
@@ -159,8 +157,8 @@ TEST(DosVersion, MajorTimesHundredPlusMinor) {
     std::int16_t expected;
   } cases[] = {{3, 30, 330}, {4, 1, 401}, {2, 11, 211}, {5, 0, 500}, {255, 255, 25755}};
   for (const auto& c : cases) {
-    simulated::Machine machine;
-    machine.dos_version = platform::DosVersion{c.major, c.minor};
+    Machine machine;
+    machine.dos_version = DosVersion{c.major, c.minor};
     testing::install_test_machine(machine);
     EXPECT_EQ(probe_dos_version(), c.expected);
   }
@@ -169,7 +167,7 @@ TEST(DosVersion, MajorTimesHundredPlusMinor) {
 TEST(ExtendedMemory, AnAtAnswersTheBiosCountUnsigned) {
   const std::uint16_t answers[] = {1408, 0, 1, 32767, 32768, 64512, 65535};
   for (const std::uint16_t answer : answers) {
-    simulated::Machine machine;
+    Machine machine;
     machine.model_byte = 0xFC;
     machine.extended_memory_kb = answer;
     testing::install_test_machine(machine);
@@ -181,7 +179,7 @@ TEST(ExtendedMemory, AnAtAnswersTheBiosCountUnsigned) {
 TEST(ExtendedMemory, OtherModelsHaveNoneAndTheBiosIsNotAsked) {
   const std::uint8_t models[] = {0xFF, 0xFE, 0xFD, 0xFB, 0xF8, 0x00, 0xFA};
   for (const std::uint8_t model : models) {
-    simulated::Machine machine;
+    Machine machine;
     machine.model_byte = model;
     machine.extended_memory_kb = 1408;
     testing::install_test_machine(machine);
@@ -203,11 +201,11 @@ TEST(DiskSpace, DriveNumbersFromTheDriveText) {
 }
 
 TEST(DiskSpace, PassesTheServiceAnswerOnUnchanged) {
-  simulated::Machine machine;
-  machine.disk = platform::DiskFreeAnswer{.bytes_per_sector = 512,
-                                          .sectors_per_cluster = 4,
-                                          .free_clusters = 2867,
-                                          .total_clusters = 10405};
+  Machine machine;
+  machine.disk = DiskFreeAnswer{.bytes_per_sector = 512,
+                                .sectors_per_cluster = 4,
+                                .free_clusters = 2867,
+                                .total_clusters = 10405};
   testing::install_test_machine(machine);
   const DiskFreeAnswer current = probe_disk_space(Text{});
   EXPECT_EQ(simulated::service_log().last_disk_drive, 0);

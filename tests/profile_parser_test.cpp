@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "profile/loader.h"
+#include "linux/profile_file.h"
 #include "report/run_report.h"
 #include "support/command_run.h"
 #include "support/profile_text.h"
@@ -19,7 +19,6 @@
 namespace orv::profile {
 namespace {
 
-using simulated::Cpu;
 using simulated::screen;
 
 constexpr CalendarDate TODAY{2024, 6, 30};
@@ -33,7 +32,7 @@ Machine parsed(const std::string& text) {
 // The worked example is written once as a profile and once as the tests' own machine.
 TEST(ProfileParser, TheWorkedExampleFileReadsAsTheTestSuitesMachine) {
   const ProfileResult result =
-      load_profile(testing::source_path("machines/worked-example.ini"), TODAY);
+      linux_program::load_profile(testing::source_path("machines/worked-example.ini"), TODAY);
   ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
   testing::expect_same_machine(*result.machine, testing::worked_example_machine());
 }
@@ -74,9 +73,8 @@ TEST(ProfileParser, NumbersInDecimalOrHexAtTheEdgesOfTheirRanges) {
 }
 
 TEST(ProfileParser, WordsAndVersionsAndDates) {
-  EXPECT_EQ(parsed(testing::profile_with("adapter", "ega-ecd")).adapter,
-            platform::Adapter::ega_ecd);
-  EXPECT_EQ(parsed(testing::profile_with("adapter", "mcga")).adapter, platform::Adapter::mcga);
+  EXPECT_EQ(parsed(testing::profile_with("adapter", "ega-ecd")).adapter, Adapter::ega_ecd);
+  EXPECT_EQ(parsed(testing::profile_with("adapter", "mcga")).adapter, Adapter::mcga);
   EXPECT_EQ(parsed(testing::profile_with("cpu", "80188")).cpu, Cpu::i80188);
   EXPECT_TRUE(parsed(testing::profile_with("protected_mode", "yes")).protected_mode);
 
@@ -154,7 +152,7 @@ TEST(ShippedMachines, EveryProfileLoadsAndPaints) {
     EXPECT_TRUE(std::regex_match(entry.path().filename().string(), machine_name));
     EXPECT_TRUE(std::regex_match(first_line_of(entry.path()), description))
         << first_line_of(entry.path());
-    const ProfileResult result = load_profile(entry.path().string(), TODAY);
+    const ProfileResult result = linux_program::load_profile(entry.path().string(), TODAY);
     ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
     testing::install_test_machine(*result.machine);
     run_report();
@@ -171,7 +169,7 @@ TEST(ShippedMachines, EveryProfileLoadsAndPaints) {
 // has no "(EGA)", here with a model byte outside the report's table and an 8086.
 TEST(ShippedMachines, ColourAdapterWithoutAnEgaBiosMatchesItsGolden) {
   const ProfileResult result =
-      load_profile(testing::source_path("machines/ibm-ps2-model-30.ini"), TODAY);
+      linux_program::load_profile(testing::source_path("machines/ibm-ps2-model-30.ini"), TODAY);
   ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
   testing::install_test_machine(*result.machine);
   run_report();

@@ -16,11 +16,11 @@ Machine sample_machine() {
   machine.base_memory_kb = 512;
   machine.hard_disk_count = 2;
   machine.ega_info = 0x09;
-  machine.adapter = platform::Adapter::ega_ecd;
+  machine.adapter = Adapter::ega_ecd;
   machine.start_mode = 3;
   machine.dos_version = {5, 0};
   machine.extended_memory_kb = 65535;
-  machine.cpu = simulated::Cpu::i80386;
+  machine.cpu = Cpu::i80386;
   machine.protected_mode = true;
   machine.disk = {512, 4, 0, 65535};
   machine.date = {2000, 2, 29};
@@ -54,15 +54,15 @@ TEST(ProfileWriter, EveryKeyInItsFormAfterTheCommentHeader) {
 // Written and read back, every word and the ends of every range come through unchanged.
 TEST(ProfileWriter, TheReaderTakesBackWhatItWrote) {
   std::vector<Machine> machines;
-  for (const auto adapter : {platform::Adapter::mda, platform::Adapter::cga, platform::Adapter::ega,
-                             platform::Adapter::vga, platform::Adapter::mcga}) {
+  for (const auto adapter :
+       {Adapter::mda, Adapter::cga, Adapter::ega, Adapter::vga, Adapter::mcga}) {
     Machine machine = sample_machine();
     machine.adapter = adapter;
-    machine.start_mode = adapter == platform::Adapter::mda ? 7 : 2;
+    machine.start_mode = adapter == Adapter::mda ? 7 : 2;
     machines.push_back(machine);
   }
-  for (const auto cpu : {simulated::Cpu::i8086, simulated::Cpu::i8088, simulated::Cpu::i80186,
-                         simulated::Cpu::i80188, simulated::Cpu::i80286, simulated::Cpu::i80486}) {
+  for (const auto cpu :
+       {Cpu::i8086, Cpu::i8088, Cpu::i80186, Cpu::i80188, Cpu::i80286, Cpu::i80486}) {
     Machine machine = sample_machine();
     machine.cpu = cpu;
     machine.protected_mode = false;

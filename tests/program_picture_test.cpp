@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/monitor/look.h"
+#include "front/monitor/look.h"
 #include "support/command_run.h"
 #include "support/source_files.h"
 
@@ -29,10 +29,10 @@ std::string temporary_path(const std::string& name) {
 struct Picture {
   int width = 0;
   int height = 0;
-  std::vector<Rgb> pixels;
-  Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  std::vector<monitor::Rgb> pixels;
+  monitor::Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
   // The pixel at a point inside the cell of the text screen.
-  Rgb in_cell(int row, int column, int x = 4, int y = 8) const {
+  monitor::Rgb in_cell(int row, int column, int x = 4, int y = 8) const {
     return at((column - 1) * 9 + x, (row - 1) * 16 + y);
   }
 };
@@ -79,9 +79,9 @@ PictureRun run_for_picture(const std::string& machine, const std::string& png,
   return result;
 }
 
-constexpr Rgb CGA[8] = {{0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00},
-                        {0x00, 0xAA, 0xAA}, {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA},
-                        {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA}};
+constexpr monitor::Rgb CGA[8] = {{0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00},
+                                 {0x00, 0xAA, 0xAA}, {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA},
+                                 {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA}};
 
 TEST(ProgramPicture, WorkedExampleAsTheColourMonitorShowsIt) {
   const PictureRun result = run_for_picture("worked-example", temporary_path("worked.png"));
@@ -122,7 +122,7 @@ TEST(ProgramPicture, WorkedExampleAsTheColourMonitorShowsIt) {
   std::set<std::uint32_t> title_colours;
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 9; ++x) {
-      const Rgb rgb = picture.in_cell(2, 31, x, y);
+      const monitor::Rgb rgb = picture.in_cell(2, 31, x, y);
       title_colours.insert(static_cast<std::uint32_t>(rgb.red << 16 | rgb.green << 8 | rgb.blue));
     }
   }
@@ -142,13 +142,13 @@ TEST(ProgramPicture, XtOnItsMonitorHasOnlyBlackAndThePhosphorsShades) {
     ASSERT_EQ(result.run.status, 0) << result.errors;
     ASSERT_EQ(result.picture.width, 720);
     std::set<std::uint32_t> seen;
-    for (const Rgb& rgb : result.picture.pixels) {
+    for (const monitor::Rgb& rgb : result.picture.pixels) {
       seen.insert(static_cast<std::uint32_t>(rgb.red << 16 | rgb.green << 8 | rgb.blue));
     }
     EXPECT_EQ(seen, c.shades) << c.phosphor;
     const std::uint32_t normal = *std::next(c.shades.begin());
     const auto shade = [&](int row) {
-      const Rgb rgb = result.picture.in_cell(row, 20);
+      const monitor::Rgb rgb = result.picture.in_cell(row, 20);
       return static_cast<std::uint32_t>(rgb.red << 16 | rgb.green << 8 | rgb.blue);
     };
     for (int bar = 0; bar < 16; ++bar) {

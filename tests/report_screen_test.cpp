@@ -22,16 +22,16 @@ constexpr std::uint8_t YELLOW = 0x0E;
 
 // A monochrome XT: 8088, two diskettes, a hard disk, a printer and a serial port, an MDA in
 // mode 7, DOS 3.10, no extended memory.
-simulated::Machine monochrome_xt() {
-  return simulated::Machine{
+Machine monochrome_xt() {
+  return Machine{
       .model_byte = 0xFE,
       .equipment_low = 0x71,   // two diskette drives, 80 x 25 monochrome display
       .equipment_high = 0x42,  // one printer port, one serial port
       .hard_disk_count = 1,
-      .adapter = platform::Adapter::mda,
+      .adapter = Adapter::mda,
       .start_mode = 7,
       .dos_version = {3, 10},
-      .cpu = simulated::Cpu::i8088,
+      .cpu = Cpu::i8088,
       .disk = {.bytes_per_sector = 512,
                .sectors_per_cluster = 8,
                .free_clusters = 1200,
@@ -42,16 +42,16 @@ simulated::Machine monochrome_xt() {
 
 // A 386 clone running in protected mode: VGA, two diskettes, two hard disks, a game port,
 // DOS 5.00, 7 MB of extended memory; its clock on a leap day.
-simulated::Machine protected_386() {
-  return simulated::Machine{
+Machine protected_386() {
+  return Machine{
       .equipment_low = 0x41,   // two diskette drives, EGA-class display
       .equipment_high = 0x52,  // one printer port, one serial port, a game port
       .hard_disk_count = 2,
       .ega_info = 0x60,
-      .adapter = platform::Adapter::vga,
+      .adapter = Adapter::vga,
       .dos_version = {5, 0},
       .extended_memory_kb = 7168,
-      .cpu = simulated::Cpu::i80386,
+      .cpu = Cpu::i80386,
       .protected_mode = true,
       .disk = {.bytes_per_sector = 512,
                .sectors_per_cluster = 4,
@@ -143,7 +143,7 @@ std::uint8_t colour_bar(int n) {
 
 struct ReportCase {
   const char* golden;
-  simulated::Machine (*machine)();
+  Machine (*machine)();
 };
 
 TEST(ReportScreen, DescribedMachinesMatchTheLayoutAndTheirGoldens) {
@@ -154,7 +154,7 @@ TEST(ReportScreen, DescribedMachinesMatchTheLayoutAndTheirGoldens) {
   };
   for (const ReportCase& c : cases) {
     SCOPED_TRACE(c.golden);
-    const simulated::Machine machine = c.machine();
+    const Machine machine = c.machine();
     testing::install_test_machine(machine);
     run_report();
     expect_report_layout(&colour_bar);
@@ -162,14 +162,13 @@ TEST(ReportScreen, DescribedMachinesMatchTheLayoutAndTheirGoldens) {
     EXPECT_EQ(simulated::clock_date().year, machine.date.year);
     EXPECT_EQ(simulated::clock_date().month, machine.date.month);
     EXPECT_EQ(simulated::clock_date().day, machine.date.day);
-    EXPECT_EQ(screen().cursor_shape, machine.adapter == platform::Adapter::mda
-                                         ? pc::MONOCHROME_CURSOR_SHAPE
-                                         : pc::COLOUR_CURSOR_SHAPE);
+    EXPECT_EQ(screen().cursor_shape, machine.adapter == Adapter::mda ? pc::MONOCHROME_CURSOR_SHAPE
+                                                                     : pc::COLOUR_CURSOR_SHAPE);
   }
 }
 
 TEST(ReportScreen, MonochromeEgaLeavesOnlyTheLightGreyBars) {
-  simulated::Machine machine = testing::worked_example_machine();
+  Machine machine = testing::worked_example_machine();
   machine.equipment_low = 0x31;  // monochrome display
   machine.start_mode = 7;
   testing::install_test_machine(machine);

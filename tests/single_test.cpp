@@ -1,4 +1,4 @@
-#include "console/single.h"
+#include "base/single.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +161,9 @@ TEST_F(SingleConversion, ToLongMatchesNearestEvenInRange) {
     const float value = as_float(random.next());
     if (!(std::fabs(value) < 2147483648.0f)) continue;
     const auto expected = static_cast<std::int32_t>(std::nearbyint(value));
-    ASSERT_EQ(single_to_long(Single{as_bits(value)}), expected) << value;
+    const LongValue nearest = single_to_long(Single{as_bits(value)});
+    ASSERT_TRUE(nearest.fits) << value;
+    ASSERT_EQ(nearest.value, expected) << value;
   }
 }
 
@@ -185,11 +187,14 @@ TEST_F(SingleConversion, ToLongAtItsBoundaries) {
       {8388607.5f, 8388608},
       {8388606.5f, 8388606},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(single_to_long(Single{as_bits(c.value)}), c.expected) << c.value;
+  for (const Case& c : cases) {
+    const LongValue nearest = single_to_long(Single{as_bits(c.value)});
+    EXPECT_TRUE(nearest.fits) << c.value;
+    EXPECT_EQ(nearest.value, c.expected) << c.value;
+  }
   for (std::uint32_t bits :
        {0x4F000000u, 0xCF000001u, 0x7F800000u, 0xFF800000u, 0x7FC00000u, 0x7F7FFFFFu}) {
-    EXPECT_FATAL(single_to_long(Single{bits}), 6);
+    EXPECT_FALSE(single_to_long(Single{bits}).fits) << std::hex << bits;
   }
 }
 

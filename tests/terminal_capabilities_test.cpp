@@ -1,13 +1,14 @@
-#include "platform/linux/terminal/capabilities.h"
+#include "front/terminal/capabilities.h"
 
 #include <gtest/gtest.h>
 
 namespace orv::linux_host {
 namespace {
 
-TerminalEnvironment environment(const std::string& term, const std::string& colorterm = "",
-                                const std::string& no_color = "") {
-  TerminalEnvironment values;
+terminal::TerminalEnvironment environment(const std::string& term,
+                                          const std::string& colorterm = "",
+                                          const std::string& no_color = "") {
+  terminal::TerminalEnvironment values;
   values.term = term;
   values.colorterm = colorterm;
   values.no_color = no_color;
@@ -17,46 +18,50 @@ TerminalEnvironment environment(const std::string& term, const std::string& colo
 
 TEST(TerminalCapabilities, StyleFollowsTermColortermAndNoColor) {
   struct Case {
-    TerminalEnvironment values;
+    terminal::TerminalEnvironment values;
     bool is_terminal;
-    DisplayStyle style;
+    terminal::DisplayStyle style;
   };
   const Case cases[] = {
-      {environment("xterm-256color", "truecolor"), true, DisplayStyle::truecolor},
-      {environment("tmux-256color", "24bit"), true, DisplayStyle::truecolor},
-      {environment("xterm"), true, DisplayStyle::ansi16},
-      {environment("xterm-256color"), true, DisplayStyle::ansi256},  // ssh keeps no COLORTERM
-      {environment("tmux-256color"), true, DisplayStyle::ansi256},
-      {environment("xterm", "256color"), true, DisplayStyle::ansi256},
-      {environment("xterm-256color", "truecolor", "1"), true, DisplayStyle::monochrome},
-      {environment("screen"), true, DisplayStyle::ansi16},
-      {environment("linux"), true, DisplayStyle::ansi16},
-      {environment("rxvt-unicode"), true, DisplayStyle::ansi16},
-      {environment("foot-direct"), true, DisplayStyle::ansi16},
-      {environment("xterm", "yes"), true, DisplayStyle::ansi16},  // not a truecolour promise
-      {environment("vt100"), true, DisplayStyle::monochrome},
-      {environment("vt220", "truecolor"), true, DisplayStyle::monochrome},
-      {environment("xterm-mono"), true, DisplayStyle::monochrome},
-      {environment("linux-m"), true, DisplayStyle::monochrome},
-      {environment("somethingnew"), true, DisplayStyle::monochrome},
-      {environment("xterm-256color", "truecolor", "1"), true, DisplayStyle::monochrome},
-      {environment("dumb"), true, DisplayStyle::plain},
-      {environment(""), true, DisplayStyle::plain},
-      {environment("xterm-256color", "truecolor"), false, DisplayStyle::plain},
+      {environment("xterm-256color", "truecolor"), true, terminal::DisplayStyle::truecolor},
+      {environment("tmux-256color", "24bit"), true, terminal::DisplayStyle::truecolor},
+      {environment("xterm"), true, terminal::DisplayStyle::ansi16},
+      {environment("xterm-256color"), true,
+       terminal::DisplayStyle::ansi256},  // ssh keeps no COLORTERM
+      {environment("tmux-256color"), true, terminal::DisplayStyle::ansi256},
+      {environment("xterm", "256color"), true, terminal::DisplayStyle::ansi256},
+      {environment("xterm-256color", "truecolor", "1"), true, terminal::DisplayStyle::monochrome},
+      {environment("screen"), true, terminal::DisplayStyle::ansi16},
+      {environment("linux"), true, terminal::DisplayStyle::ansi16},
+      {environment("rxvt-unicode"), true, terminal::DisplayStyle::ansi16},
+      {environment("foot-direct"), true, terminal::DisplayStyle::ansi16},
+      {environment("xterm", "yes"), true,
+       terminal::DisplayStyle::ansi16},  // not a truecolour promise
+      {environment("vt100"), true, terminal::DisplayStyle::monochrome},
+      {environment("vt220", "truecolor"), true, terminal::DisplayStyle::monochrome},
+      {environment("xterm-mono"), true, terminal::DisplayStyle::monochrome},
+      {environment("linux-m"), true, terminal::DisplayStyle::monochrome},
+      {environment("somethingnew"), true, terminal::DisplayStyle::monochrome},
+      {environment("xterm-256color", "truecolor", "1"), true, terminal::DisplayStyle::monochrome},
+      {environment("dumb"), true, terminal::DisplayStyle::plain},
+      {environment(""), true, terminal::DisplayStyle::plain},
+      {environment("xterm-256color", "truecolor"), false, terminal::DisplayStyle::plain},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(detect_capabilities(c.values, c.is_terminal, TerminalSize{}).style, c.style)
+    EXPECT_EQ(
+        terminal::detect_capabilities(c.values, c.is_terminal, terminal::TerminalSize{}).style,
+        c.style)
         << "TERM=" << c.values.term << " COLORTERM=" << c.values.colorterm
         << " NO_COLOR=" << c.values.no_color << (c.is_terminal ? " terminal" : " pipe");
   }
 }
 
 TEST(TerminalCapabilities, MonochromeDisplayWhereTheTerminalShowsNoColour) {
-  EXPECT_FALSE(is_monochrome(environment("xterm-256color")));
-  EXPECT_TRUE(is_monochrome(environment("xterm-256color", "", "1")));
-  EXPECT_FALSE(is_monochrome(environment("xterm-256color", "", "")));  // set but empty
-  EXPECT_TRUE(is_monochrome(environment("vt100")));
-  EXPECT_TRUE(is_monochrome(environment("dumb")));
+  EXPECT_FALSE(terminal::is_monochrome(environment("xterm-256color")));
+  EXPECT_TRUE(terminal::is_monochrome(environment("xterm-256color", "", "1")));
+  EXPECT_FALSE(terminal::is_monochrome(environment("xterm-256color", "", "")));  // set but empty
+  EXPECT_TRUE(terminal::is_monochrome(environment("vt100")));
+  EXPECT_TRUE(terminal::is_monochrome(environment("dumb")));
 }
 
 TEST(TerminalCapabilities, EraseFillsTheBackgroundExceptInsideGnuScreen) {
@@ -78,10 +83,11 @@ TEST(TerminalCapabilities, EraseFillsTheBackgroundExceptInsideGnuScreen) {
       {"vt100", "1234.pts-0.host", "", false},
   };
   for (const Case& c : cases) {
-    TerminalEnvironment values = environment(c.term);
+    terminal::TerminalEnvironment values = environment(c.term);
     values.sty = c.sty;
     values.tmux = c.tmux;
-    EXPECT_EQ(detect_capabilities(values, true, TerminalSize{}).erase_fills_background,
+    EXPECT_EQ(terminal::detect_capabilities(values, true, terminal::TerminalSize{})
+                  .erase_fills_background,
               c.erase_fills_background)
         << "TERM=" << c.term << " STY=" << c.sty << " TMUX=" << c.tmux;
   }
@@ -97,7 +103,8 @@ TEST(TerminalCapabilities, EraseCharactersOnlyWhereTheTerminalIsKnownToHaveThem)
                {"vt100", false},         {"ansi", false},
                {"somethingnew", false},  {"", false}};
   for (const auto& c : cases) {
-    EXPECT_EQ(detect_capabilities(environment(c.term), true, TerminalSize{}).erase_characters,
+    EXPECT_EQ(terminal::detect_capabilities(environment(c.term), true, terminal::TerminalSize{})
+                  .erase_characters,
               c.erases)
         << c.term;
   }
@@ -121,11 +128,11 @@ TEST(TerminalCapabilities, Utf8FromTheFirstLocaleVariableSet) {
       {"POSIX", "en_US.UTF-8", "en_US.UTF-8", false},
   };
   for (const Case& c : cases) {
-    TerminalEnvironment values;
+    terminal::TerminalEnvironment values;
     values.lc_all = c.lc_all;
     values.lc_ctype = c.lc_ctype;
     values.lang = c.lang;
-    EXPECT_EQ(locale_is_utf8(values), c.utf8)
+    EXPECT_EQ(terminal::locale_is_utf8(values), c.utf8)
         << "LC_ALL=" << c.lc_all << " LC_CTYPE=" << c.lc_ctype << " LANG=" << c.lang;
   }
 }

@@ -1,4 +1,4 @@
-#include "platform/linux/terminal/encoder.h"
+#include "front/terminal/encoder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/loader.h"
+#include "linux/profile_file.h"
 #include "report/run_report.h"
 #include "support/source_files.h"
 #include "support/terminal_expectations.h"
@@ -58,9 +58,11 @@ Screen sample_screen() {
   return screen;
 }
 
-TerminalCapabilities capabilities(DisplayStyle style, int rows = 25, int columns = 80,
-                                  bool utf8 = true, bool erase_fills_background = true) {
-  return TerminalCapabilities{style, utf8, TerminalSize{rows, columns}, erase_fills_background};
+terminal::TerminalCapabilities capabilities(terminal::DisplayStyle style, int rows = 25,
+                                            int columns = 80, bool utf8 = true,
+                                            bool erase_fills_background = true) {
+  return terminal::TerminalCapabilities{style, utf8, terminal::TerminalSize{rows, columns},
+                                        erase_fills_background};
 }
 
 // The parameters of every control sequence (ESC [ digits and semicolons) that ends in
@@ -84,7 +86,7 @@ bool has_erase(const std::string& bytes) {
 
 struct TerminalCase {
   const char* name;
-  DisplayStyle style;
+  terminal::DisplayStyle style;
   int rows;
   int columns;
   bool utf8;
@@ -99,8 +101,8 @@ TEST_P(PaintedScreen, TerminalShowsEveryCellAndGivesItsStateBack) {
   TerminalGrid grid(terminal.rows, terminal.columns);
   grid.feed(std::string(200, 'x') + "\r\n");  // what was on the terminal before
   const std::string bytes =
-      encode_screen(screen, capabilities(terminal.style, terminal.rows, terminal.columns,
-                                         terminal.utf8, terminal.erase_fills_background));
+      terminal::encode_screen(screen, capabilities(terminal.style, terminal.rows, terminal.columns,
+                                                   terminal.utf8, terminal.erase_fills_background));
   grid.feed(bytes);
   // Where the erase shows the terminal's own background, blanks are written out.
   EXPECT_EQ(has_erase(bytes), terminal.erase_fills_background);
@@ -133,15 +135,16 @@ TEST_P(PaintedScreen, TerminalShowsEveryCellAndGivesItsStateBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, PaintedScreen,
-    ::testing::Values(TerminalCase{"Truecolour", DisplayStyle::truecolor, 25, 80, true},
-                      TerminalCase{"SixteenColours", DisplayStyle::ansi16, 25, 80, true},
-                      TerminalCase{"Monochrome", DisplayStyle::monochrome, 25, 80, true},
-                      TerminalCase{"Small60x20", DisplayStyle::truecolor, 20, 60, true},
-                      TerminalCase{"Large100x30", DisplayStyle::ansi16, 30, 100, true},
-                      TerminalCase{"AsciiLocale", DisplayStyle::truecolor, 25, 80, false},
-                      TerminalCase{"GnuScreen", DisplayStyle::ansi16, 25, 80, true, false},
-                      TerminalCase{"GnuScreenTruecolour", DisplayStyle::truecolor, 25, 80, true,
-                                   false}),
+    ::testing::Values(TerminalCase{"Truecolour", terminal::DisplayStyle::truecolor, 25, 80, true},
+                      TerminalCase{"SixteenColours", terminal::DisplayStyle::ansi16, 25, 80, true},
+                      TerminalCase{"Monochrome", terminal::DisplayStyle::monochrome, 25, 80, true},
+                      TerminalCase{"Small60x20", terminal::DisplayStyle::truecolor, 20, 60, true},
+                      TerminalCase{"Large100x30", terminal::DisplayStyle::ansi16, 30, 100, true},
+                      TerminalCase{"AsciiLocale", terminal::DisplayStyle::truecolor, 25, 80, false},
+                      TerminalCase{"GnuScreen", terminal::DisplayStyle::ansi16, 25, 80, true,
+                                   false},
+                      TerminalCase{"GnuScreenTruecolour", terminal::DisplayStyle::truecolor, 25, 80,
+                                   true, false}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(MonochromeScreen, AttributesBecomeNormalBrightOrReverseVideo) {
@@ -163,7 +166,7 @@ TEST(MonochromeScreen, AttributesBecomeNormalBrightOrReverseVideo) {
     screen.cells[0][i] = Cell{'M', cases[i].attribute};
   }
   TerminalGrid grid(25, 80);
-  grid.feed(encode_screen(screen, capabilities(DisplayStyle::monochrome)));
+  grid.feed(terminal::encode_screen(screen, capabilities(terminal::DisplayStyle::monochrome)));
   for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
     const TerminalGrid::Cell shown = grid.cell(1, i + 1);
     EXPECT_EQ(shown.bold, cases[i].bold) << "attribute " << int{cases[i].attribute};
@@ -172,27 +175,29 @@ TEST(MonochromeScreen, AttributesBecomeNormalBrightOrReverseVideo) {
   }
 }
 
-class MonochromeMonitorScreen : public ::testing::TestWithParam<DisplayStyle> {};
+class MonochromeMonitorScreen : public ::testing::TestWithParam<terminal::DisplayStyle> {};
 
 // Every attribute in mode 7, as the monochrome adapter shows it, in each style.
 TEST_P(MonochromeMonitorScreen, TerminalShowsEveryAttributeAsTheAdapterDoes) {
   Screen screen = sample_screen();
   screen.mode = 7;
   TerminalGrid grid(25, 80);
-  grid.feed(encode_screen(screen, capabilities(GetParam())));
+  grid.feed(terminal::encode_screen(screen, capabilities(GetParam())));
   EXPECT_TRUE(shows_screen(grid, screen, 25, GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, MonochromeMonitorScreen,
-                         ::testing::Values(DisplayStyle::truecolor, DisplayStyle::ansi256,
-                                           DisplayStyle::ansi16, DisplayStyle::monochrome));
+                         ::testing::Values(terminal::DisplayStyle::truecolor,
+                                           terminal::DisplayStyle::ansi256,
+                                           terminal::DisplayStyle::ansi16,
+                                           terminal::DisplayStyle::monochrome));
 
 // The IBM PC XT's report, on its monochrome display.
 Screen xt_report() {
   const std::string profile = testing::source_path("machines/ibm-pc-xt-5160.ini");
-  const std::optional<simulated::Machine> machine = profile::load_machine_or_report(profile);
+  const std::optional<Machine> machine = linux_program::load_machine_or_report(profile);
   EXPECT_TRUE(machine.has_value());
-  testing::install_test_machine(machine.value_or(simulated::Machine{}));
+  testing::install_test_machine(machine.value_or(Machine{}));
   run_report();
   return simulated::report_screen();
 }
@@ -208,7 +213,7 @@ bool is_reverse_bar_cell(int row, int column) {
 }
 
 struct GreenStyle {
-  DisplayStyle style;
+  terminal::DisplayStyle style;
   bool (*is_black)(const VTermColor&);
   bool (*is_green)(const VTermColor&);
   bool (*is_bright_green)(const VTermColor&);
@@ -223,13 +228,13 @@ bool index_is(const VTermColor& colour, int index) {
 }
 
 const GreenStyle GREEN_STYLES[] = {
-    {DisplayStyle::truecolor, [](const VTermColor& c) { return rgb_is(c, 0, 0, 0); },
+    {terminal::DisplayStyle::truecolor, [](const VTermColor& c) { return rgb_is(c, 0, 0, 0); },
      [](const VTermColor& c) { return rgb_is(c, 0x00, 0xAA, 0x00); },
      [](const VTermColor& c) { return rgb_is(c, 0x55, 0xFF, 0x55); }},
-    {DisplayStyle::ansi256, [](const VTermColor& c) { return index_is(c, 16); },
+    {terminal::DisplayStyle::ansi256, [](const VTermColor& c) { return index_is(c, 16); },
      [](const VTermColor& c) { return index_is(c, 34); },
      [](const VTermColor& c) { return index_is(c, 83); }},
-    {DisplayStyle::ansi16, [](const VTermColor& c) { return index_is(c, 0); },
+    {terminal::DisplayStyle::ansi16, [](const VTermColor& c) { return index_is(c, 0); },
      [](const VTermColor& c) { return index_is(c, 2); },
      [](const VTermColor& c) { return index_is(c, 10); }},
 };
@@ -239,7 +244,7 @@ TEST(XtOnItsMonitor, GreenOnlyWithBarsOnlyWhereTheAdapterShowsThem) {
   ASSERT_EQ(screen.mode, 7);
   for (const GreenStyle& green : GREEN_STYLES) {
     TerminalGrid grid(25, 80);
-    grid.feed(encode_screen(screen, capabilities(green.style)));
+    grid.feed(terminal::encode_screen(screen, capabilities(green.style)));
     int faults = 0;
     for (int row = 1; row <= 25; ++row) {
       for (int column = 1; column <= 80; ++column) {
@@ -267,7 +272,7 @@ TEST(XtOnItsMonitor, GreenOnlyWithBarsOnlyWhereTheAdapterShowsThem) {
 TEST(XtOnItsMonitor, WithoutColourReverseOnlyOnTheTwoBarsAndBoldOnlyInTheHeader) {
   const Screen screen = xt_report();
   TerminalGrid grid(25, 80);
-  grid.feed(encode_screen(screen, capabilities(DisplayStyle::monochrome)));
+  grid.feed(terminal::encode_screen(screen, capabilities(terminal::DisplayStyle::monochrome)));
   int faults = 0;
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
@@ -279,7 +284,7 @@ TEST(XtOnItsMonitor, WithoutColourReverseOnlyOnTheTwoBarsAndBoldOnlyInTheHeader)
       if (fault && ++faults <= 5) ADD_FAILURE() << "row " << row << " column " << column;
     }
   }
-  EXPECT_TRUE(shows_screen(grid, screen, 25, DisplayStyle::monochrome));
+  EXPECT_TRUE(shows_screen(grid, screen, 25, terminal::DisplayStyle::monochrome));
 }
 
 TEST(MonochromeMonitorScreen, UnderlineWhereTheAdapterUnderlines) {
@@ -291,10 +296,11 @@ TEST(MonochromeMonitorScreen, UnderlineWhereTheAdapterUnderlines) {
   put_text(screen, 1, 7, "NN", 0x07);
   put_text(screen, 1, 9, "RR", 0x70);
   put_text(screen, 1, 11, "11", 0x11);
-  for (const DisplayStyle style :
-       {DisplayStyle::truecolor, DisplayStyle::ansi16, DisplayStyle::monochrome}) {
+  for (const terminal::DisplayStyle style :
+       {terminal::DisplayStyle::truecolor, terminal::DisplayStyle::ansi16,
+        terminal::DisplayStyle::monochrome}) {
     TerminalGrid grid(25, 80);
-    grid.feed(encode_screen(screen, capabilities(style)));
+    grid.feed(terminal::encode_screen(screen, capabilities(style)));
     for (int column = 1; column <= 12; ++column) {
       const bool underlined = column <= 6 || column >= 11;
       EXPECT_EQ(grid.cell(1, column).underline, underlined)
@@ -306,14 +312,14 @@ TEST(MonochromeMonitorScreen, UnderlineWhereTheAdapterUnderlines) {
 }
 
 TEST(PaintedScreenBytes, BlanksAreSpacesOnATerminalNotKnownToErase) {
-  TerminalCapabilities vt100 = capabilities(DisplayStyle::monochrome);
+  terminal::TerminalCapabilities vt100 = capabilities(terminal::DisplayStyle::monochrome);
   vt100.erase_characters = false;
   const Screen screen = sample_screen();
-  const std::string bytes = encode_screen(screen, vt100);
+  const std::string bytes = terminal::encode_screen(screen, vt100);
   EXPECT_FALSE(has_erase(bytes));
   TerminalGrid grid(25, 80);
   grid.feed(bytes);
-  EXPECT_TRUE(shows_screen(grid, screen, 25, DisplayStyle::monochrome));
+  EXPECT_TRUE(shows_screen(grid, screen, 25, terminal::DisplayStyle::monochrome));
 }
 
 // The parameters of every SGR sequence that sets something (not the plain resets).
@@ -329,7 +335,8 @@ TEST(PaintedScreenBytes, ColourChangesOnlyWhereTheColourChanges) {
   put_text(screen, 2, 1, std::string(40, 'b'), 0x1E);
   put_text(screen, 2, 41, std::string(40, 'c'), 0x1E);
   put_text(screen, 3, 1, "  d  ", 0x17);  // the blanks around d need only the background
-  const std::string bytes = encode_screen(screen, capabilities(DisplayStyle::truecolor));
+  const std::string bytes =
+      terminal::encode_screen(screen, capabilities(terminal::DisplayStyle::truecolor));
   EXPECT_EQ(colour_changes(bytes),
             (std::vector<std::string>{"38;2;170;170;170;48;2;0;0;0", "38;2;255;255;85;48;2;0;0;170",
                                       "38;2;170;170;170", "48;2;0;0;0"}));
@@ -342,8 +349,8 @@ TEST(PaintedScreenBytes, FatalEndingLeavesTheCursorOnTheLastRowShowingAnything) 
   put_text(screen, 9, 5, "Color  1 ");
   put_text(screen, 10, 15, "   ", 0x10);  // a bar: blank glyphs, lit background
   TerminalGrid grid(25, 80);
-  grid.feed(encode_screen(screen, capabilities(DisplayStyle::ansi16),
-                          ScreenEnding::message_below_content));
+  grid.feed(terminal::encode_screen(screen, capabilities(terminal::DisplayStyle::ansi16),
+                                    terminal::ScreenEnding::message_below_content));
   EXPECT_EQ(grid.cursor_row(), 10);
   EXPECT_EQ(grid.cursor_column(), 1);
   EXPECT_TRUE(grid.cursor_visible());
@@ -357,8 +364,9 @@ TEST(PaintedScreenBytes, FatalEndingFromTheCursorLineStopsAtTheLastRowShowingAny
   put_text(screen, 10, 15, "   ", 0x10);
   TerminalGrid grid(25, 80);
   grid.feed("$ orvandelmuir --inline\r\n");
-  grid.feed(encode_screen(screen, capabilities(DisplayStyle::ansi16),
-                          ScreenEnding::message_below_content, Placement::from_cursor_line));
+  grid.feed(terminal::encode_screen(screen, capabilities(terminal::DisplayStyle::ansi16),
+                                    terminal::ScreenEnding::message_below_content,
+                                    terminal::Placement::from_cursor_line));
   EXPECT_EQ(grid.row_text(1), "$ orvandelmuir --inline");
   EXPECT_EQ(grid.row_text(10), "    Color  1");
   EXPECT_EQ(grid.cursor_row(), 11);
@@ -371,9 +379,9 @@ TEST(PaintedScreenBytes, FatalEndingFromTheCursorLineStopsAtTheLastRowShowingAny
 // escapes, the rows are lines of text, and shown on a terminal they give the screen.
 TEST(ColouredText, ColourChangesAreTheOnlyEscapesAndTheRowsAreLines) {
   const Screen screen = sample_screen();
-  TerminalCapabilities text = capabilities(DisplayStyle::ansi256);
+  terminal::TerminalCapabilities text = capabilities(terminal::DisplayStyle::ansi256);
   text.cursor_control = false;
-  const std::string bytes = encode_screen(screen, text);
+  const std::string bytes = terminal::encode_screen(screen, text);
   int escapes = 0;
   for (std::size_t at = bytes.find('\x1b'); at != std::string::npos;
        at = bytes.find('\x1b', at + 1)) {
@@ -390,7 +398,7 @@ TEST(ColouredText, ColourChangesAreTheOnlyEscapesAndTheRowsAreLines) {
   for (const char byte : bytes) lines += byte == '\n' ? std::string("\r\n") : std::string(1, byte);
   TerminalGrid grid(26, 80);
   grid.feed(lines);
-  EXPECT_TRUE(shows_screen(grid, screen, 25, DisplayStyle::ansi256));
+  EXPECT_TRUE(shows_screen(grid, screen, 25, terminal::DisplayStyle::ansi256));
   grid.feed("p");
   EXPECT_TRUE(testing::is_default_colour(grid.cell(26, 1).background)) << "colours were left set";
 }
@@ -403,18 +411,20 @@ TEST(PlainScreen, RowsAsTextWithoutTrailingBlanksOrEscapes) {
   put_text(screen, 6, 1, "   ");
   screen.cells[3][79] = Cell{0, 0x07};
 
-  const std::string utf8 = encode_screen(screen, capabilities(DisplayStyle::plain));
+  const std::string utf8 =
+      terminal::encode_screen(screen, capabilities(terminal::DisplayStyle::plain));
   EXPECT_EQ(utf8,
             "\xE2\x95\x94\xE2\x95\x90\xE2\x95\x90\xE2\x95\x97\n"
             "  Color  7\n"
             "\n"
             "\xE2\x95\x91\xE2\x96\x91\xC3\xA9\xCE\xB1\n");
-  const std::string ascii = encode_screen(screen, capabilities(DisplayStyle::plain, 25, 80, false));
+  const std::string ascii =
+      terminal::encode_screen(screen, capabilities(terminal::DisplayStyle::plain, 25, 80, false));
   EXPECT_EQ(ascii, "+==+\n  Color  7\n\n|#ea\n");
 }
 
 TEST(PlainScreen, EmptyScreenIsNoText) {
-  EXPECT_EQ(encode_screen(Screen{}, capabilities(DisplayStyle::plain)), "");
+  EXPECT_EQ(terminal::encode_screen(Screen{}, capabilities(terminal::DisplayStyle::plain)), "");
 }
 
 }  // namespace

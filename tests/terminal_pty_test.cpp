@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/terminal/cp437.h"
-#include "platform/linux/terminal/display.h"
-#include "platform/linux/terminal/fatal_stop.h"
-#include "profile/loader.h"
+#include "front/terminal/cp437.h"
+#include "linux/profile_file.h"
+#include "linux/terminal/display.h"
+#include "linux/terminal/fatal_stop.h"
 #include "report/run_report.h"
 #include "support/command_run.h"
 #include "support/screen_golden.h"
@@ -160,7 +160,7 @@ struct ProgramCase {
   const char* no_color;
   int rows;
   int columns;
-  DisplayStyle style;
+  terminal::DisplayStyle style;
   const char* option = nullptr;  // one option for the program, if any
 };
 
@@ -182,7 +182,7 @@ TEST_P(ProgramOnTerminal, TerminalShowsTheFinalScreenWithThePromptLineBelow) {
   simulated::Screen screen = testing::read_screen_image(image);
   std::remove(image.c_str());
   // A terminal without colour presents the host as a PC with a monochrome display.
-  if (terminal.style == DisplayStyle::monochrome) screen.mode = 7;
+  if (terminal.style == terminal::DisplayStyle::monochrome) screen.mode = 7;
 
   ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.terminal_output;
   TerminalGrid grid(terminal.rows, terminal.columns);
@@ -198,16 +198,17 @@ TEST_P(ProgramOnTerminal, TerminalShowsTheFinalScreenWithThePromptLineBelow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, ProgramOnTerminal,
-    ::testing::Values(ProgramCase{"Truecolour", "xterm-256color", "truecolor", "", 25, 80,
-                                  DisplayStyle::truecolor},
-                      ProgramCase{"SixteenColours", "xterm", "", "", 25, 80, DisplayStyle::ansi16},
-                      ProgramCase{"NoColor", "xterm-256color", "truecolor", "1", 25, 80,
-                                  DisplayStyle::monochrome},
-                      ProgramCase{"Vt100", "vt100", "", "", 25, 80, DisplayStyle::monochrome},
-                      ProgramCase{"Small60x20", "xterm-256color", "truecolor", "", 20, 60,
-                                  DisplayStyle::truecolor},
-                      ProgramCase{"ColorNever", "xterm-256color", "truecolor", "", 25, 80,
-                                  DisplayStyle::monochrome, "--color=never"}),
+    ::testing::Values(
+        ProgramCase{"Truecolour", "xterm-256color", "truecolor", "", 25, 80,
+                    terminal::DisplayStyle::truecolor},
+        ProgramCase{"SixteenColours", "xterm", "", "", 25, 80, terminal::DisplayStyle::ansi16},
+        ProgramCase{"NoColor", "xterm-256color", "truecolor", "1", 25, 80,
+                    terminal::DisplayStyle::monochrome},
+        ProgramCase{"Vt100", "vt100", "", "", 25, 80, terminal::DisplayStyle::monochrome},
+        ProgramCase{"Small60x20", "xterm-256color", "truecolor", "", 20, 60,
+                    terminal::DisplayStyle::truecolor},
+        ProgramCase{"ColorNever", "xterm-256color", "truecolor", "", 25, 80,
+                    terminal::DisplayStyle::monochrome, "--color=never"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The program run with --inline after the text above was written to its terminal, and
@@ -237,7 +238,7 @@ void expect_report_rows_from(const TerminalGrid& grid, int first, const simulate
   for (int row = 1; row <= 23; ++row) {
     std::string line;
     for (int column = 1; column <= 80; ++column)
-      line += cp437_to_utf8(screen.at(row, column).glyph);
+      line += terminal::cp437_to_utf8(screen.at(row, column).glyph);
     line.erase(line.find_last_not_of(' ') + 1);
     EXPECT_EQ(grid.row_text(first + row - 1), line) << "report row " << row;
   }
@@ -297,7 +298,7 @@ TEST(ProgramThroughPipe, PlainTextOfTheScreenWithoutAnyEscape) {
   for (int row = 1; row <= 25; ++row) {
     std::string line;
     for (int column = 1; column <= 80; ++column)
-      line += cp437_to_utf8(screen.at(row, column).glyph);
+      line += terminal::cp437_to_utf8(screen.at(row, column).glyph);
     line.erase(line.find_last_not_of(' ') + 1);
     if (line.empty()) {
       blank_rows += '\n';
@@ -317,7 +318,7 @@ class MachineStartingInAnotherMode : public ::testing::TestWithParam<const char*
 TEST_P(MachineStartingInAnotherMode, TerminalPipeAndImageHoldTheReport) {
   const char* program = std::getenv("ORV_PROGRAM");
   const std::string profile = testing::source_path(std::string("machines/") + GetParam() + ".ini");
-  const std::optional<simulated::Machine> machine = profile::load_machine_or_report(profile);
+  const std::optional<Machine> machine = linux_program::load_machine_or_report(profile);
   ASSERT_TRUE(machine.has_value());
   testing::install_test_machine(*machine);
   run_report();
@@ -348,7 +349,7 @@ TEST_P(MachineStartingInAnotherMode, TerminalPipeAndImageHoldTheReport) {
   ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.terminal_output;
   TerminalGrid grid(25, 80);
   grid.feed(run.terminal_output);
-  EXPECT_TRUE(testing::shows_screen(grid, report, 25, DisplayStyle::truecolor));
+  EXPECT_TRUE(testing::shows_screen(grid, report, 25, terminal::DisplayStyle::truecolor));
   EXPECT_EQ(grid.cursor_row(), 24);
 }
 
@@ -405,8 +406,8 @@ simulated::Screen stopped_screen() {
 
 void stop_fatally() {
   set_terminal_environment("xterm-256color", "truecolor", "");
-  present_screen_before_message(stopped_screen(), Presentation{});
-  finish_fatal_stop(5, FATAL_MESSAGE);
+  linux_terminal::present_screen_before_message(stopped_screen(), linux_terminal::Presentation{});
+  linux_terminal::finish_fatal_stop(5, FATAL_MESSAGE);
 }
 
 TEST(FatalStopOnTerminal, MessageBelowTheScreenThenOneKeyThenTheErrorStatus) {
@@ -597,7 +598,7 @@ TEST(ProgramInTmux, ReportStaysReadableAboveTheShellsNextPrompt) {
   for (int row = 1; row <= 23; ++row) {
     std::string line;
     for (int column = 1; column <= 80; ++column)
-      line += cp437_to_utf8(screen.at(row, column).glyph);
+      line += terminal::cp437_to_utf8(screen.at(row, column).glyph);
     line.erase(line.find_last_not_of(' ') + 1);
     EXPECT_EQ(rows[row - 1], line) << "row " << row;
   }
@@ -619,7 +620,7 @@ TEST(ProgramInTmux, ReportStaysReadableAboveTheShellsNextPrompt) {
   TerminalGrid grid(25, 80);
   grid.feed(drawn.substr(0, drawn.rfind("\x1b[H\x1b[2J")));
   // Inside tmux TERM is tmux-256color: the nearest entries of the 256-colour palette.
-  EXPECT_TRUE(testing::shows_screen(grid, screen, 23, DisplayStyle::ansi256));
+  EXPECT_TRUE(testing::shows_screen(grid, screen, 23, terminal::DisplayStyle::ansi256));
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 namespace orv {
 namespace {
 
-simulated::Machine machine_on(platform::CalendarDate date) {
-  simulated::Machine machine;
+Machine machine_on(CalendarDate date) {
+  Machine machine;
   machine.date = date;
   return machine;
 }
 
 struct ProbeCase {
   const char* text;
-  platform::CalendarDate kept;
+  CalendarDate kept;
   std::int16_t weekday;
 };
 
@@ -35,7 +35,7 @@ TEST(ProbeWeekday, FindsTheWeekdayByTheClockAndRestoresTheKeptDate) {
   for (const ProbeCase& c : cases) {
     testing::install_test_machine(machine_on(c.kept));
     EXPECT_EQ(probe_weekday(c.text), c.weekday) << c.text;
-    const platform::CalendarDate after = simulated::clock_date();
+    const CalendarDate after = simulated::clock_date();
     EXPECT_EQ(after.year, c.kept.year) << c.text;
     EXPECT_EQ(after.month, c.kept.month) << c.text;
     EXPECT_EQ(after.day, c.kept.day) << c.text;

@@ -1,6 +1,6 @@
-#include "platform/simulated/calendar.h"
+#include "base/calendar.h"
 
-namespace orv::simulated {
+namespace orv {
 
 bool is_leap_year(std::uint16_t year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -16,7 +16,7 @@ bool is_dos_date(std::uint16_t year, std::uint8_t month, std::uint8_t day) {
   return year >= 1980 && year <= 2099 && day >= 1 && day <= days_in_month(year, month);
 }
 
-std::uint8_t weekday_of(const platform::CalendarDate& date) {
+std::uint8_t weekday_of(const CalendarDate& date) {
   // Sakamoto's method over the Gregorian calendar.
   constexpr int MONTH_OFFSETS[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
   int year = date.year;
@@ -26,4 +26,4 @@ std::uint8_t weekday_of(const platform::CalendarDate& date) {
   return static_cast<std::uint8_t>(weekday);
 }
 
-}  // namespace orv::simulated
+}  // namespace orv

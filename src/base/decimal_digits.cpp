@@ -1,4 +1,4 @@
-#include "console/decimal_digits.h"
+#include "base/decimal_digits.h"
 
 #include <bit>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/single.h"
+#include "base/single.h"
 
 namespace orv {
 

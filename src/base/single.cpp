@@ -1,8 +1,6 @@
-#include "console/single.h"
+#include "base/single.h"
 
 #include <bit>
-
-#include "console/fatal.h"
 
 // Software IEEE single arithmetic with round to nearest, ties to even, on 32-bit integers
 // only: no coprocessor, no 64-bit division (a 32 x 32 -> 64 multiply compiles inline).
@@ -273,7 +271,7 @@ bool operator<(Single a, Single b) {
   return sign_of(a.bits) != 0 ? a.bits > b.bits : a.bits < b.bits;
 }
 
-std::int32_t single_to_long(Single value) {
+LongValue single_to_long(Single value) {
   constexpr int EXPONENT_OF_TWO_TO_31 = 158;
   constexpr int EXPONENT_OF_ONE_HALF = 126;
   constexpr int EXPONENT_OF_UNIT_LAST_PLACE = 150;
@@ -281,11 +279,11 @@ std::int32_t single_to_long(Single value) {
   const bool negative = sign_of(value.bits) != 0;
   if (exponent >= EXPONENT_OF_TWO_TO_31) {
     if (negative && exponent == EXPONENT_OF_TWO_TO_31 && fraction_of(value.bits) == 0) {
-      return INT32_MIN;
+      return LongValue{INT32_MIN, true};
     }
-    raise_fatal(FatalError::overflow);
+    return LongValue{0, false};
   }
-  if (exponent < EXPONENT_OF_ONE_HALF) return 0;
+  if (exponent < EXPONENT_OF_ONE_HALF) return LongValue{0, true};
   const std::uint32_t significand = fraction_of(value.bits) | IMPLICIT_BIT;
   std::uint32_t magnitude;
   if (exponent >= EXPONENT_OF_UNIT_LAST_PLACE) {
@@ -297,11 +295,9 @@ std::int32_t single_to_long(Single value) {
     magnitude = significand >> shift;
     if (below > half || (below == half && (magnitude & 1u) != 0)) ++magnitude;
   }
-  return negative ? -static_cast<std::int32_t>(magnitude) : static_cast<std::int32_t>(magnitude);
-}
-
-Single single_and(Single value, std::int32_t mask) {
-  return single_from_long(single_to_long(value) & mask);
+  return LongValue{
+      negative ? -static_cast<std::int32_t>(magnitude) : static_cast<std::int32_t>(magnitude),
+      true};
 }
 
 }  // namespace orv

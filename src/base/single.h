@@ -50,11 +50,12 @@ inline bool operator>=(Single a, Single b) {
   return b <= a;
 }
 
-// The nearest 32-bit integer, a value exactly halfway going to the even one; a result
-// outside the long range is the fatal error Overflow.
-std::int32_t single_to_long(Single value);
-
-// The bitwise AND of a single (converted to a long) with a mask, converted back.
-Single single_and(Single value, std::int32_t mask);
+// The nearest 32-bit integer, a value exactly halfway going to the even one; fits is
+// false for a value outside the long range.
+struct LongValue {
+  std::int32_t value = 0;
+  bool fits = true;
+};
+LongValue single_to_long(Single value);
 
 }  // namespace orv

@@ -1,4 +1,4 @@
-#include "console/text_digits.h"
+#include "base/text_digits.h"
 
 namespace orv {
 

@@ -1,8 +1,8 @@
 #include "console/console.h"
 
+#include "base/pc.h"
 #include "console/fatal.h"
 #include "console/number_forms.h"
-#include "platform/pc.h"
 
 namespace orv {
 
@@ -83,13 +83,12 @@ void Console::set_color(std::int16_t foreground, std::int16_t background, std::i
 }
 
 void Console::apply_colors(std::int16_t foreground, std::int16_t background, std::int16_t border) {
-  const bool own_border_palette = adapter_ == platform::Adapter::ega_ecd ||
-                                  adapter_ == platform::Adapter::vga ||
-                                  adapter_ == platform::Adapter::mcga;
+  const bool own_border_palette =
+      adapter_ == Adapter::ega_ecd || adapter_ == Adapter::vga || adapter_ == Adapter::mcga;
   if (!own_border_palette) {
     platform::video_set_border(static_cast<std::uint8_t>(border + (background >= 8 ? 16 : 0)));
   }
-  const bool ega = adapter_ == platform::Adapter::ega || adapter_ == platform::Adapter::ega_ecd;
+  const bool ega = adapter_ == Adapter::ega || adapter_ == Adapter::ega_ecd;
   // An EGA in monochrome mode shows only normal and reverse video.
   if (ega && platform::video_state().mode == pc::MONOCHROME_TEXT_MODE &&
       !((background & 7) == 7 && (foreground & 7) == 0)) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "console/single.h"
-#include "console/text.h"
+#include "base/single.h"
+#include "base/text.h"
 #include "platform/platform.h"
 
 namespace orv {
@@ -61,7 +61,7 @@ class Console {
   void finish_item(PrintEnd end);
 
   platform::VideoState start_;
-  platform::Adapter adapter_;
+  Adapter adapter_;
   int row_ = 1;
   int column_ = 1;
   std::int16_t foreground_ = 7;

@@ -1,7 +1,7 @@
 #include "console/fatal.h"
 
-#include "console/text.h"
-#include "console/text_digits.h"
+#include "base/text.h"
+#include "base/text_digits.h"
 #include "platform/platform.h"
 
 namespace orv {

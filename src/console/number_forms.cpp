@@ -1,6 +1,6 @@
 #include "console/number_forms.h"
 
-#include "console/decimal_digits.h"
+#include "base/decimal_digits.h"
 #include "console/fatal.h"
 
 namespace orv {

@@ -1,6 +1,6 @@
-#include "platform/linux/output/printable.h"
+#include "escaping/printable.h"
 
-namespace orv::linux_host {
+namespace orv {
 
 namespace {
 
@@ -87,4 +87,4 @@ std::string_view cut_between_characters(std::string_view text, std::size_t max_b
   return text.substr(0, end);
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace orv::linux_host {
+namespace orv {
 
 // The text as a message may show it: every byte that a terminal could take for a control
 // (C0, DEL, C1 both as UTF-8 U+0080 to U+009F and as a raw byte) and every byte that is
@@ -15,4 +15,4 @@ std::string printable(std::string_view text);
 // UTF-8 character.
 std::string_view cut_between_characters(std::string_view text, std::size_t max_bytes);
 
-}  // namespace orv::linux_host
+}  // namespace orv

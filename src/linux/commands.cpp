@@ -1,19 +1,19 @@
-#include "platform/linux/commands.h"
+#include "linux/commands.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "platform/linux/host/machine.h"
-#include "platform/linux/machine_library.h"
-#include "platform/linux/output/printable.h"
-#include "platform/linux/output/standard_streams.h"
-#include "platform/linux/terminal/display.h"
-#include "profile/loader.h"
+#include "escaping/printable.h"
+#include "linux/host/machine.h"
+#include "linux/machine_library.h"
+#include "linux/output/standard_streams.h"
+#include "linux/profile_file.h"
+#include "linux/terminal/display.h"
 #include "profile/writer.h"
 #include "program_facts.h"
 
-namespace orv::linux_host {
+namespace orv::linux_program {
 
 namespace {
 
@@ -42,26 +42,29 @@ std::optional<std::string> profile_path(const std::string& machine) {
 
 }  // namespace
 
-std::optional<ChosenMachine> choose_machine(const Options& options) {
+std::optional<ChosenMachine> choose_machine(const cli::Options& options) {
   if (options.machine.empty()) {
-    return ChosenMachine{describe_host("/", terminal_is_monochrome(options.color)),
-                         "this Linux host", ""};
+    return ChosenMachine{
+        linux_host::describe_host("/", linux_terminal::terminal_is_monochrome(options.color)),
+        "this Linux host", ""};
   }
   const std::optional<std::string> path = profile_path(options.machine);
   if (!path) return std::nullopt;
-  const std::optional<simulated::Machine> machine = profile::load_machine_or_report(*path);
+  const std::optional<Machine> machine = linux_program::load_machine_or_report(*path);
   if (!machine) return std::nullopt;
   return ChosenMachine{*machine, "the profile " + printable(*path), *path};
 }
 
-int describe_machine(const Options& options) {
+int describe_machine(const cli::Options& options) {
   const std::optional<ChosenMachine> chosen = choose_machine(options);
   if (!chosen) return 2;
   const std::vector<std::string> header = {
       "Described by " + program_name_and_version() + " from " + chosen->origin + ".",
       "orvandelmuir --machine FILE reports this machine.",
   };
-  return print_whole("the profile", profile::profile_text(chosen->machine, header)) ? 0 : 1;
+  return linux_output::print_whole("the profile", profile::profile_text(chosen->machine, header))
+             ? 0
+             : 1;
 }
 
 int list_machines() {
@@ -81,15 +84,15 @@ int list_machines() {
     std::fprintf(stderr, "orvandelmuir: no shipped machines are installed\n");
     return 1;
   }
-  return print_whole("the list of machines", listing) ? 0 : 1;
+  return linux_output::print_whole("the list of machines", listing) ? 0 : 1;
 }
 
 int print_usage() {
-  return print_whole("the help", usage_text()) ? 0 : 1;
+  return linux_output::print_whole("the help", cli::usage_text()) ? 0 : 1;
 }
 
 int print_version() {
-  return print_whole("the version", program_name_and_version() + "\n") ? 0 : 1;
+  return linux_output::print_whole("the version", program_name_and_version() + "\n") ? 0 : 1;
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_program

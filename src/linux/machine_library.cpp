@@ -1,4 +1,4 @@
-#include "platform/linux/machine_library.h"
+#include "linux/machine_library.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -8,10 +8,10 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "platform/linux/host/files.h"
+#include "linux/host/files.h"
 #include "program_facts.h"
 
-namespace orv::linux_host {
+namespace orv::linux_program {
 
 namespace {
 
@@ -39,7 +39,8 @@ bool is_regular_file(const std::string& path) {
 
 // Read with the host's small-file reader: no stream library is linked for it.
 std::string first_comment_line(const std::string& path) {
-  const std::optional<FileText> start = read_file_text(HostPath("/", path));
+  const std::optional<linux_host::FileText> start =
+      linux_host::read_file_text(linux_host::HostPath("/", path));
   if (!start) return "";
   std::string_view line = start->view();
   line = line.substr(0, line.find('\n'));
@@ -109,4 +110,4 @@ std::optional<std::string> find_shipped_machine(std::string_view name) {
   return path;
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_program

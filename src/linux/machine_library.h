@@ -8,7 +8,7 @@
 // The shipped profiles of historic machines: installed under the program's prefix
 // (share/orvandelmuir/machines beside bin/), or, only for a program run from its build
 // tree, the source tree's machines/ folder.
-namespace orv::linux_host {
+namespace orv::linux_program {
 
 struct ShippedMachine {
   std::string name;  // the file's name without ".ini"
@@ -25,4 +25,4 @@ std::vector<ShippedMachine> shipped_machines();
 // The path of the shipped profile of that name, if there is one.
 std::optional<std::string> find_shipped_machine(std::string_view name);
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_program

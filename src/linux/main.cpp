@@ -7,47 +7,47 @@
 #include <string>
 #include <string_view>
 
-#include "platform/linux/commands.h"
-#include "platform/linux/options.h"
-#include "platform/linux/output/printable.h"
-#include "platform/linux/output/standard_streams.h"
-#include "platform/linux/picture/save_picture.h"
-#include "platform/linux/screen_image.h"
-#include "platform/linux/terminal/display.h"
-#include "platform/linux/terminal/fatal_stop.h"
+#include "escaping/printable.h"
+#include "front/cli/options.h"
+#include "linux/commands.h"
+#include "linux/output/standard_streams.h"
+#include "linux/save_picture.h"
+#include "linux/screen_image.h"
+#include "linux/terminal/display.h"
+#include "linux/terminal/fatal_stop.h"
 #include "platform/simulated/simulated_pc.h"
 #include "report/run_report.h"
 
 namespace {
 
 using namespace orv;
-using linux_host::Options;
+using cli::Options;
 
 // The options of this run, its phosphor and the profile being read (never to be
 // overwritten by what the program writes), for the fatal stop, which the core calls
 // without them.
 Options run_options;
-linux_host::Phosphor run_phosphor = linux_host::Phosphor::green;
+monitor::Phosphor run_phosphor = monitor::Phosphor::green;
 std::string profile_path;
 
-linux_host::Presentation presentation() {
-  return linux_host::Presentation{run_phosphor, run_options.color,
-                                  run_options.from_cursor_line
-                                      ? linux_host::Placement::from_cursor_line
-                                      : linux_host::Placement::cleared_terminal};
+linux_terminal::Presentation presentation() {
+  return linux_terminal::Presentation{run_phosphor, run_options.color,
+                                      run_options.from_cursor_line
+                                          ? terminal::Placement::from_cursor_line
+                                          : terminal::Placement::cleared_terminal};
 }
 
 // The phosphor of --phosphor, else the one ORVANDELMUIR_PHOSPHOR names (green when unset),
 // or nothing after a line on standard error for a name that is none.
-std::optional<linux_host::Phosphor> chosen_phosphor() {
+std::optional<monitor::Phosphor> chosen_phosphor() {
   if (run_options.phosphor) return run_options.phosphor;
   const char* name = std::getenv("ORVANDELMUIR_PHOSPHOR");
-  if (name == nullptr || *name == '\0') return linux_host::Phosphor::green;
-  const std::optional<linux_host::Phosphor> phosphor = linux_host::phosphor_named(name);
+  if (name == nullptr || *name == '\0') return monitor::Phosphor::green;
+  const std::optional<monitor::Phosphor> phosphor = monitor::phosphor_named(name);
   if (!phosphor) {
     std::fprintf(stderr,
                  "orvandelmuir: ORVANDELMUIR_PHOSPHOR: \"%s\" is not green, amber or white\n",
-                 linux_host::printable(name).c_str());
+                 printable(name).c_str());
   }
   return phosphor;
 }
@@ -57,10 +57,10 @@ bool save_screen_if_asked() {
   const std::string& path = run_options.screen;
   if (path.empty()) return true;
   const std::string fault =
-      linux_host::write_screen_image(simulated::report_screen(), path, profile_path);
+      linux_program::write_screen_image(simulated::report_screen(), path, profile_path);
   if (fault.empty()) return true;
   std::fprintf(stderr, "orvandelmuir: cannot write the screen image %s: %s\n",
-               linux_host::printable(path).c_str(), fault.c_str());
+               printable(path).c_str(), fault.c_str());
   return false;
 }
 
@@ -69,8 +69,8 @@ bool save_picture_if_asked() {
   const std::string& path = run_options.png;
   if (path.empty()) return true;
   const char* font = std::getenv("ORVANDELMUIR_FONT");
-  const std::string fault = linux_host::save_picture(simulated::report_screen(), run_phosphor, path,
-                                                     font == nullptr ? "" : font, profile_path);
+  const std::string fault = linux_program::save_picture(
+      simulated::report_screen(), run_phosphor, path, font == nullptr ? "" : font, profile_path);
   if (fault.empty()) return true;
   std::fprintf(stderr, "orvandelmuir: %s\n", fault.c_str());
   return false;
@@ -78,27 +78,29 @@ bool save_picture_if_asked() {
 
 [[noreturn]] void stop_after_fatal(std::uint8_t error_number, const Text& message) {
   if (const int error =
-          linux_host::present_screen_before_message(simulated::screen(), presentation())) {
-    linux_host::report_output_failure("the report", error);
+          linux_terminal::present_screen_before_message(simulated::screen(), presentation())) {
+    linux_output::report_output_failure("the report", error);
   }
   save_screen_if_asked();
   save_picture_if_asked();
-  linux_host::finish_fatal_stop(
+  linux_terminal::finish_fatal_stop(
       error_number, std::string_view(message.data(), static_cast<std::size_t>(message.length())));
 }
 
 int report() {
-  const std::optional<linux_host::Phosphor> phosphor = chosen_phosphor();
+  const std::optional<monitor::Phosphor> phosphor = chosen_phosphor();
   if (!phosphor) return 2;
   run_phosphor = *phosphor;
-  const std::optional<linux_host::ChosenMachine> chosen = linux_host::choose_machine(run_options);
+  const std::optional<linux_program::ChosenMachine> chosen =
+      linux_program::choose_machine(run_options);
   if (!chosen) return 2;
   profile_path = chosen->profile_path;
   simulated::install_machine(chosen->machine);
   simulated::set_fatal_handler(&stop_after_fatal);
   run_report();
-  const int report_error = linux_host::present_screen(simulated::report_screen(), presentation());
-  if (report_error != 0) linux_host::report_output_failure("the report", report_error);
+  const int report_error =
+      linux_terminal::present_screen(simulated::report_screen(), presentation());
+  if (report_error != 0) linux_output::report_output_failure("the report", report_error);
   const bool saved = save_screen_if_asked();
   const bool drawn = save_picture_if_asked();
   return report_error == 0 && saved && drawn ? 0 : 1;
@@ -107,23 +109,23 @@ int report() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  linux_host::hold_closed_standard_descriptors();
-  const linux_host::ParsedOptions parsed = linux_host::parse_command_line(argc, argv);
+  linux_output::hold_closed_standard_descriptors();
+  const cli::ParsedOptions parsed = cli::parse_command_line(argc, argv);
   if (!parsed.fault.empty()) {
     std::fprintf(stderr, "orvandelmuir: %s\nTry 'orvandelmuir --help'.\n", parsed.fault.c_str());
     return 2;
   }
   run_options = parsed.options;
   switch (run_options.command) {
-    case linux_host::Command::describe:
-      return linux_host::describe_machine(run_options);
-    case linux_host::Command::list_machines:
-      return linux_host::list_machines();
-    case linux_host::Command::help:
-      return linux_host::print_usage();
-    case linux_host::Command::version:
-      return linux_host::print_version();
-    case linux_host::Command::report:
+    case cli::Command::describe:
+      return linux_program::describe_machine(run_options);
+    case cli::Command::list_machines:
+      return linux_program::list_machines();
+    case cli::Command::help:
+      return linux_program::print_usage();
+    case cli::Command::version:
+      return linux_program::print_version();
+    case cli::Command::report:
       break;
   }
   return report();

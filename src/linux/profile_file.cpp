@@ -1,4 +1,4 @@
-#include "profile/loader.h"
+#include "linux/profile_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,15 +9,15 @@
 #include <cstring>
 #include <new>
 
-#include "platform/linux/output/printable.h"
-#include "platform/simulated/local_date.h"
+#include "escaping/printable.h"
+#include "linux/host/local_date.h"
 
-namespace orv::profile {
+namespace orv::linux_program {
 
 namespace {
 
-ProfileResult file_fault(const std::string& message) {
-  return ProfileResult{std::nullopt, ProfileFault{0, message}};
+profile::ProfileResult file_fault(const std::string& message) {
+  return profile::ProfileResult{std::nullopt, profile::ProfileFault{0, message}};
 }
 
 std::string cannot_read(int error) {
@@ -46,7 +46,7 @@ std::optional<std::string> read_all(int fd, int& error) {
 void report_out_of_memory(const std::string& path) {
   try {
     const std::string line =
-        fault_report(path, ProfileFault{0, "out of memory reading the profile"});
+        fault_report(path, profile::ProfileFault{0, "out of memory reading the profile"});
     std::fprintf(stderr, "%s\n", line.c_str());
   } catch (const std::bad_alloc&) {
     std::fputs("orvandelmuir: out of memory reading the profile\n", stderr);
@@ -55,7 +55,7 @@ void report_out_of_memory(const std::string& path) {
 
 }  // namespace
 
-ProfileResult load_profile(const std::string& path, const CalendarDate& today) {
+profile::ProfileResult load_profile(const std::string& path, const CalendarDate& today) {
   // Non-blocking, so that opening a pipe without a writer cannot wait.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -76,23 +76,23 @@ ProfileResult load_profile(const std::string& path, const CalendarDate& today) {
   if (text->size() > MAX_PROFILE_BYTES) {
     return file_fault("larger than " + std::to_string(MAX_PROFILE_BYTES) + " bytes");
   }
-  return parse_profile(*text, today);
+  return profile::parse_profile(*text, today);
 }
 
-std::string fault_report(const std::string& path, const ProfileFault& fault) {
-  const std::string shown_path = linux_host::printable(path);
+std::string fault_report(const std::string& path, const profile::ProfileFault& fault) {
+  const std::string shown_path = printable(path);
   const std::string place =
       fault.line > 0 ? shown_path + ":" + std::to_string(fault.line) : shown_path;
   return "orvandelmuir: " + place + ": " + fault.message;
 }
 
 CalendarDate local_date_today() {
-  return simulated::clock_date_of(simulated::read_local_date());
+  return linux_host::clock_date_of(linux_host::read_local_date());
 }
 
 std::optional<Machine> load_machine_or_report(const std::string& path) {
   try {
-    ProfileResult result = load_profile(path, local_date_today());
+    profile::ProfileResult result = load_profile(path, local_date_today());
     if (!result.machine) std::fprintf(stderr, "%s\n", fault_report(path, result.fault).c_str());
     return result.machine;
   } catch (const std::bad_alloc&) {
@@ -101,4 +101,4 @@ std::optional<Machine> load_machine_or_report(const std::string& path) {
   }
 }
 
-}  // namespace orv::profile
+}  // namespace orv::linux_program

@@ -3,24 +3,24 @@
 #include <optional>
 #include <string>
 
-#include "platform/simulated/machine.h"
+#include "machine/machine.h"
 #include "profile/parser.h"
 
-namespace orv::profile {
+namespace orv::linux_program {
 
 // Larger files are refused before they are read through.
 inline constexpr std::size_t MAX_PROFILE_BYTES = 1 << 20;
 
 // Reads and parses the profile at path. Only a regular file is read (a directory, a pipe
 // or a device is a fault, so nothing can block); faults of the file itself are at line 0.
-ProfileResult load_profile(const std::string& path, const CalendarDate& today);
+profile::ProfileResult load_profile(const std::string& path, const CalendarDate& today);
 
 // The one line that reports a fault: "orvandelmuir: PATH:LINE: FAULT", or without the
 // line for a fault of the file as a whole.
-std::string fault_report(const std::string& path, const ProfileFault& fault);
+std::string fault_report(const std::string& path, const profile::ProfileFault& fault);
 
 // Today's date on the clock of the described machine, by the host clock's one rule
-// (simulated::clock_date_of).
+// (linux_host::clock_date_of).
 CalendarDate local_date_today();
 
 // The machine of the profile at path on today's date, or, when the profile has a fault,
@@ -28,4 +28,4 @@ CalendarDate local_date_today();
 // such a fault too ("out of memory reading the profile").
 std::optional<Machine> load_machine_or_report(const std::string& path);
 
-}  // namespace orv::profile
+}  // namespace orv::linux_program

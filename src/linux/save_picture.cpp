@@ -1,13 +1,13 @@
-#include "platform/linux/picture/save_picture.h"
+#include "linux/save_picture.h"
 
 #include <unistd.h>
 
-#include "platform/linux/output/printable.h"
-#include "platform/linux/output/safe_file.h"
-#include "platform/linux/picture/console_font.h"
-#include "platform/linux/picture/screen_picture.h"
+#include "escaping/printable.h"
+#include "front/picture/console_font.h"
+#include "front/picture/screen_picture.h"
+#include "linux/output/safe_file.h"
 
-namespace orv::linux_host {
+namespace orv::linux_program {
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string find_default_font() {
 
 }  // namespace
 
-std::string save_picture(const simulated::Screen& screen, Phosphor phosphor,
+std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
                          const std::string& path, const std::string& font_path,
                          const std::string& profile_path) {
   const std::string picture = "the picture " + printable(path);
@@ -31,16 +31,16 @@ std::string save_picture(const simulated::Screen& screen, Phosphor phosphor,
     return "cannot draw " + picture + ": no console font " + DEFAULT_FONT_NAME + " in " +
            FONT_FOLDERS[0] + " (install console-setup-linux, or name a font in ORVANDELMUIR_FONT)";
   }
-  const FontReading reading = read_console_font(font_file);
+  const picture::FontReading reading = picture::read_console_font(font_file);
   if (!reading.fault.empty()) {
     return "cannot draw " + picture + ": the font " + printable(font_file) + ": " + reading.fault;
   }
-  const std::string png =
-      encode_png(draw_screen(screen, reading.font, phosphor), PICTURE_WIDTH, PICTURE_HEIGHT);
+  const std::string png = picture::encode_png(picture::draw_screen(screen, reading.font, phosphor),
+                                              picture::PICTURE_WIDTH, picture::PICTURE_HEIGHT);
   if (png.empty()) return "cannot draw " + picture + ": the PNG could not be encoded";
-  const std::string fault = write_file_safely(path, png, profile_path);
+  const std::string fault = linux_output::write_file_safely(path, png, profile_path);
   if (!fault.empty()) return "cannot write " + picture + ": " + fault;
   return "";
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_program

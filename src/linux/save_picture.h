@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/linux/monitor/look.h"
+#include "front/monitor/look.h"
 #include "platform/simulated/simulated_pc.h"
 
-namespace orv::linux_host {
+namespace orv::linux_program {
 
 // The console font a picture is drawn with when none is named: Debian's console-setup-linux
 // installs it in the first of these folders, other systems in the others. Of that package's
@@ -19,8 +19,8 @@ inline constexpr const char* FONT_FOLDERS[] = {
 // with the font at font_path (empty: the default font), and writes it as a PNG file at
 // path, whole or not at all; the profile being read is never overwritten. Returns "" when
 // the picture was written, otherwise the one-line message that says why not.
-std::string save_picture(const simulated::Screen& screen, Phosphor phosphor,
+std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
                          const std::string& path, const std::string& font_path,
                          const std::string& profile_path);
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_program

@@ -1,10 +1,10 @@
-#include "platform/linux/screen_image.h"
+#include "linux/screen_image.h"
 
 #include <string_view>
 
-#include "platform/linux/output/safe_file.h"
+#include "linux/output/safe_file.h"
 
-namespace orv::linux_host {
+namespace orv::linux_program {
 
 std::string write_screen_image(const simulated::Screen& screen, const std::string& path,
                                const std::string& profile_path) {
@@ -16,7 +16,7 @@ std::string write_screen_image(const simulated::Screen& screen, const std::strin
       image[at++] = static_cast<char>(cell.attribute);
     }
   }
-  return write_file_safely(path, std::string_view(image, sizeof image), profile_path);
+  return linux_output::write_file_safely(path, std::string_view(image, sizeof image), profile_path);
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_program

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "platform/pc.h"
-#include "platform/platform.h"
+#include "base/pc.h"
+#include "machine/answers.h"
 
-namespace orv::simulated {
+namespace orv {
 
 enum class Cpu : std::uint8_t { i8086, i8088, i80186, i80188, i80286, i80386, i80486 };
 
@@ -23,14 +23,14 @@ struct Machine {
   std::uint16_t base_memory_kb = 640;
   std::uint8_t hard_disk_count = 0;
   std::uint8_t ega_info = 0;
-  platform::Adapter adapter = platform::Adapter::ega;
+  Adapter adapter = Adapter::ega;
   std::uint8_t start_mode = pc::COLOUR_TEXT_80_MODE;
-  platform::DosVersion dos_version;
+  DosVersion dos_version;
   std::uint16_t extended_memory_kb = 0;
   Cpu cpu = Cpu::i80386;
   bool protected_mode = false;
-  platform::DiskFreeAnswer disk;  // the default drive
-  platform::CalendarDate date;
+  DiskFreeAnswer disk;  // the default drive
+  CalendarDate date;
 };
 
-}  // namespace orv::simulated
+}  // namespace orv

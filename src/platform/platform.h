@@ -6,8 +6,9 @@
 
 #include <cstdint>
 
-#include "console/text.h"
-#include "platform/pc.h"
+#include "base/pc.h"
+#include "base/text.h"
+#include "machine/answers.h"
 
 namespace orv::platform {
 
@@ -17,8 +18,6 @@ namespace orv::platform {
 std::uint8_t peek_byte(std::uint16_t segment, std::uint16_t offset);
 
 // ---- Text display (BIOS video services and the text buffer) -----------------------------
-
-enum class Adapter : std::uint8_t { mda, cga, ega, ega_ecd, vga, mcga };
 
 struct VideoState {
   std::uint8_t mode = pc::COLOUR_TEXT_80_MODE;
@@ -47,33 +46,6 @@ void video_set_border(std::uint8_t value);
 void video_hold_report(int row, int column);
 
 // ---- DOS and BIOS services --------------------------------------------------------------
-
-// A day of the Gregorian calendar: the date of every clock here (DOS's, a profile's, the
-// host's). DOS keeps 1980 to 2099.
-struct CalendarDate {
-  std::uint16_t year = 1980;
-  std::uint8_t month = 1;  // 1 to 12
-  std::uint8_t day = 1;
-};
-
-// What Get Date answers: the date and its day of the week.
-struct DosDate : CalendarDate {
-  std::uint8_t weekday = 2;  // 0 Sunday .. 6 Saturday
-};
-
-struct DosVersion {
-  std::uint8_t major = 0;
-  std::uint8_t minor = 0;
-};
-
-// What Get Disk Free Space answers for a drive; sectors_per_cluster is 0xFFFF for a
-// drive that does not exist, and the other counts then mean nothing.
-struct DiskFreeAnswer {
-  std::uint16_t bytes_per_sector = 0;
-  std::uint16_t sectors_per_cluster = 0xFFFF;
-  std::uint16_t free_clusters = 0;
-  std::uint16_t total_clusters = 0;
-};
 
 constexpr std::uint8_t DATE_ACCEPTED = 0x00;
 constexpr std::uint8_t DATE_REJECTED = 0xFF;

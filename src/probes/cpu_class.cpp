@@ -1,6 +1,6 @@
 #include "probes/cpu_class.h"
 
-#include "platform/pc.h"
+#include "base/pc.h"
 #include "platform/platform.h"
 
 namespace orv {

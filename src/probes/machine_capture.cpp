@@ -1,14 +1,11 @@
 #include "probes/machine_capture.h"
 
-#include "platform/pc.h"
+#include "base/pc.h"
 #include "probes/cpu_class.h"
 #include "probes/machine_facts.h"
 #include "probes/service_probes.h"
 
 namespace orv {
-
-using simulated::Cpu;
-using simulated::Machine;
 
 namespace {
 
@@ -25,7 +22,7 @@ Cpu cpu_of_class(std::int16_t cpu_class) {
   }
 }
 
-platform::DosVersion version_of(std::int16_t probed) {
+DosVersion version_of(std::int16_t probed) {
   return {static_cast<std::uint8_t>(probed / 100), static_cast<std::uint8_t>(probed % 100)};
 }
 

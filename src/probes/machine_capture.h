@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/simulated/machine.h"
+#include "machine/machine.h"
 
 namespace orv {
 
@@ -9,6 +9,6 @@ namespace orv {
 // names, the DOS version as the report shows it, the start mode as the mode the display is
 // in (nothing has set one), and extended memory as the report's probe answers: 0 but on
 // an AT.
-simulated::Machine capture_machine();
+Machine capture_machine();
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #include "probes/machine_facts.h"
 
-#include "platform/pc.h"
+#include "base/pc.h"
+#include "console/rounding.h"
 #include "platform/platform.h"
 
 namespace orv {

@@ -1,6 +1,6 @@
 #include "probes/service_probes.h"
 
-#include "platform/pc.h"
+#include "base/pc.h"
 #include "platform/platform.h"
 #include "probes/machine_facts.h"
 
@@ -19,7 +19,7 @@ Single cluster_bytes(const DiskFreeAnswer& space) {
 }  // namespace
 
 std::int16_t probe_dos_version() {
-  const platform::DosVersion version = platform::dos_get_version();
+  const DosVersion version = platform::dos_get_version();
   return static_cast<std::int16_t>(version.major * 100 + version.minor);
 }
 

@@ -2,13 +2,11 @@
 
 #include <cstdint>
 
-#include "console/single.h"
-#include "console/text.h"
+#include "base/single.h"
+#include "base/text.h"
 #include "platform/platform.h"
 
 namespace orv {
-
-using platform::DiskFreeAnswer;
 
 // Major * 100 + minor, so DOS 3.30 gives 330.
 std::int16_t probe_dos_version();

@@ -29,7 +29,7 @@ std::int16_t probe_weekday(const Text& date_text) {
   std::int16_t weekday = 0;
   if (date_text.length() != DATE_TEXT_LENGTH) return weekday;
 
-  const platform::DosDate kept = platform::dos_get_date();
+  const DosDate kept = platform::dos_get_date();
   const std::uint8_t month = field_value(date_text, 0);
   const std::uint8_t day = field_value(date_text, 2);
   const std::uint8_t year_field = field_value(date_text, 4);

@@ -2,13 +2,11 @@
 
 #include <string_view>
 
-#include "console/text_digits.h"
+#include "base/text_digits.h"
 #include "profile/keys.h"
 #include "profile/words.h"
 
 namespace orv::profile {
-
-using simulated::Machine;
 
 namespace {
 
@@ -16,7 +14,7 @@ void append_hex_byte(Text& text, std::uint8_t value) {
   append_hex(text.append('0').append('x'), value, 2);
 }
 
-void append_date(Text& text, const platform::CalendarDate& date) {
+void append_date(Text& text, const CalendarDate& date) {
   append_decimal(text, date.year, 4).append('-');
   append_decimal(text, date.month, 2).append('-');
   append_decimal(text, date.day, 2);
@@ -78,7 +76,7 @@ Text key_line(const Machine& machine, int key_index) {
   return line;
 }
 
-Text dos_version_text(const platform::DosVersion& version) {
+Text dos_version_text(const DosVersion& version) {
   Text text;
   append_decimal(text, version.major).append('.');
   return append_decimal(text, version.minor, 2);

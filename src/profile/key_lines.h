@@ -1,8 +1,7 @@
 #pragma once
 
-#include "console/text.h"
-#include "platform/platform.h"
-#include "platform/simulated/machine.h"
+#include "base/text.h"
+#include "machine/machine.h"
 
 // The "key = value" lines of a profile. Freestanding, so that the DOS program writes its own
 // machine's profile with them as the Linux program writes a described machine's.
@@ -12,9 +11,9 @@ namespace orv::profile {
 // data area and ROM as 0x and two upper-case hex digits, the display, processor and
 // protected mode as their words, the DOS version as M.mm, the date as YYYY-MM-DD, every
 // other number in decimal.
-Text key_line(const simulated::Machine& machine, int key_index);
+Text key_line(const Machine& machine, int key_index);
 
 // M.mm: DOS 3.30 is "3.30".
-Text dos_version_text(const platform::DosVersion& version);
+Text dos_version_text(const DosVersion& version);
 
 }  // namespace orv::profile

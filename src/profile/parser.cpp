@@ -6,18 +6,13 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/linux/output/printable.h"
-#include "platform/pc.h"
-#include "platform/simulated/calendar.h"
+#include "base/calendar.h"
+#include "base/pc.h"
+#include "escaping/printable.h"
 #include "profile/keys.h"
 #include "profile/words.h"
 
 namespace orv::profile {
-
-using linux_host::cut_between_characters;
-using linux_host::printable;
-using simulated::Cpu;
-using simulated::is_dos_date;
 
 namespace {
 
@@ -224,9 +219,8 @@ std::optional<ProfileFault> hardware_fault(const Machine& machine, const int (&l
         lines[index_of("protected_mode")],
         "protected_mode = yes, but an 8086-generation processor has no protected mode"};
   }
-  const bool mda = machine.adapter == platform::Adapter::mda;
-  const bool without_mode_7 =
-      machine.adapter == platform::Adapter::cga || machine.adapter == platform::Adapter::mcga;
+  const bool mda = machine.adapter == Adapter::mda;
+  const bool without_mode_7 = machine.adapter == Adapter::cga || machine.adapter == Adapter::mcga;
   if ((mda && machine.start_mode != pc::MONOCHROME_TEXT_MODE) ||
       (without_mode_7 && machine.start_mode == pc::MONOCHROME_TEXT_MODE)) {
     return ProfileFault{lines[index_of("start_mode")],

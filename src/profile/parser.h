@@ -4,14 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/simulated/machine.h"
+#include "machine/machine.h"
 
 // A described machine: the text of a profile, "key = value" lines, turned into the Machine
 // the simulated PC answers for.
 namespace orv::profile {
-
-using platform::CalendarDate;
-using simulated::Machine;
 
 inline constexpr std::size_t MAX_LINE_BYTES = 4096;
 

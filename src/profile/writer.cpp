@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/simulated/calendar.h"
+#include "base/calendar.h"
 #include "profile/key_lines.h"
 #include "profile/keys.h"
 
@@ -12,14 +12,13 @@ namespace {
 
 // A clock outside the years DOS keeps (a host's) cannot be a profile's date; a profile
 // without one runs on today's date, as the machine did.
-bool holds_dos_date(const simulated::Machine& machine) {
-  return simulated::is_dos_date(machine.date.year, machine.date.month, machine.date.day);
+bool holds_dos_date(const Machine& machine) {
+  return is_dos_date(machine.date.year, machine.date.month, machine.date.day);
 }
 
 }  // namespace
 
-std::string profile_text(const simulated::Machine& machine,
-                         const std::vector<std::string>& comment_lines) {
+std::string profile_text(const Machine& machine, const std::vector<std::string>& comment_lines) {
   std::string text;
   for (const std::string& line : comment_lines) text += "# " + line + "\n";
   if (!comment_lines.empty()) text += "\n";

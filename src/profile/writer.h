@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/simulated/machine.h"
+#include "machine/machine.h"
 
 // A machine written as a profile that the reader takes back unchanged.
 namespace orv::profile {
@@ -14,7 +14,6 @@ namespace orv::profile {
 // hex digits, the display, processor and protected mode as their words, the DOS version as
 // M.mm, the date as YYYY-MM-DD, every other number in decimal. A date outside 1980 to 2099
 // (a host's clock) is written as a comment: read back, the machine runs on today's date.
-std::string profile_text(const simulated::Machine& machine,
-                         const std::vector<std::string>& comment_lines);
+std::string profile_text(const Machine& machine, const std::vector<std::string>& comment_lines);
 
 }  // namespace orv::profile

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/single.h"
+#include "base/text.h"
 #include "console/console.h"
-#include "console/single.h"
-#include "console/text.h"
 
 namespace orv {
 

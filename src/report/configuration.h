@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/text.h"
 #include "console/console.h"
-#include "console/text.h"
 #include "report/configuration_texts.h"
 
 namespace orv {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/pc.h"
+#include "base/pc.h"
 
 namespace orv {
 

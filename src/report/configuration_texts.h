@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "console/single.h"
-#include "console/text.h"
+#include "base/single.h"
+#include "base/text.h"
 
 namespace orv {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "base/single.h"
+#include "base/text_digits.h"
 #include "console/fatal.h"
-#include "console/single.h"
-#include "console/text_digits.h"
 #include "platform/platform.h"
 #include "probes/weekday.h"
 
@@ -64,7 +64,7 @@ const Text& month_name(Single month) {
 }  // namespace
 
 Text current_date_text() {
-  const platform::DosDate today = platform::dos_get_date();
+  const DosDate today = platform::dos_get_date();
   Text text;
   append_decimal(text, today.month, 2);
   text.append('-');

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "base/single.h"
+#include "base/text.h"
 #include "console/console.h"
-#include "console/single.h"
-#include "console/text.h"
 
 namespace orv {
 

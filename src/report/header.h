@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/text.h"
 #include "console/console.h"
-#include "console/text.h"
 
 namespace orv {
 

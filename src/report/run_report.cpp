@@ -1,7 +1,7 @@
 #include "report/run_report.h"
 
+#include "base/single.h"
 #include "console/console.h"
-#include "console/single.h"
 #include "report/color_bars.h"
 #include "report/configuration.h"
 #include "report/date_line.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc.h"
+#include "base/pc.h"
+#include "linux/profile_file.h"
 #include "profile/keys.h"
-#include "profile/loader.h"
 #include "profile/words.h"
 #include "program_facts.h"
 #include "report/run_report.h"
@@ -98,22 +98,20 @@ DosboxRun run_dosbox(const std::string& name, const std::string& machine,
   return run;
 }
 
-platform::Adapter adapter_named(const std::string& name) {
+Adapter adapter_named(const std::string& name) {
   for (const auto& [word, adapter] : profile::ADAPTER_WORDS) {
     if (name == word) return adapter;
   }
   ADD_FAILURE() << "adapter " << name;
-  return platform::Adapter::vga;
+  return Adapter::vga;
 }
 
 // The processor generation that the real instructions showed.
-simulated::Cpu cpu_of(const Facts& facts) {
+Cpu cpu_of(const Facts& facts) {
   if (facts.number("cpu_pushed_sp_differs") != 0) {
-    return facts.number("cpu_shift_by_32_sets_zero") != 0 ? simulated::Cpu::i8086
-                                                          : simulated::Cpu::i80186;
+    return facts.number("cpu_shift_by_32_sets_zero") != 0 ? Cpu::i8086 : Cpu::i80186;
   }
-  return facts.number("cpu_sgdt_sixth_byte") == 0xFF ? simulated::Cpu::i80286
-                                                     : simulated::Cpu::i80386;
+  return facts.number("cpu_sgdt_sixth_byte") == 0xFF ? Cpu::i80286 : Cpu::i80386;
 }
 
 template <typename T>
@@ -121,8 +119,8 @@ T narrow(long value) {
   return static_cast<T>(value);
 }
 
-simulated::Machine machine_of(const Facts& facts) {
-  simulated::Machine machine;
+Machine machine_of(const Facts& facts) {
+  Machine machine;
   machine.model_byte = narrow<std::uint8_t>(facts.number("model_byte"));
   machine.equipment_low = narrow<std::uint8_t>(facts.number("equipment_low"));
   machine.equipment_high = narrow<std::uint8_t>(facts.number("equipment_high"));
@@ -266,19 +264,19 @@ void expect_profile_form(const std::string& text) {
   }
 }
 
-simulated::Machine loaded_profile(const std::string& path) {
-  const profile::ProfileResult result = profile::load_profile(path, {});
-  EXPECT_TRUE(result.machine) << profile::fault_report(path, result.fault);
-  return result.machine.value_or(simulated::Machine{});
+Machine loaded_profile(const std::string& path) {
+  const profile::ProfileResult result = linux_program::load_profile(path, {});
+  EXPECT_TRUE(result.machine) << linux_program::fault_report(path, result.fault);
+  return result.machine.value_or(Machine{});
 }
 
 // A captured profile describes the machine that ORVFACTS.COM noted just before or after
 // the capture (the BIOS is asked for extended memory only on an AT). Answers the capture,
 // on the noted date should midnight have passed between the two.
-simulated::Machine expect_describes(simulated::Machine captured, const Facts& facts) {
-  simulated::Machine noted = machine_of(facts);
+Machine expect_describes(Machine captured, const Facts& facts) {
+  Machine noted = machine_of(facts);
   if (noted.model_byte != pc::MODEL_AT) noted.extended_memory_kb = 0;
-  const auto same_day = [](const platform::CalendarDate& a, const platform::CalendarDate& b) {
+  const auto same_day = [](const CalendarDate& a, const CalendarDate& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day;
   };
   if (!same_day(captured.date, noted.date)) {
@@ -290,7 +288,7 @@ simulated::Machine expect_describes(simulated::Machine captured, const Facts& fa
 }
 
 // The report of the captured profile on the simulated PC is the DOS screen, cell by cell.
-void expect_capture_replays(const DosboxRun& run, const simulated::Machine& captured) {
+void expect_capture_replays(const DosboxRun& run, const Machine& captured) {
   testing::install_test_machine(expect_describes(captured, run.facts));
   run_report();
   EXPECT_TRUE(testing::screens_match(simulated::screen(), dos_screen(run)));
@@ -376,7 +374,7 @@ class DosboxCpu : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DosboxCpu, RealModeProcessorIsThe386Class) {
   const DosboxRun run = run_dosbox(std::string("cpu_") + GetParam(), "svga_s3", GetParam());
-  EXPECT_EQ(cpu_of(run.facts), simulated::Cpu::i80386);
+  EXPECT_EQ(cpu_of(run.facts), Cpu::i80386);
   EXPECT_EQ(run.number("cpu_machine_status_word") & 1, 0) << "protection enabled";
   EXPECT_TRUE(testing::screens_match(core_screen(run), dos_screen(run)));
 }

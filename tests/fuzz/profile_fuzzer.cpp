@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/linux/output/printable.h"
-#include "platform/simulated/calendar.h"
+#include "base/calendar.h"
+#include "escaping/printable.h"
 #include "platform/simulated/simulated_pc.h"
 #include "profile/parser.h"
 #include "report/run_report.h"
@@ -21,23 +21,21 @@ using namespace orv;
 
 // One line of printable UTF-8: whatever the profile held is escaped in the message.
 bool is_one_printable_line(const std::string& message) {
-  return !message.empty() && linux_host::printable(message) == message;
+  return !message.empty() && printable(message) == message;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const profile::ProfileResult result =
-      profile::parse_profile(text, platform::CalendarDate{1990, 1, 1});
+  const profile::ProfileResult result = profile::parse_profile(text, CalendarDate{1990, 1, 1});
   if (!result.machine) {
     if (!is_one_printable_line(result.fault.message) || result.fault.line < 0) __builtin_trap();
     return 0;
   }
-  const simulated::Machine& machine = *result.machine;
-  if (!simulated::is_dos_date(machine.date.year, machine.date.month, machine.date.day))
-    __builtin_trap();
-  if (machine.protected_mode && simulated::is_8086_generation(machine.cpu)) __builtin_trap();
+  const Machine& machine = *result.machine;
+  if (!is_dos_date(machine.date.year, machine.date.month, machine.date.day)) __builtin_trap();
+  if (machine.protected_mode && is_8086_generation(machine.cpu)) __builtin_trap();
   simulated::install_machine(machine);
   simulated::set_fatal_handler(&fatal_is_a_finding);
   run_report();

@@ -4,7 +4,7 @@
 
 namespace orv::testing {
 
-void expect_same_machine(const simulated::Machine& actual, const simulated::Machine& expected) {
+void expect_same_machine(const Machine& actual, const Machine& expected) {
   EXPECT_EQ(actual.model_byte, expected.model_byte);
   EXPECT_EQ(actual.equipment_low, expected.equipment_low);
   EXPECT_EQ(actual.equipment_high, expected.equipment_high);

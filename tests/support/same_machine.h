@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/simulated/machine.h"
+#include "machine/machine.h"
 
 namespace orv::testing {
 
 // Expects the two machines to agree in every field.
-void expect_same_machine(const simulated::Machine& actual, const simulated::Machine& expected);
+void expect_same_machine(const Machine& actual, const Machine& expected);
 
 }  // namespace orv::testing

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/linux/terminal/cp437.h"
+#include "front/terminal/cp437.h"
 #include "support/source_files.h"
 
 namespace orv::testing {
@@ -28,7 +28,7 @@ std::string hex_byte(int value) {
 }
 
 std::string describe_cell(const simulated::Cell& cell) {
-  return "'" + std::string(linux_host::cp437_to_utf8(cell.glyph)) + "' (" +
+  return "'" + std::string(terminal::cp437_to_utf8(cell.glyph)) + "' (" +
          std::to_string(cell.glyph) + ") attr " + hex_byte(cell.attribute);
 }
 
@@ -42,7 +42,7 @@ bool decode_row(const std::string& row, std::vector<std::uint8_t>& bytes) {
   static const std::map<std::string, std::uint8_t> by_glyph = [] {
     std::map<std::string, std::uint8_t> table;
     for (int byte = 255; byte >= 1; --byte) {
-      table[std::string(linux_host::cp437_to_utf8(static_cast<std::uint8_t>(byte)))] =
+      table[std::string(terminal::cp437_to_utf8(static_cast<std::uint8_t>(byte)))] =
           static_cast<std::uint8_t>(byte);
     }
     table[" "] = ' ';
@@ -120,7 +120,7 @@ std::string golden_text(const simulated::Screen& screen) {
   out << "cursor " << screen.cursor_row << ' ' << screen.cursor_column << '\n';
   for (const auto& row : screen.cells) {
     out << '|';
-    for (const simulated::Cell& cell : row) out << linux_host::cp437_to_utf8(cell.glyph);
+    for (const simulated::Cell& cell : row) out << terminal::cp437_to_utf8(cell.glyph);
     out << "|\n";
   }
   out << "attributes\n";

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/linux/terminal/cp437.h"
+#include "front/terminal/cp437.h"
 
 namespace orv::testing {
 
@@ -14,9 +14,9 @@ bool is_default_colour(const VTermColor& colour) {
 
 namespace {
 
-using linux_host::DisplayStyle;
 using simulated::Cell;
 using simulated::Screen;
+using terminal::DisplayStyle;
 
 // The CGA palette as the PC shows it, colour 6 brown.
 constexpr std::uint32_t CGA_RGB[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
@@ -60,8 +60,8 @@ ExpectedLook expected_look(std::uint8_t attribute, bool monochrome_monitor) {
 }
 
 std::uint32_t expected_glyph(std::uint8_t glyph, bool utf8) {
-  if (!utf8) return static_cast<unsigned char>(linux_host::cp437_to_ascii(glyph));
-  return decode_utf8(linux_host::cp437_to_utf8(glyph));
+  if (!utf8) return static_cast<unsigned char>(terminal::cp437_to_ascii(glyph));
+  return decode_utf8(terminal::cp437_to_utf8(glyph));
 }
 
 bool is_rgb(const VTermColor& colour, std::uint32_t rgb) {

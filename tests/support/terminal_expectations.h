@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/linux/terminal/capabilities.h"
+#include "front/terminal/capabilities.h"
 #include "platform/simulated/simulated_pc.h"
 #include "support/terminal_grid.h"
 
@@ -20,7 +20,7 @@ bool is_default_colour(const VTermColor& colour);
 // screen in mode 7 is compared as the monochrome adapter shows it on a green monitor. A
 // blank's foreground cannot be seen and is not compared. Lists every cell shown differently.
 ::testing::AssertionResult shows_screen(const TerminalGrid& grid, const simulated::Screen& screen,
-                                        int rows, linux_host::DisplayStyle style, bool utf8 = true);
+                                        int rows, terminal::DisplayStyle style, bool utf8 = true);
 
 // The screen held in an 80 x 25 text-mode image file (character, attribute, row by row).
 simulated::Screen read_screen_image(const std::string& path);

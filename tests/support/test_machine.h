@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/simulated/machine.h"
+#include "machine/machine.h"
 #include "platform/simulated/simulated_pc.h"
 
 namespace orv::testing {
@@ -15,12 +15,12 @@ struct FatalStop {
 };
 
 // Installs the machine on the simulated PC with a fatal handler that throws FatalStop.
-void install_test_machine(const simulated::Machine& machine = simulated::Machine{});
+void install_test_machine(const Machine& machine = Machine{});
 
 // The AT-class machine of the configuration panel's worked example: model byte 0xFC, 640 KB,
 // one diskette, one hard disk, one printer port, two serial ports, an EGA colour display in
 // mode 3, DOS 3.30, 3072 KB extended memory, an 80286 in real mode, 512 x 4 x 2867/10405.
-simulated::Machine worked_example_machine();
+Machine worked_example_machine();
 
 }  // namespace orv::testing
 

@@ -1,13 +1,13 @@
-#include "platform/linux/options.h"
+#include "front/cli/options.h"
 
 #include <getopt.h>
 
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/linux/output/printable.h"
+#include "escaping/printable.h"
 
-namespace orv::linux_host {
+namespace orv::cli {
 
 namespace {
 
@@ -101,11 +101,11 @@ class Parser {
   std::string take_color() {
     const std::string_view value = optarg;
     if (value == "auto") {
-      options_.color = ColorChoice::automatic;
+      options_.color = terminal::ColorChoice::automatic;
     } else if (value == "always") {
-      options_.color = ColorChoice::always;
+      options_.color = terminal::ColorChoice::always;
     } else if (value == "never") {
-      options_.color = ColorChoice::never;
+      options_.color = terminal::ColorChoice::never;
     } else {
       return "invalid value " + quoted(value) + " for '--color' (auto, always or never)";
     }
@@ -113,7 +113,7 @@ class Parser {
   }
 
   std::string take_phosphor() {
-    options_.phosphor = phosphor_named(optarg);
+    options_.phosphor = monitor::phosphor_named(optarg);
     if (options_.phosphor) return "";
     return "invalid value " + quoted(optarg) + " for '--phosphor' (green, amber or white)";
   }
@@ -221,4 +221,4 @@ std::string usage_text() {
          "See orvandelmuir(1) and orvandelmuir-profile(5).\n";
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::cli

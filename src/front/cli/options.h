@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/linux/monitor/look.h"
-#include "platform/linux/terminal/capabilities.h"
+#include "front/monitor/look.h"
+#include "front/terminal/capabilities.h"
 
 // The command line: GNU options, each of which wins over its environment variable.
-namespace orv::linux_host {
+namespace orv::cli {
 
 enum class Command { report, describe, list_machines, help, version };
 
@@ -16,9 +16,9 @@ struct Options {
   std::string machine;  // a profile's file or a shipped machine's name; empty: the host
   std::string screen;   // where to save the screen image; empty: nowhere
   std::string png;      // where to save the picture of the screen; empty: nowhere
-  ColorChoice color = ColorChoice::automatic;
-  std::optional<Phosphor> phosphor;  // nothing: as ORVANDELMUIR_PHOSPHOR says
-  bool from_cursor_line = false;     // --inline
+  terminal::ColorChoice color = terminal::ColorChoice::automatic;
+  std::optional<monitor::Phosphor> phosphor;  // nothing: as ORVANDELMUIR_PHOSPHOR says
+  bool from_cursor_line = false;              // --inline
 };
 
 struct ParsedOptions {
@@ -35,4 +35,4 @@ ParsedOptions parse_command_line(int argc, char* argv[]);
 // What --help prints.
 std::string usage_text();
 
-}  // namespace orv::linux_host
+}  // namespace orv::cli

@@ -1,8 +1,8 @@
-#include "platform/linux/monitor/look.h"
+#include "front/monitor/look.h"
 
-#include "platform/pc.h"
+#include "base/pc.h"
 
-namespace orv::linux_host {
+namespace orv::monitor {
 
 namespace {
 
@@ -111,4 +111,4 @@ int nearest_256_colour(const Rgb& colour) {
   return nearest;
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::monitor

@@ -6,7 +6,7 @@
 
 // How a cell of the text screen looks on the machine's monitor: the one place that decides
 // a colour, for the terminal and for the picture alike.
-namespace orv::linux_host {
+namespace orv::monitor {
 
 // The colour of a monochrome monitor's phosphor: the IBM 5151's green, amber or white.
 enum class Phosphor : std::uint8_t { green, amber, white };
@@ -65,4 +65,4 @@ int ansi_colour(std::uint8_t shade, const Monitor& monitor);
 // them.
 int nearest_256_colour(const Rgb& colour);
 
-}  // namespace orv::linux_host
+}  // namespace orv::monitor

@@ -1,4 +1,4 @@
-#include "platform/linux/picture/console_font.h"
+#include "front/picture/console_font.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace orv::linux_host {
+namespace orv::picture {
 
 namespace {
 
@@ -179,4 +179,4 @@ const GlyphRows* find_glyph(const ConsoleFont& font, char32_t character) {
   return &font.glyphs[static_cast<std::size_t>(found->second)];
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::picture

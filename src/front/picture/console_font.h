@@ -9,7 +9,7 @@
 
 // A console font in PSF form (version 1 or 2), with its Unicode table: the glyphs a
 // picture of the text screen is drawn with.
-namespace orv::linux_host {
+namespace orv::picture {
 
 constexpr int GLYPH_WIDTH = 8;
 constexpr int GLYPH_HEIGHT = 16;
@@ -39,4 +39,4 @@ char32_t next_utf8(std::string_view bytes, std::size_t& at);
 // The font's glyph for a Unicode character, or nothing when it has none.
 const GlyphRows* find_glyph(const ConsoleFont& font, char32_t character);
 
-}  // namespace orv::linux_host
+}  // namespace orv::picture

@@ -1,10 +1,10 @@
-#include "platform/linux/picture/screen_picture.h"
+#include "front/picture/screen_picture.h"
 
 #include <png.h>
 
-#include "platform/linux/terminal/cp437.h"
+#include "front/terminal/cp437.h"
 
-namespace orv::linux_host {
+namespace orv::picture {
 
 namespace {
 
@@ -22,20 +22,20 @@ std::array<GlyphRows, 256> glyphs_by_byte(const ConsoleFont& font) {
   for (int byte = 0; byte < 256; ++byte) {
     std::size_t at = 0;
     const GlyphRows* found =
-        find_glyph(font, next_utf8(cp437_to_utf8(static_cast<std::uint8_t>(byte)), at));
+        find_glyph(font, next_utf8(terminal::cp437_to_utf8(static_cast<std::uint8_t>(byte)), at));
     glyphs[static_cast<std::size_t>(byte)] = found != nullptr ? *found : MISSING_GLYPH;
   }
   return glyphs;
 }
 
-void draw_cell(std::vector<Rgb>& pixels, int row, int column, const GlyphRows& glyph,
-               bool line_glyph, const CellLook& look, const Monitor& monitor) {
-  const Rgb foreground = shade_colour(look.foreground, monitor);
-  const Rgb background = shade_colour(look.background, monitor);
+void draw_cell(std::vector<monitor::Rgb>& pixels, int row, int column, const GlyphRows& glyph,
+               bool line_glyph, const monitor::CellLook& look, const monitor::Monitor& monitor) {
+  const monitor::Rgb foreground = monitor::shade_colour(look.foreground, monitor);
+  const monitor::Rgb background = monitor::shade_colour(look.background, monitor);
   for (int y = 0; y < CELL_HEIGHT; ++y) {
     const std::uint8_t bits = glyph[static_cast<std::size_t>(y)];
-    Rgb* line = &pixels[static_cast<std::size_t>(((row - 1) * CELL_HEIGHT + y) * PICTURE_WIDTH +
-                                                 (column - 1) * CELL_WIDTH)];
+    monitor::Rgb* line = &pixels[static_cast<std::size_t>(
+        ((row - 1) * CELL_HEIGHT + y) * PICTURE_WIDTH + (column - 1) * CELL_WIDTH)];
     const bool underlined = look.underline && y == UNDERLINE_ROW;
     for (int x = 0; x < GLYPH_WIDTH; ++x) {
       line[x] = underlined || (bits & (0x80 >> x)) != 0 ? foreground : background;
@@ -46,24 +46,24 @@ void draw_cell(std::vector<Rgb>& pixels, int row, int column, const GlyphRows& g
 
 }  // namespace
 
-std::vector<Rgb> draw_screen(const simulated::Screen& screen, const ConsoleFont& font,
-                             Phosphor phosphor) {
+std::vector<monitor::Rgb> draw_screen(const simulated::Screen& screen, const ConsoleFont& font,
+                                      monitor::Phosphor phosphor) {
   const std::array<GlyphRows, 256> glyphs = glyphs_by_byte(font);
-  const Monitor monitor = monitor_for(screen.mode, phosphor);
-  std::vector<Rgb> pixels(static_cast<std::size_t>(PICTURE_WIDTH * PICTURE_HEIGHT));
+  const monitor::Monitor monitor = monitor::monitor_for(screen.mode, phosphor);
+  std::vector<monitor::Rgb> pixels(static_cast<std::size_t>(PICTURE_WIDTH * PICTURE_HEIGHT));
   for (int row = 1; row <= simulated::SCREEN_ROWS; ++row) {
     for (int column = 1; column <= simulated::SCREEN_COLUMNS; ++column) {
       const simulated::Cell& cell = screen.at(row, column);
       const bool line_glyph = cell.glyph >= FIRST_LINE_GLYPH && cell.glyph <= LAST_LINE_GLYPH;
       draw_cell(pixels, row, column, glyphs[cell.glyph], line_glyph,
-                look_of(cell.attribute, monitor), monitor);
+                monitor::look_of(cell.attribute, monitor), monitor);
     }
   }
   return pixels;
 }
 
-std::string encode_png(const std::vector<Rgb>& pixels, int width, int height) {
-  static_assert(sizeof(Rgb) == 3, "pixels are handed to libpng as packed RGB bytes");
+std::string encode_png(const std::vector<monitor::Rgb>& pixels, int width, int height) {
+  static_assert(sizeof(monitor::Rgb) == 3, "pixels are handed to libpng as packed RGB bytes");
   png_image image = {};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(width);
@@ -83,4 +83,4 @@ std::string encode_png(const std::vector<Rgb>& pixels, int width, int height) {
   return bytes;
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::picture

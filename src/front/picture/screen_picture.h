@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/monitor/look.h"
-#include "platform/linux/picture/console_font.h"
+#include "front/monitor/look.h"
+#include "front/picture/console_font.h"
 #include "platform/simulated/simulated_pc.h"
 
 // The text screen as the machine's monitor shows it, drawn as a VGA draws text: 80 x 25
 // cells of 9 x 16 pixels, 720 x 400 in all.
-namespace orv::linux_host {
+namespace orv::picture {
 
 constexpr int CELL_WIDTH = 9;
 constexpr int CELL_HEIGHT = 16;
@@ -21,10 +21,10 @@ constexpr int PICTURE_HEIGHT = simulated::SCREEN_ROWS * CELL_HEIGHT;
 // ninth column of a cell is its background, except for the line-drawing glyphs C0h to
 // DFh, whose eighth column it repeats so that lines join. An underline is the cell's
 // fifteenth pixel row.
-std::vector<Rgb> draw_screen(const simulated::Screen& screen, const ConsoleFont& font,
-                             Phosphor phosphor);
+std::vector<monitor::Rgb> draw_screen(const simulated::Screen& screen, const ConsoleFont& font,
+                                      monitor::Phosphor phosphor);
 
 // The pixels as a PNG file's bytes (8-bit RGB), or "" when libpng fails.
-std::string encode_png(const std::vector<Rgb>& pixels, int width, int height);
+std::string encode_png(const std::vector<monitor::Rgb>& pixels, int width, int height);
 
-}  // namespace orv::linux_host
+}  // namespace orv::picture

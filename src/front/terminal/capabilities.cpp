@@ -1,4 +1,4 @@
-#include "platform/linux/terminal/capabilities.h"
+#include "front/terminal/capabilities.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace orv::linux_host {
+namespace orv::terminal {
 
 namespace {
 
@@ -121,4 +121,4 @@ TerminalCapabilities detect_capabilities(const TerminalEnvironment& environment,
   return capabilities;
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::terminal

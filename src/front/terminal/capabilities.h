@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/linux/monitor/look.h"
+#include "front/monitor/look.h"
 
-namespace orv::linux_host {
+namespace orv::terminal {
 
 // The environment values that decide how the screen is shown. An unset variable and an
 // empty one are both the empty string.
@@ -46,7 +46,7 @@ struct TerminalCapabilities {
   // The terminal is known to erase characters (ECH); elsewhere blanks are written as spaces.
   bool erase_characters = true;
   // The monochrome monitor that a screen in mode 7 is shown as.
-  Phosphor phosphor = Phosphor::green;
+  monitor::Phosphor phosphor = monitor::Phosphor::green;
   // The output is a terminal whose cursor can be moved. Not so for colour asked for into a
   // pipe or a file (less -R, a saved copy), or on a dumb terminal: the rows are then
   // written as coloured text, line after line.
@@ -77,4 +77,4 @@ TerminalCapabilities detect_capabilities(const TerminalEnvironment& environment,
                                          bool output_is_terminal, TerminalSize size,
                                          ColorChoice color = ColorChoice::automatic);
 
-}  // namespace orv::linux_host
+}  // namespace orv::terminal

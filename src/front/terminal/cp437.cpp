@@ -1,8 +1,8 @@
-#include "platform/linux/terminal/cp437.h"
+#include "front/terminal/cp437.h"
 
 using namespace std::string_view_literals;
 
-namespace orv::linux_host {
+namespace orv::terminal {
 
 namespace {
 
@@ -64,4 +64,4 @@ char cp437_to_ascii(std::uint8_t byte) {
   return ASCII[byte];
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::terminal

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace orv::linux_host {
+namespace orv::terminal {
 
 // The Unicode glyph (as UTF-8) that code page 437 shows for a byte; byte 0 shows blank.
 std::string_view cp437_to_utf8(std::uint8_t byte);
@@ -12,4 +12,4 @@ std::string_view cp437_to_utf8(std::uint8_t byte);
 // characters become - | = +, blocks and shades #, accented letters their base letter.
 char cp437_to_ascii(std::uint8_t byte);
 
-}  // namespace orv::linux_host
+}  // namespace orv::terminal

@@ -1,11 +1,11 @@
-#include "platform/linux/terminal/encoder.h"
+#include "front/terminal/encoder.h"
 
 #include <algorithm>
 
-#include "platform/linux/terminal/cp437.h"
-#include "platform/linux/terminal/pen.h"
+#include "front/terminal/cp437.h"
+#include "front/terminal/pen.h"
 
-namespace orv::linux_host {
+namespace orv::terminal {
 
 namespace {
 
@@ -52,7 +52,7 @@ class RowPainter {
         utf8_(capabilities.utf8),
         erase_characters_(capabilities.erase_characters),
         erase_fills_background_(capabilities.erase_fills_background),
-        monitor_(monitor_for(screen.mode, capabilities.phosphor)) {
+        monitor_(monitor::monitor_for(screen.mode, capabilities.phosphor)) {
     // The painting starts from reset attributes; the colours are not known until set.
     if (style_ == DisplayStyle::monochrome) pen_ = Pen{0, 0};
   }
@@ -61,7 +61,7 @@ class RowPainter {
     int column = 1;
     while (column <= columns) {
       const Cell& cell = screen_.at(row, column);
-      Pen wanted = pen_for(look_of(cell.attribute, monitor_), style_);
+      Pen wanted = pen_for(monitor::look_of(cell.attribute, monitor_), style_);
       if (!shows_blank(cell)) {
         use(wanted);
         append_glyph(out_, cell.glyph, utf8_);
@@ -81,7 +81,7 @@ class RowPainter {
   // Nothing but the background shows, and no underline: a blank, or in monochrome, where
   // the terminal's bold could make it seen, a glyph in its background's shade.
   bool shows_blank(const Cell& cell) const {
-    const CellLook look = look_of(cell.attribute, monitor_);
+    const monitor::CellLook look = monitor::look_of(cell.attribute, monitor_);
     if (look.underline) return false;
     return is_blank_glyph(cell.glyph) ||
            (style_ == DisplayStyle::monochrome && !look.glyph_shows());
@@ -98,7 +98,8 @@ class RowPainter {
     while (end < columns) {
       const Cell& next = screen_.at(row, end + 1);
       if (!shows_blank(next) ||
-          pen_for(look_of(next.attribute, monitor_), style_).background != pen_.background) {
+          pen_for(monitor::look_of(next.attribute, monitor_), style_).background !=
+              pen_.background) {
         break;
       }
       ++end;
@@ -130,7 +131,7 @@ class RowPainter {
   bool utf8_;
   bool erase_characters_;
   bool erase_fills_background_;
-  Monitor monitor_;
+  monitor::Monitor monitor_;
   Pen pen_;
 };
 
@@ -251,4 +252,4 @@ std::string encode_screen(const Screen& screen, const TerminalCapabilities& capa
   return encode_painted(screen, capabilities, ending);
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::terminal

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/linux/terminal/capabilities.h"
+#include "front/terminal/capabilities.h"
 #include "platform/simulated/simulated_pc.h"
 
-namespace orv::linux_host {
+namespace orv::terminal {
 
 // Where the terminal's cursor is left after the screen.
 enum class ScreenEnding {
@@ -39,4 +39,4 @@ std::string encode_screen(const simulated::Screen& screen, const TerminalCapabil
                           ScreenEnding ending = ScreenEnding::prompt_below_cursor,
                           Placement placement = Placement::cleared_terminal);
 
-}  // namespace orv::linux_host
+}  // namespace orv::terminal

@@ -1,6 +1,6 @@
-#include "platform/linux/terminal/pen.h"
+#include "front/terminal/pen.h"
 
-namespace orv::linux_host {
+namespace orv::terminal {
 
 namespace {
 
@@ -10,24 +10,25 @@ void append_parameter(std::string& out, const std::string& parameter) {
 }
 
 // The SGR parameters that select a shade, with selector 38 (foreground) or 48 (background).
-std::string shade_parameter(int selector, int shade, DisplayStyle style, const Monitor& monitor) {
+std::string shade_parameter(int selector, int shade, DisplayStyle style,
+                            const monitor::Monitor& monitor) {
   const auto shade_byte = static_cast<std::uint8_t>(shade);
   if (style == DisplayStyle::truecolor) {
-    const Rgb rgb = shade_colour(shade_byte, monitor);
+    const monitor::Rgb rgb = monitor::shade_colour(shade_byte, monitor);
     return std::to_string(selector) + ";2;" + std::to_string(rgb.red) + ';' +
            std::to_string(rgb.green) + ';' + std::to_string(rgb.blue);
   }
   if (style == DisplayStyle::ansi256) {
     return std::to_string(selector) + ";5;" +
-           std::to_string(nearest_256_colour(shade_colour(shade_byte, monitor)));
+           std::to_string(monitor::nearest_256_colour(monitor::shade_colour(shade_byte, monitor)));
   }
-  const int ansi = ansi_colour(shade_byte, monitor);
+  const int ansi = monitor::ansi_colour(shade_byte, monitor);
   if (selector == 48) return std::to_string(40 + (ansi & 7));
   return std::to_string((ansi & 8 ? 90 : 30) + (ansi & 7));
 }
 
 std::string colour_parameters(const Pen& from, const Pen& to, DisplayStyle style,
-                              const Monitor& monitor) {
+                              const monitor::Monitor& monitor) {
   std::string parameters;
   if (to.foreground != from.foreground) {
     append_parameter(parameters, shade_parameter(38, to.foreground, style, monitor));
@@ -49,15 +50,15 @@ std::string monochrome_parameters(const Pen& from, const Pen& to) {
 
 }  // namespace
 
-Pen pen_for(const CellLook& look, DisplayStyle style) {
+Pen pen_for(const monitor::CellLook& look, DisplayStyle style) {
   if (style != DisplayStyle::monochrome)
     return Pen{look.foreground, look.background, look.underline};
-  const bool reverse = look.background != BLACK && (look.foreground & 7) == 0;
+  const bool reverse = look.background != monitor::BLACK && (look.foreground & 7) == 0;
   return Pen{(look.foreground & 8) != 0 ? 1 : 0, reverse ? 1 : 0, look.underline};
 }
 
 void append_pen_change(std::string& out, const Pen& from, const Pen& to, DisplayStyle style,
-                       const Monitor& monitor) {
+                       const monitor::Monitor& monitor) {
   if (from == to) return;
   std::string parameters = style == DisplayStyle::monochrome
                                ? monochrome_parameters(from, to)
@@ -69,4 +70,4 @@ void append_pen_change(std::string& out, const Pen& from, const Pen& to, Display
   out += 'm';
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::terminal

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/linux/monitor/look.h"
-#include "platform/linux/terminal/capabilities.h"
+#include "front/monitor/look.h"
+#include "front/terminal/capabilities.h"
 
-namespace orv::linux_host {
+namespace orv::terminal {
 
 // What the terminal draws a cell with. In the colour styles the foreground and background
 // are shades of the monitor (look.h); in the monochrome style the foreground is 1 for
@@ -20,11 +20,11 @@ struct Pen {
 
 // The pen that draws a cell of this look. Monochrome: a bright shade is bold, and a dark
 // glyph on a lit background is reverse video.
-Pen pen_for(const CellLook& look, DisplayStyle style);
+Pen pen_for(const monitor::CellLook& look, DisplayStyle style);
 
 // Appends the SGR sequence that changes the terminal from one pen to the other, naming
 // only the parts that differ; nothing when they are the same.
 void append_pen_change(std::string& out, const Pen& from, const Pen& to, DisplayStyle style,
-                       const Monitor& monitor);
+                       const monitor::Monitor& monitor);
 
-}  // namespace orv::linux_host
+}  // namespace orv::terminal

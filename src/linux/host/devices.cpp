@@ -1,9 +1,9 @@
-#include "platform/linux/host/devices.h"
+#include "linux/host/devices.h"
 
 #include <bit>
 #include <cstdint>
 
-#include "platform/linux/host/files.h"
+#include "linux/host/files.h"
 
 namespace orv::linux_host {
 

@@ -1,4 +1,4 @@
-#include "platform/linux/host/files.h"
+#include "linux/host/files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/simulated/machine.h"
+#include "machine/machine.h"
 
 namespace orv::linux_host {
 
 // The running Linux system presented as the PC it would be. Every file is read below
 // root ("/" on a real run, a fixture tree in tests); the display follows the terminal.
-simulated::Machine describe_host(const char* root, bool monochrome_terminal);
+Machine describe_host(const char* root, bool monochrome_terminal);
 
 }  // namespace orv::linux_host

@@ -1,11 +1,11 @@
-#include "platform/linux/host/readings.h"
+#include "linux/host/readings.h"
 
 #include <fcntl.h>
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include "platform/linux/host/devices.h"
+#include "linux/host/devices.h"
 
 namespace orv::linux_host {
 
@@ -90,7 +90,7 @@ HostReadings read_host(const char* root) {
   readings.kernel_release = read_kernel_release(root);
   readings.current_directory = read_current_directory();
   readings.rom_model_byte = read_rom_model_byte(root);
-  readings.date = simulated::read_local_date();
+  readings.date = linux_host::read_local_date();
   return readings;
 }
 

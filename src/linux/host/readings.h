@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/linux/host/files.h"
-#include "platform/simulated/local_date.h"
+#include "linux/host/files.h"
+#include "linux/host/local_date.h"
 
 // What the running Linux system says about itself, read as it stands; how each reading
 // becomes a fact of the PC is decided apart from the reading (rules.h).
@@ -29,7 +29,7 @@ struct HostReadings {
   FileText kernel_release;
   std::optional<FileSystemSize> current_directory;
   std::optional<std::uint8_t> rom_model_byte;
-  std::optional<platform::CalendarDate> date;
+  std::optional<CalendarDate> date;
 };
 
 // Reads every file below root once; a file that is missing or unreadable leaves its

@@ -1,8 +1,8 @@
-#include "platform/linux/host/rules.h"
+#include "linux/host/rules.h"
 
 #include <algorithm>
 
-#include "platform/pc.h"
+#include "base/pc.h"
 
 namespace orv::linux_host {
 
@@ -56,7 +56,7 @@ std::uint16_t conventional_memory_kb(const std::optional<std::uint64_t>& low_mem
 
 }  // namespace
 
-platform::DiskFreeAnswer dos_disk_space(const FileSystemSize& size) {
+DiskFreeAnswer dos_disk_space(const FileSystemSize& size) {
   const std::uint64_t sectors = size.total_bytes / DOS_SECTOR_BYTES;
   std::uint64_t sectors_per_cluster = 1;
   while (sectors_per_cluster < DOS_MAX_SECTORS_PER_CLUSTER &&
@@ -66,11 +66,10 @@ platform::DiskFreeAnswer dos_disk_space(const FileSystemSize& size) {
   const std::uint64_t cluster_bytes = DOS_SECTOR_BYTES * sectors_per_cluster;
   const std::uint64_t total_clusters = std::min(size.total_bytes / cluster_bytes, DOS_MAX_CLUSTERS);
   const std::uint64_t free_clusters = std::min(size.free_bytes / cluster_bytes, total_clusters);
-  return platform::DiskFreeAnswer{
-      .bytes_per_sector = static_cast<std::uint16_t>(DOS_SECTOR_BYTES),
-      .sectors_per_cluster = static_cast<std::uint16_t>(sectors_per_cluster),
-      .free_clusters = static_cast<std::uint16_t>(free_clusters),
-      .total_clusters = static_cast<std::uint16_t>(total_clusters)};
+  return DiskFreeAnswer{.bytes_per_sector = static_cast<std::uint16_t>(DOS_SECTOR_BYTES),
+                        .sectors_per_cluster = static_cast<std::uint16_t>(sectors_per_cluster),
+                        .free_clusters = static_cast<std::uint16_t>(free_clusters),
+                        .total_clusters = static_cast<std::uint16_t>(total_clusters)};
 }
 
 std::uint16_t extended_memory_kb(std::uint64_t memory_below_4g) {
@@ -79,10 +78,10 @@ std::uint16_t extended_memory_kb(std::uint64_t memory_below_4g) {
   return static_cast<std::uint16_t>((memory_below_4g - MB) / KB);
 }
 
-platform::DosVersion dos_version_of(std::string_view kernel_release) {
+DosVersion dos_version_of(std::string_view kernel_release) {
   const LeadingNumber major = leading_number(kernel_release, 255);
-  if (major.digits == 0) return platform::DosVersion{};
-  platform::DosVersion version{static_cast<std::uint8_t>(major.value), 0};
+  if (major.digits == 0) return DosVersion{};
+  DosVersion version{static_cast<std::uint8_t>(major.value), 0};
   if (major.digits < kernel_release.size() && kernel_release[major.digits] == '.') {
     version.minor = static_cast<std::uint8_t>(
         leading_number(kernel_release.substr(major.digits + 1), 99).value);
@@ -90,15 +89,15 @@ platform::DosVersion dos_version_of(std::string_view kernel_release) {
   return version;
 }
 
-simulated::Machine machine_of(const HostReadings& readings, bool monochrome_terminal) {
-  simulated::Machine machine;
+Machine machine_of(const HostReadings& readings, bool monochrome_terminal) {
+  Machine machine;
   machine.model_byte = readings.rom_model_byte.value_or(pc::MODEL_AT);
   machine.equipment_low = equipment_low(readings, monochrome_terminal);
   machine.equipment_high = equipment_high(readings);
   machine.base_memory_kb = conventional_memory_kb(readings.low_memory_end);
   machine.hard_disk_count = static_cast<std::uint8_t>(std::min(readings.hard_disks, 255));
   machine.ega_info = monochrome_terminal ? 0 : VGA_INFO;
-  machine.adapter = monochrome_terminal ? platform::Adapter::mda : platform::Adapter::vga;
+  machine.adapter = monochrome_terminal ? Adapter::mda : Adapter::vga;
   machine.start_mode = monochrome_terminal ? pc::MONOCHROME_TEXT_MODE : pc::COLOUR_TEXT_80_MODE;
   machine.dos_version = dos_version_of(readings.kernel_release.view());
   // Every host this program runs on has more than 64 MB when its memory cannot be read.
@@ -106,11 +105,11 @@ simulated::Machine machine_of(const HostReadings& readings, bool monochrome_term
                                    ? extended_memory_kb(*readings.memory_below_4g)
                                    : EXTENDED_MEMORY_ABOVE_64MB;
   // A user-space process runs with protection enabled on a 386 or later, on any architecture.
-  machine.cpu = simulated::Cpu::i80386;
+  machine.cpu = Cpu::i80386;
   machine.protected_mode = true;
-  machine.disk = readings.current_directory ? dos_disk_space(*readings.current_directory)
-                                            : platform::DiskFreeAnswer{};
-  machine.date = simulated::clock_date_of(readings.date);
+  machine.disk =
+      readings.current_directory ? dos_disk_space(*readings.current_directory) : DiskFreeAnswer{};
+  machine.date = linux_host::clock_date_of(readings.date);
   return machine;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/linux/output/safe_file.h"
+#include "linux/output/safe_file.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,9 +10,9 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/linux/output/write_all.h"
+#include "linux/output/write_all.h"
 
-namespace orv::linux_host {
+namespace orv::linux_output {
 
 namespace {
 
@@ -210,4 +210,4 @@ std::string write_file_safely(const std::string& path, std::string_view bytes,
   return replace_whole(path, bytes, old_mode);
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_output

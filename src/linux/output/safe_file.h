@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace orv::linux_host {
+namespace orv::linux_output {
 
 // Writes bytes to the file at path whole or not at all, and returns "" when they were
 // written, otherwise the cause as short text for a one-line message.
@@ -16,4 +16,4 @@ namespace orv::linux_host {
 std::string write_file_safely(const std::string& path, std::string_view bytes,
                               const std::string& profile_path = "");
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_output

@@ -1,4 +1,4 @@
-#include "platform/linux/output/standard_streams.h"
+#include "linux/output/standard_streams.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/linux/output/write_all.h"
+#include "linux/output/write_all.h"
 
-namespace orv::linux_host {
+namespace orv::linux_output {
 
 void hold_closed_standard_descriptors() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
@@ -33,4 +33,4 @@ bool print_whole(std::string_view output, std::string_view text) {
   return error == 0;
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_output

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace orv::linux_host {
+namespace orv::linux_output {
 
 // A standard descriptor the program was started without (">&-") is taken by /dev/null,
 // opened the other way round: no file the program opens later gets its number, and
@@ -16,4 +16,4 @@ void report_output_failure(std::string_view output, int error);
 // Writes the output whole to standard output; false after report_output_failure said why.
 bool print_whole(std::string_view output, std::string_view text);
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_output

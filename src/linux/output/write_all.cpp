@@ -1,11 +1,11 @@
-#include "platform/linux/output/write_all.h"
+#include "linux/output/write_all.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace orv::linux_host {
+namespace orv::linux_output {
 
 int write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -23,4 +23,4 @@ int write_all(int fd, std::string_view bytes) {
   return 0;
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_output

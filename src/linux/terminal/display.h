@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/linux/monitor/look.h"
-#include "platform/linux/terminal/capabilities.h"
-#include "platform/linux/terminal/encoder.h"
+#include "front/monitor/look.h"
+#include "front/terminal/capabilities.h"
+#include "front/terminal/encoder.h"
 #include "platform/simulated/simulated_pc.h"
 
-namespace orv::linux_host {
+namespace orv::linux_terminal {
 
 // How the user asked for the screen to be shown.
 struct Presentation {
-  Phosphor phosphor = Phosphor::green;
-  ColorChoice color = ColorChoice::automatic;
-  Placement placement = Placement::cleared_terminal;
+  monitor::Phosphor phosphor = monitor::Phosphor::green;
+  terminal::ColorChoice color = terminal::ColorChoice::automatic;
+  terminal::Placement placement = terminal::Placement::cleared_terminal;
 };
 
 // Shows the screen on standard output the way the user's terminal can show it (a screen in
@@ -27,6 +27,6 @@ int present_screen_before_message(const simulated::Screen& screen,
 
 // The user's terminal cannot show colour (NO_COLOR, or a TERM without colour), or the user
 // asked for none, so the host is presented as a PC with a monochrome display.
-bool terminal_is_monochrome(ColorChoice color);
+bool terminal_is_monochrome(terminal::ColorChoice color);
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_terminal

@@ -1,13 +1,13 @@
-#include "platform/linux/terminal/fatal_stop.h"
+#include "linux/terminal/fatal_stop.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/linux/terminal/key_wait.h"
+#include "linux/terminal/key_wait.h"
 
-namespace orv::linux_host {
+namespace orv::linux_terminal {
 
 namespace {
 
@@ -32,4 +32,4 @@ void write_to_terminal(std::string_view text) {
   std::exit(error_number);
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_terminal

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace orv::linux_host {
+namespace orv::linux_terminal {
 
 // The rest of the fatal stop once the screen is shown: a line end, the message and a line
 // end on standard error; then, when standard input and output are both a terminal,
@@ -11,4 +11,4 @@ namespace orv::linux_host {
 // error number as its status, so that the failure is not taken for success.
 [[noreturn]] void finish_fatal_stop(std::uint8_t error_number, std::string_view message);
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_terminal

@@ -1,13 +1,13 @@
-#include "platform/linux/terminal/interrupts.h"
+#include "linux/terminal/interrupts.h"
 
 #include <signal.h>
 #include <unistd.h>
 
 #include <iterator>
 
-#include "platform/linux/terminal/encoder.h"
+#include "front/terminal/encoder.h"
 
-namespace orv::linux_host {
+namespace orv::linux_terminal {
 
 namespace {
 
@@ -23,7 +23,7 @@ struct sigaction g_previous[GUARDED_COUNT];
 
 void give_back_and_end(int signal_number) {
   if (g_terminal >= 0) tcsetattr(g_terminal, TCSAFLUSH, &g_saved_modes);
-  if (write(STDOUT_FILENO, TERMINAL_RESTORE, sizeof TERMINAL_RESTORE - 1) < 0) {
+  if (write(STDOUT_FILENO, terminal::TERMINAL_RESTORE, sizeof terminal::TERMINAL_RESTORE - 1) < 0) {
     // nothing more can be done for the terminal on the way out
   }
   signal(signal_number, SIG_DFL);
@@ -63,4 +63,4 @@ InterruptGuard::~InterruptGuard() {
   g_terminal = -1;
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_terminal

@@ -2,7 +2,7 @@
 
 #include <termios.h>
 
-namespace orv::linux_host {
+namespace orv::linux_terminal {
 
 // While a guard lives, every signal that ends the program by default (SIGINT, SIGTERM,
 // SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGXCPU and
@@ -18,4 +18,4 @@ class InterruptGuard {
   InterruptGuard& operator=(const InterruptGuard&) = delete;
 };
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_terminal

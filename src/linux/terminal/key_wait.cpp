@@ -1,4 +1,4 @@
-#include "platform/linux/terminal/key_wait.h"
+#include "linux/terminal/key_wait.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/linux/terminal/interrupts.h"
+#include "linux/terminal/interrupts.h"
 
-namespace orv::linux_host {
+namespace orv::linux_terminal {
 
 namespace {
 
@@ -143,4 +143,4 @@ void prompt_and_wait_for_key(int terminal, std::string_view prompt) {
   tcsetattr(terminal, TCSAFLUSH, &saved);
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_terminal

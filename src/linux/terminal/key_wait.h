@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace orv::linux_host {
+namespace orv::linux_terminal {
 
 // Shows the prompt and waits for one key press on the terminal: read without echo and
 // without waiting for a line end. Echo is off before the prompt appears, so a key typed
@@ -13,4 +13,4 @@ namespace orv::linux_host {
 // Neither prompt nor wait when the terminal cannot be switched.
 void prompt_and_wait_for_key(int terminal, std::string_view prompt);
 
-}  // namespace orv::linux_host
+}  // namespace orv::linux_terminal

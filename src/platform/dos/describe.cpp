@@ -1,6 +1,6 @@
 #include "platform/dos/describe.h"
 
-#include "console/text.h"
+#include "base/text.h"
 #include "platform/dos/dos_io.h"
 #include "probes/machine_capture.h"
 #include "profile/key_lines.h"
@@ -28,7 +28,7 @@ void add(const Text& text) {
 }  // namespace
 
 std::uint16_t write_machine_profile() {
-  const simulated::Machine machine = capture_machine();
+  const Machine machine = capture_machine();
   add("# Captured by ORVANDEL.COM ");
   add(PROGRAM_VERSION);
   add(" under DOS ");

@@ -1,11 +1,11 @@
 #include "platform/dos/fatal_stop.h"
 
+#include "base/pc.h"
 #include "platform/dos/dos_io.h"
 #include "platform/dos/interrupt.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/screen_image.h"
 #include "platform/dos/video.h"
-#include "platform/pc.h"
 #include "platform/platform.h"
 
 namespace orv::dos {

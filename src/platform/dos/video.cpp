@@ -1,7 +1,7 @@
 #include "platform/dos/video.h"
 
+#include "base/pc.h"
 #include "platform/dos/interrupt.h"
-#include "platform/pc.h"
 #include "platform/platform.h"
 
 namespace orv::dos {

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "base/calendar.h"
 #include "platform/platform.h"
-#include "platform/simulated/calendar.h"
 
 extern "C" char __executable_start;  // NOLINT: the linker's name for the image's first byte
 
@@ -16,7 +16,7 @@ struct SimulatedPc {
   Screen screen;
   Screen held_report;
   bool report_held = false;
-  platform::CalendarDate clock;
+  CalendarDate clock;
   ServiceLog log;
   FatalHandler fatal_handler = nullptr;
 };
@@ -73,7 +73,7 @@ const Screen& report_screen() {
 const ServiceLog& service_log() {
   return pc().log;
 }
-platform::CalendarDate clock_date() {
+CalendarDate clock_date() {
   return pc().clock;
 }
 void set_fatal_handler(FatalHandler handler) {
@@ -87,7 +87,7 @@ namespace orv::platform {
 using simulated::pc;
 
 std::uint8_t peek_byte(std::uint16_t segment, std::uint16_t offset) {
-  const simulated::Machine& machine = pc().machine;
+  const Machine& machine = pc().machine;
   switch (pc::absolute_address(segment, offset)) {
     case pc::EQUIPMENT_LOW:
       return machine.equipment_low;
@@ -181,12 +181,12 @@ void video_hold_report(int row, int column) {
 DosDate dos_get_date() {
   ++pc().log.get_date;
   const CalendarDate& clock = pc().clock;
-  return DosDate{clock, simulated::weekday_of(clock)};
+  return DosDate{clock, weekday_of(clock)};
 }
 
 std::uint8_t dos_set_date(std::uint16_t year, std::uint8_t month, std::uint8_t day) {
   ++pc().log.set_date;
-  if (!simulated::is_dos_date(year, month, day)) return DATE_REJECTED;
+  if (!is_dos_date(year, month, day)) return DATE_REJECTED;
   pc().clock = CalendarDate{year, month, day};
   return DATE_ACCEPTED;
 }
@@ -209,24 +209,24 @@ std::uint16_t bios_get_extended_memory() {
 }
 
 bool cpu_pushed_sp_differs() {
-  return simulated::is_8086_generation(pc().machine.cpu);
+  return is_8086_generation(pc().machine.cpu);
 }
 
 bool cpu_shift_by_32_sets_zero() {
-  const simulated::Cpu cpu = pc().machine.cpu;
-  return cpu == simulated::Cpu::i8086 || cpu == simulated::Cpu::i8088;
+  const Cpu cpu = pc().machine.cpu;
+  return cpu == Cpu::i8086 || cpu == Cpu::i8088;
 }
 
 std::uint8_t cpu_sgdt_sixth_byte() {
   ++pc().log.sgdt;
-  return pc().machine.cpu == simulated::Cpu::i80286 ? 0xFF : 0x00;
+  return pc().machine.cpu == Cpu::i80286 ? 0xFF : 0x00;
 }
 
 std::uint16_t cpu_machine_status_word() {
   ++pc().log.smsw;
-  const simulated::Machine& machine = pc().machine;
+  const Machine& machine = pc().machine;
   // The 80286 reads its unused status bits as ones; the 80386 and later show ET (bit 4).
-  const std::uint16_t reserved = machine.cpu == simulated::Cpu::i80286 ? 0xFFF0 : 0x0010;
+  const std::uint16_t reserved = machine.cpu == Cpu::i80286 ? 0xFFF0 : 0x0010;
   return static_cast<std::uint16_t>(reserved | (machine.protected_mode ? 1 : 0));
 }
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "console/text.h"
-#include "platform/pc.h"
-#include "platform/simulated/machine.h"
+#include "base/pc.h"
+#include "base/text.h"
+#include "machine/machine.h"
 
 // The platform for a described machine: the core's questions are answered from a Machine
 // record by a simulated PC (memory, video BIOS and text buffer, DOS clock and services,
@@ -55,7 +55,7 @@ Screen& mutable_screen();
 // start mode again (which blanks the display), the report as it stood before that.
 const Screen& report_screen();
 const ServiceLog& service_log();
-platform::CalendarDate clock_date();
+CalendarDate clock_date();
 
 // What the fatal stop does on this platform; the handler must not return.
 using FatalHandler = void (*)(std::uint8_t error_number, const Text& message);

@@ -11,10 +11,10 @@
 
 #include <cstdint>
 
+#include "base/pc.h"
 #include "platform/dos/dos_io.h"
 #include "platform/dos/interrupt.h"
 #include "platform/dos/video.h"
-#include "platform/pc.h"
 #include "platform/platform.h"
 #include "profile/words.h"
 #include "run_program.h"

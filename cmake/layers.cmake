@@ -1,0 +1,45 @@
+# Each layer of the code is a target whose include directory holds only its own folders:
+# a file sees the headers of the layers its target links and no others, so an include
+# across a boundary the build does not allow fails to compile.
+
+set(ORV_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
+
+# Gives TARGET an include root of its own that holds the given paths of src/ (folders or
+# single headers), as they are included: "console", "platform/platform.h".
+function(orv_layer_headers target)
+  set(root ${ORV_LAYER_ROOTS}/${target})
+  foreach(path ${ARGN})
+    get_filename_component(parent ${root}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${path} ${root}/${path} SYMBOLIC)
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
+
+# A library of hosted code: the hosted flags, and the whole-program optimisation of the
+# release program where it applies.
+function(orv_hosted_library target type)
+  add_library(${target} ${type} ${ARGN})
+  target_link_libraries(${target} PRIVATE orv_hosted_flags)
+  if(ORV_STATIC)
+    set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION ON)
+  endif()
+endfunction()
+
+# An object library of 16-bit DOS objects from the given sources, seeing the headers of the
+# given layers. Each DOS object is compiled by one such target only.
+#   orv_dos_objects(NAME SOURCES file... [LAYERS target...])
+function(orv_dos_objects target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LAYERS")
+  add_library(${target} OBJECT ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE orv_dos_flags)
+  foreach(layer ${arg_LAYERS})
+    target_include_directories(${target} PRIVATE
+      $<TARGET_PROPERTY:${layer},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+endfunction()

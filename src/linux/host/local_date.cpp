@@ -1,0 +1,33 @@
+#include "linux/host/local_date.h"
+
+#include <algorithm>
+
+namespace orv::linux_host {
+
+namespace {
+
+constexpr long LAST_FOUR_DIGIT_YEAR = 9999;
+constexpr CalendarDate CLOCK_RESET_DATE{1980, 1, 1};
+
+}  // namespace
+
+CalendarDate date_of(const std::tm& local) {
+  const long year = std::clamp(local.tm_year + 1900L, 0L, LAST_FOUR_DIGIT_YEAR);
+  return CalendarDate{static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(local.tm_mon + 1),
+                      static_cast<std::uint8_t>(local.tm_mday)};
+}
+
+std::optional<CalendarDate> read_local_date() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) {
+    return std::nullopt;
+  }
+  return date_of(local);
+}
+
+CalendarDate clock_date_of(const std::optional<CalendarDate>& local_date) {
+  return local_date.value_or(CLOCK_RESET_DATE);
+}
+
+}  // namespace orv::linux_host
