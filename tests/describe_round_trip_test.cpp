@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/keys.h"
+#include "profile/schema.h"
 #include "program_facts.h"
 #include "support/program_run.h"
 #include "support/program_test.h"
@@ -55,9 +55,9 @@ class DescribeRoundTrip : public testing::ProgramTest {
         << line;
     while (line.rfind("# ", 0) == 0) std::getline(lines, line);
     EXPECT_EQ(line, "");
-    for (const char* key : profile::PROFILE_KEYS) {
+    for (const profile::KeyRow& key : profile::PROFILE_SCHEMA) {
       std::getline(lines, line);
-      EXPECT_EQ(line.substr(0, line.find(" = ")), key);
+      EXPECT_EQ(line.substr(0, line.find(" = ")), key.name);
     }
     EXPECT_FALSE(std::getline(lines, line)) << "after the last key: " << line;
   }

@@ -11,7 +11,7 @@
 #include "profile/parser.h"
 #include "profile/writer.h"
 #include "report/run_report.h"
-#include "support/same_machine.h"
+#include "support/machine_print.h"
 #include "support/screen_golden.h"
 #include "support/source_files.h"
 #include "support/test_machine.h"
@@ -56,7 +56,7 @@ Machine captured_and_read_back(const Machine& machine) {
 
 void expect_round_trip(const Machine& machine) {
   const Machine captured = captured_and_read_back(machine);
-  testing::expect_same_machine(captured, as_captured(machine));
+  EXPECT_EQ(captured, as_captured(machine));
   EXPECT_TRUE(testing::screens_match(report_screen(machine), report_screen(captured)));
 }
 

@@ -1,6 +1,7 @@
-// The profile's keys are written once, in src/profile/keys.h; the parser holds its table
-// to them at compile time, and these tests hold the other places that name them.
-#include "profile/keys.h"
+// The profile's keys are declared once, in src/profile/schema.h: the reader and the writers
+// interpret that table, and these tests hold it to the Machine and to the other places that
+// name the keys (the README, the manual page, the fuzzer's dictionary).
+#include "profile/schema.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,68 @@
 #include <string>
 #include <vector>
 
+#include "profile/parser.h"
+#include "profile/words.h"
+#include "profile/writer.h"
+#include "support/machine_print.h"
 #include "support/profile_text.h"
 #include "support/source_files.h"
 
 namespace orv::profile {
 namespace {
 
-std::vector<std::string> profile_keys() {
-  return {std::begin(PROFILE_KEYS), std::end(PROFILE_KEYS)};
+std::vector<std::string> schema_keys() {
+  std::vector<std::string> keys;
+  for (const KeyRow& row : PROFILE_SCHEMA) keys.emplace_back(row.name);
+  return keys;
+}
+
+// A value of the row's form that a default Machine does not hold and a profile may.
+FieldValue changed_value(const KeyRow& row) {
+  switch (row.form) {
+    case ValueForm::hex_byte:
+    case ValueForm::number:
+      return row.get(Machine{}) == row.max ? row.max - 1 : row.max;
+    case ValueForm::adapter:
+      return static_cast<FieldValue>(Adapter::vga);
+    case ValueForm::cpu:
+      return static_cast<FieldValue>(Cpu::i80486);
+    case ValueForm::yes_no:
+      return 1;
+    case ValueForm::dos_version:
+      return 6 * 256 + 22;
+    case ValueForm::date:
+      return 1999 * 65536 + 12 * 256 + 31;
+  }
+  return 0;
+}
+
+// Each row reaches a field of its own: setting it changes the Machine, reads back, and
+// leaves what every other row reads as it was.
+TEST(ProfileSchema, EachRowSetsAFieldOfItsOwn) {
+  const Machine original;
+  for (const KeyRow& row : PROFILE_SCHEMA) {
+    Machine changed = original;
+    row.set(changed, changed_value(row));
+    EXPECT_NE(changed, original) << row.name << " = " << changed_value(row);
+    EXPECT_EQ(row.get(changed), changed_value(row)) << row.name;
+    for (const KeyRow& other : PROFILE_SCHEMA) {
+      if (other.name != row.name) {
+        EXPECT_EQ(other.get(changed), other.get(original)) << row.name << " moved " << other.name;
+      }
+    }
+  }
+}
+
+// The writer writes each row's value so that the reader takes back the same Machine.
+TEST(ProfileSchema, EachRowSurvivesTheWriterAndTheReader) {
+  for (const KeyRow& row : PROFILE_SCHEMA) {
+    Machine machine;
+    row.set(machine, changed_value(row));
+    const ProfileResult read = parse_profile(profile_text(machine, {}), CalendarDate{2001, 2, 3});
+    ASSERT_TRUE(read.machine) << row.name << ": " << read.fault.message;
+    EXPECT_EQ(*read.machine, machine) << row.name;
+  }
 }
 
 // Each match of the pattern's first group, in the order the lines hold them.
@@ -37,27 +92,123 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-TEST(ProfileKeys, TheFuzzerDictionaryNamesExactlyTheKeys) {
-  const std::vector<std::string> lines =
-      lines_of(testing::read_source_file("tests/fuzz/profile.dict"));
-  EXPECT_EQ(matches(lines, std::regex("^key=\"([^\"]*)\"$")), profile_keys());
+template <typename Choice, std::size_t N>
+std::vector<std::string> words_of(const Words<Choice, N>& words) {
+  std::vector<std::string> found;
+  for (const auto& [word, choice] : words) found.emplace_back(word);
+  return found;
 }
 
-// The first column of the README's key table, every key in backquotes, some rows naming
-// several keys.
-TEST(ProfileKeys, TheReadmeKeyTableListsExactlyTheKeys) {
-  std::vector<std::string> first_cells;
+// What a document says of a row's value: its range for a number, its words for a choice.
+std::vector<std::string> documented_values(const KeyRow& row) {
+  switch (row.form) {
+    case ValueForm::hex_byte:
+    case ValueForm::number:
+      return {"0 to " + std::to_string(row.max)};
+    case ValueForm::adapter:
+      return words_of(ADAPTER_WORDS);
+    case ValueForm::cpu:
+      return words_of(CPU_WORDS);
+    case ValueForm::yes_no:
+      return words_of(YES_NO_WORDS);
+    case ValueForm::dos_version:
+    case ValueForm::date:
+      return {};
+  }
+  return {};
+}
+
+struct TableRow {
+  std::vector<std::string> keys;
+  std::string values;
+};
+
+// The README's key table: the keys of each row in backquotes in the first cell, their value
+// in the second.
+std::vector<TableRow> readme_key_table() {
+  std::vector<TableRow> rows;
   bool in_table = false;
   for (const std::string& line : lines_of(testing::read_source_file("README.md"))) {
     if (line.rfind("| Key |", 0) == 0) {
       in_table = true;
     } else if (in_table && line.rfind("|", 0) != 0) {
       break;
-    } else if (in_table) {
-      first_cells.push_back(line.substr(0, line.find('|', 1)));
+    } else if (in_table && line.rfind("|---", 0) != 0) {
+      const std::size_t second = line.find('|', 1);
+      const std::size_t third = line.find('|', second + 1);
+      rows.push_back({matches({line.substr(0, second)}, std::regex("`([^`]*)`")),
+                      line.substr(second, third - second)});
     }
   }
-  EXPECT_EQ(matches(first_cells, std::regex("`([^`]*)`")), profile_keys());
+  return rows;
+}
+
+// The manual page's key list: each entry a .TP paragraph whose tag (and any .TQ tags) name
+// keys in bold and whose text gives the value.
+std::vector<TableRow> manual_key_list() {
+  std::vector<TableRow> rows;
+  const std::vector<std::string> lines =
+      lines_of(testing::read_source_file("man/orvandelmuir-profile.5"));
+  const std::regex key_tag("^\\.B[R]? +(.*)$");
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] != ".TP" || !std::regex_match(lines[i + 1], key_tag)) continue;
+    TableRow row;
+    std::size_t at = i + 1;
+    for (bool tag = true; tag; tag = at + 1 < lines.size() && lines[at] == ".TQ" && ++at) {
+      for (const std::string& key : matches({lines[at]}, std::regex("([a-z][a-z_0-9]*)"))) {
+        row.keys.push_back(key);
+      }
+      ++at;
+    }
+    for (; at < lines.size() && lines[at].rfind(".TP", 0) != 0 && lines[at].rfind(".SH", 0) != 0;
+         ++at) {
+      row.values += lines[at] + "\n";
+    }
+    rows.push_back(row);
+    if (row.keys.size() == 1 && row.keys[0] == PROFILE_SCHEMA[PROFILE_KEY_COUNT - 1].name) break;
+  }
+  return rows;
+}
+
+// The document's rows name every key once, in the written order, and each row's value text
+// holds the range or the words of each of its keys.
+void expect_held_to_schema(const std::vector<TableRow>& rows, const std::string& document) {
+  std::vector<std::string> keys;
+  for (const TableRow& row : rows) {
+    for (const std::string& key : row.keys) {
+      keys.push_back(key);
+      for (const KeyRow& schema_row : PROFILE_SCHEMA) {
+        if (schema_row.name != key) continue;
+        for (const std::string& value : documented_values(schema_row)) {
+          const std::string unescaped = std::regex_replace(row.values, std::regex("\\\\-"), "-");
+          EXPECT_NE(unescaped.find(value), std::string::npos)
+              << document << ": " << key << " should say " << value << " in: " << row.values;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(keys, schema_keys()) << document;
+}
+
+TEST(ProfileKeys, TheReadmeKeyTableHoldsTheSchema) {
+  expect_held_to_schema(readme_key_table(), "README.md");
+}
+
+TEST(ProfileKeys, TheManualPageHoldsTheSchema) {
+  expect_held_to_schema(manual_key_list(), "man/orvandelmuir-profile.5");
+}
+
+TEST(ProfileKeys, TheFuzzerDictionaryNamesTheKeysAndEveryWord) {
+  const std::vector<std::string> lines =
+      lines_of(testing::read_source_file("tests/fuzz/profile.dict"));
+  EXPECT_EQ(matches(lines, std::regex("^key=\"([^\"]*)\"$")), schema_keys());
+  const std::vector<std::string> values = matches(lines, std::regex("^value=\"([^\"]*)\"$"));
+  for (const KeyRow& row : PROFILE_SCHEMA) {
+    if (row.form == ValueForm::hex_byte || row.form == ValueForm::number) continue;
+    for (const std::string& word : documented_values(row)) {
+      EXPECT_NE(std::find(values.begin(), values.end(), word), values.end()) << word;
+    }
+  }
 }
 
 TEST(ProfileKeys, TheWorkedExampleFileListsTheKeysInWrittenOrder) {
@@ -65,7 +216,7 @@ TEST(ProfileKeys, TheWorkedExampleFileListsTheKeysInWrittenOrder) {
   for (const std::string& line : lines_of(testing::worked_example_profile())) {
     keys.push_back(line.substr(0, line.find(' ')));
   }
-  EXPECT_EQ(keys, profile_keys());
+  EXPECT_EQ(keys, schema_keys());
 }
 
 }  // namespace

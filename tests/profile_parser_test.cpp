@@ -10,8 +10,8 @@
 #include "linux/profile_file.h"
 #include "report/run_report.h"
 #include "support/command_run.h"
+#include "support/machine_print.h"
 #include "support/profile_text.h"
-#include "support/same_machine.h"
 #include "support/screen_golden.h"
 #include "support/source_files.h"
 #include "support/test_machine.h"
@@ -34,7 +34,7 @@ TEST(ProfileParser, TheWorkedExampleFileReadsAsTheTestSuitesMachine) {
   const ProfileResult result =
       linux_program::load_profile(testing::source_path("machines/worked-example.ini"), TODAY);
   ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
-  testing::expect_same_machine(*result.machine, testing::worked_example_machine());
+  EXPECT_EQ(*result.machine, testing::worked_example_machine());
 }
 
 TEST(ProfileParser, AcceptsCommentsBlankLinesSpacingAndLineEnds) {
@@ -43,7 +43,7 @@ TEST(ProfileParser, AcceptsCommentsBlankLinesSpacingAndLineEnds) {
     text += c == '\n' ? std::string("   # trailing comment\r\n") : std::string(1, c);
   }
   text += "\t# no line end after the last line";
-  testing::expect_same_machine(parsed(text), testing::worked_example_machine());
+  EXPECT_EQ(parsed(text), testing::worked_example_machine());
 
   Machine machine = parsed(testing::profile_with_line("cpu", "\tcpu=80386  "));
   EXPECT_EQ(machine.cpu, Cpu::i80386);

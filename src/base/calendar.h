@@ -10,6 +10,7 @@ struct CalendarDate {
   std::uint16_t year = 1980;
   std::uint8_t month = 1;  // 1 to 12
   std::uint8_t day = 1;
+  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
 };
 
 // The calendar of the DOS clock: years 1980 to 2099, real month lengths, leap years.

@@ -17,6 +17,7 @@ struct DosDate : CalendarDate {
 struct DosVersion {
   std::uint8_t major = 0;
   std::uint8_t minor = 0;
+  friend bool operator==(const DosVersion&, const DosVersion&) = default;
 };
 
 // What Get Disk Free Space answers for a drive; sectors_per_cluster is 0xFFFF for a
@@ -26,6 +27,7 @@ struct DiskFreeAnswer {
   std::uint16_t sectors_per_cluster = 0xFFFF;
   std::uint16_t free_clusters = 0;
   std::uint16_t total_clusters = 0;
+  friend bool operator==(const DiskFreeAnswer&, const DiskFreeAnswer&) = default;
 };
 
 }  // namespace orv

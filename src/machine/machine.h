@@ -31,6 +31,7 @@ struct Machine {
   bool protected_mode = false;
   DiskFreeAnswer disk;  // the default drive
   CalendarDate date;
+  friend bool operator==(const Machine&, const Machine&) = default;
 };
 
 }  // namespace orv

@@ -9,7 +9,7 @@
 #include "base/calendar.h"
 #include "base/pc.h"
 #include "escaping/printable.h"
-#include "profile/keys.h"
+#include "profile/schema.h"
 #include "profile/words.h"
 
 namespace orv::profile {
@@ -21,12 +21,6 @@ constexpr std::size_t QUOTED_TEXT_LIMIT = 40;
 
 // A value's fault, or nothing when the value was taken.
 using ValueFault = std::optional<std::string>;
-
-struct Key {
-  std::string_view name;
-  bool required;
-  ValueFault (*apply)(Machine& machine, std::string_view value);
-};
 
 std::string quoted(std::string_view text) {
   if (text.size() <= QUOTED_TEXT_LIMIT) return "\"" + printable(text) + "\"";
@@ -68,21 +62,21 @@ std::optional<std::uint32_t> number_of(std::string_view text) {
   return static_cast<std::uint32_t>(value);
 }
 
-template <std::uint32_t Max, typename Field>
-ValueFault take_number(Field& field, std::string_view value) {
+// A number of the row's range, or its fault.
+ValueFault take_number(FieldValue& taken, std::string_view value, FieldValue max) {
   const std::optional<std::uint32_t> number = number_of(value);
   if (!number) return quoted(value) + " is not a number";
-  if (*number > Max) return quoted(value) + " is out of range 0 to " + std::to_string(Max);
-  field = static_cast<Field>(*number);
+  if (*number > max) return quoted(value) + " is out of range 0 to " + std::to_string(max);
+  taken = *number;
   return std::nullopt;
 }
 
 template <typename Choice, std::size_t N>
-ValueFault take_word(Choice& field, std::string_view value, const Words<Choice, N>& words) {
+ValueFault take_word(FieldValue& taken, std::string_view value, const Words<Choice, N>& words) {
   std::string expected;
   for (const auto& [word, choice] : words) {
     if (value == word) {
-      field = choice;
+      taken = static_cast<FieldValue>(choice);
       return std::nullopt;
     }
     expected += expected.empty() ? "" : ", ";
@@ -98,7 +92,7 @@ bool all_digits(std::string_view text) {
   return true;
 }
 
-ValueFault take_dos_version(Machine& machine, std::string_view value) {
+ValueFault take_dos_version(FieldValue& taken, std::string_view value) {
   const std::size_t point = value.find('.');
   const std::string_view major = value.substr(0, point);
   const std::string_view minor = point == std::string_view::npos ? "" : value.substr(point + 1);
@@ -107,12 +101,12 @@ ValueFault take_dos_version(Machine& machine, std::string_view value) {
     return quoted(value) +
            " is not a DOS version M.mm (major 0 to 255, two digits after the point)";
   }
-  machine.dos_version.major = static_cast<std::uint8_t>(std::stoi(std::string(major)));
-  machine.dos_version.minor = static_cast<std::uint8_t>(std::stoi(std::string(minor)));
+  taken =
+      static_cast<FieldValue>(std::stoi(std::string(major)) * 256 + std::stoi(std::string(minor)));
   return std::nullopt;
 }
 
-ValueFault take_date(Machine& machine, std::string_view value) {
+ValueFault take_date(FieldValue& taken, std::string_view value) {
   const bool shaped = value.size() == 10 && value[4] == '-' && value[7] == '-' &&
                       all_digits(value.substr(0, 4)) && all_digits(value.substr(5, 2)) &&
                       all_digits(value.substr(8, 2));
@@ -121,66 +115,38 @@ ValueFault take_date(Machine& machine, std::string_view value) {
     const auto month = static_cast<std::uint8_t>(std::stoi(std::string(value.substr(5, 2))));
     const auto day = static_cast<std::uint8_t>(std::stoi(std::string(value.substr(8, 2))));
     if (is_dos_date(year, month, day)) {
-      machine.date = CalendarDate{year, month, day};
+      taken = year * 65536u + month * 256u + day;
       return std::nullopt;
     }
   }
   return quoted(value) + " is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)";
 }
 
-constexpr Key KEYS[] = {
-    {"model_byte", true,
-     [](Machine& m, std::string_view v) { return take_number<0xFF>(m.model_byte, v); }},
-    {"equipment_low", true,
-     [](Machine& m, std::string_view v) { return take_number<0xFF>(m.equipment_low, v); }},
-    {"equipment_high", true,
-     [](Machine& m, std::string_view v) { return take_number<0xFF>(m.equipment_high, v); }},
-    {"base_memory_kb", true,
-     [](Machine& m, std::string_view v) { return take_number<0xFFFF>(m.base_memory_kb, v); }},
-    {"hard_disk_count", true,
-     [](Machine& m, std::string_view v) { return take_number<0xFF>(m.hard_disk_count, v); }},
-    {"ega_info", true,
-     [](Machine& m, std::string_view v) { return take_number<0xFF>(m.ega_info, v); }},
-    {"adapter", true,
-     [](Machine& m, std::string_view v) { return take_word(m.adapter, v, ADAPTER_WORDS); }},
-    {"start_mode", true,
-     [](Machine& m, std::string_view v) { return take_number<0xFF>(m.start_mode, v); }},
-    {"dos_version", true, take_dos_version},
-    {"extended_memory_kb", true,
-     [](Machine& m, std::string_view v) { return take_number<0xFFFF>(m.extended_memory_kb, v); }},
-    {"cpu", true, [](Machine& m, std::string_view v) { return take_word(m.cpu, v, CPU_WORDS); }},
-    {"protected_mode", true,
-     [](Machine& m, std::string_view v) { return take_word(m.protected_mode, v, YES_NO_WORDS); }},
-    {"disk_bytes_per_sector", true,
-     [](Machine& m, std::string_view v) {
-       return take_number<0xFFFF>(m.disk.bytes_per_sector, v);
-     }},
-    {"disk_sectors_per_cluster", true,
-     [](Machine& m, std::string_view v) {
-       return take_number<0xFFFF>(m.disk.sectors_per_cluster, v);
-     }},
-    {"disk_free_clusters", true,
-     [](Machine& m, std::string_view v) { return take_number<0xFFFF>(m.disk.free_clusters, v); }},
-    {"disk_total_clusters", true,
-     [](Machine& m, std::string_view v) { return take_number<0xFFFF>(m.disk.total_clusters, v); }},
-    {"date", false, take_date},
-};
-constexpr std::size_t KEY_COUNT = std::size(KEYS);
-
-// The table binds each key of the profile to its field; the keys themselves, and their
-// order, are the profile's own list, which the profile writers follow too.
-constexpr bool follows_profile_keys() {
-  if (KEY_COUNT != static_cast<std::size_t>(PROFILE_KEY_COUNT)) return false;
-  for (std::size_t i = 0; i < KEY_COUNT; ++i) {
-    if (KEYS[i].name != PROFILE_KEYS[i]) return false;
+// The value of a key as its row's form takes it, or its fault.
+ValueFault take_value(FieldValue& taken, const KeyRow& row, std::string_view value) {
+  switch (row.form) {
+    case ValueForm::hex_byte:
+    case ValueForm::number:
+      return take_number(taken, value, row.max);
+    case ValueForm::adapter:
+      return take_word(taken, value, ADAPTER_WORDS);
+    case ValueForm::cpu:
+      return take_word(taken, value, CPU_WORDS);
+    case ValueForm::yes_no:
+      return take_word(taken, value, YES_NO_WORDS);
+    case ValueForm::dos_version:
+      return take_dos_version(taken, value);
+    case ValueForm::date:
+      return take_date(taken, value);
   }
-  return true;
+  return "has a form this reader does not know";
 }
-static_assert(follows_profile_keys(), "the parser reads the keys of PROFILE_KEYS, in their order");
+
+constexpr std::size_t KEY_COUNT = PROFILE_KEY_COUNT;
 
 std::optional<std::size_t> key_index(std::string_view name) {
   for (std::size_t i = 0; i < KEY_COUNT; ++i) {
-    if (KEYS[i].name == name) return i;
+    if (PROFILE_SCHEMA[i].name == name) return i;
   }
   return std::nullopt;
 }
@@ -256,9 +222,12 @@ class Reader {
     }
     lines_[*index] = number;
     any_key_ = true;
-    if (auto fault = KEYS[*index].apply(machine_, trimmed(line.substr(equals + 1)))) {
+    const KeyRow& row = PROFILE_SCHEMA[*index];
+    FieldValue taken = 0;
+    if (auto fault = take_value(taken, row, trimmed(line.substr(equals + 1)))) {
       return std::string(name) + ": " + *fault;
     }
+    row.set(machine_, taken);
     return std::nullopt;
   }
 
@@ -277,9 +246,9 @@ class Reader {
     std::string missing;
     int count = 0;
     for (std::size_t i = 0; i < KEY_COUNT; ++i) {
-      if (!KEYS[i].required || lines_[i] != 0) continue;
+      if (!PROFILE_SCHEMA[i].required || lines_[i] != 0) continue;
       if (count++ > 0) missing += ", ";
-      missing += KEYS[i].name;
+      missing += PROFILE_SCHEMA[i].name;
     }
     if (count == 0) return std::nullopt;
     std::string message = count == 1 ? "missing key " : "missing keys ";

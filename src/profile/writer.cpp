@@ -4,7 +4,7 @@
 
 #include "base/calendar.h"
 #include "profile/key_lines.h"
-#include "profile/keys.h"
+#include "profile/schema.h"
 
 namespace orv::profile {
 
@@ -25,7 +25,7 @@ std::string profile_text(const Machine& machine, const std::vector<std::string>&
   for (int key = 0; key < PROFILE_KEY_COUNT; ++key) {
     const Text line = key_line(machine, key);
     // Written as a comment, the line keeps the clock's date for the reader of the profile.
-    if (std::string_view(PROFILE_KEYS[key]) == "date" && !holds_dos_date(machine)) text += "# ";
+    if (PROFILE_SCHEMA[key].form == ValueForm::date && !holds_dos_date(machine)) text += "# ";
     text.append(line.data(), static_cast<std::size_t>(line.length()));
     text += "\n";
   }

@@ -16,11 +16,11 @@
 
 #include "base/pc.h"
 #include "linux/profile_file.h"
-#include "profile/keys.h"
+#include "profile/schema.h"
 #include "profile/words.h"
 #include "program_facts.h"
 #include "report/run_report.h"
-#include "support/same_machine.h"
+#include "support/machine_print.h"
 #include "support/screen_golden.h"
 #include "support/test_machine.h"
 
@@ -256,7 +256,7 @@ void expect_profile_form(const std::string& text) {
   EXPECT_EQ(lines[1].substr(0, 2), "# ");
   EXPECT_EQ(lines[2], "");
   for (int key = 0; key < profile::PROFILE_KEY_COUNT; ++key) {
-    const std::string name = profile::PROFILE_KEYS[key];
+    const std::string name(profile::PROFILE_SCHEMA[key].name);
     const auto form = forms.find(name);
     const std::string value = form != forms.end() ? form->second : count;
     EXPECT_TRUE(std::regex_match(lines[3 + key], std::regex(name + " = " + value)))
@@ -283,7 +283,7 @@ Machine expect_describes(Machine captured, const Facts& facts) {
     std::cout << "midnight passed between the capture and the noted facts\n";
     captured.date = noted.date;
   }
-  testing::expect_same_machine(captured, noted);
+  EXPECT_EQ(captured, noted);
   return captured;
 }
 

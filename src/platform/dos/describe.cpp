@@ -4,7 +4,7 @@
 #include "platform/dos/dos_io.h"
 #include "probes/machine_capture.h"
 #include "profile/key_lines.h"
-#include "profile/keys.h"
+#include "profile/schema.h"
 #include "program_facts.h"
 
 namespace orv::dos {
