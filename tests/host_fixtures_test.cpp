@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "linux/host/machine.h"
+#include "linux/host/describe_host.h"
 #include "linux/host/readings.h"
 #include "support/source_files.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "linux/host/machine.h"
+#include "linux/host/describe_host.h"
 #include "linux/host/rules.h"
 #include "report/run_report.h"
 #include "support/screen_golden.h"

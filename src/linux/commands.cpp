@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "escaping/printable.h"
-#include "linux/host/machine.h"
+#include "linux/host/describe_host.h"
 #include "linux/machine_library.h"
 #include "linux/output/standard_streams.h"
 #include "linux/profile_file.h"

@@ -1,4 +1,4 @@
-#include "linux/host/machine.h"
+#include "linux/host/describe_host.h"
 
 #include "linux/host/readings.h"
 #include "linux/host/rules.h"
