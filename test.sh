@@ -35,13 +35,13 @@ configure() {
 }
 
 jobs=$(nproc)
-configure build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_TESTS=ON
+configure build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_TESTS=ON -DORV_WERROR=ON
 cmake --build build/sanitize -j "$jobs"
-configure build/release -DCMAKE_BUILD_TYPE=Release -DORV_SANITIZE=OFF -DORV_TESTS=ON
+configure build/release -DCMAKE_BUILD_TYPE=Release -DORV_SANITIZE=OFF -DORV_TESTS=ON -DORV_WERROR=ON
 cmake --build build/release -j "$jobs"
 # The profile fuzzer wants clang's libFuzzer: a third tree, configured with clang, that builds
 # only the layers it links.
-configure build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_FUZZ=ON
+configure build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_FUZZ=ON -DORV_WERROR=ON
 cmake --build build/fuzz -j "$jobs"
 
 # Labels: unit (in-process) and e2e (the program run) here, the rest in the release tree:
