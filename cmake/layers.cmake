@@ -43,3 +43,18 @@ function(orv_dos_objects target)
       $<TARGET_PROPERTY:${layer},INTERFACE_INCLUDE_DIRECTORIES>)
   endforeach()
 endfunction()
+
+# A layer of the freestanding core: a hosted library of TYPE seeing FOLDER's headers and
+# those of the given layers and, with the DOS build, the same sources as 16-bit objects
+# (TARGET_dos). Neither takes RTTI: the DOS build has none.
+#   orv_freestanding_layer(TARGET TYPE FOLDER SOURCES file... [LAYERS target...])
+function(orv_freestanding_layer target type folder)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "SOURCES;LAYERS")
+  orv_hosted_library(${target} ${type} ${arg_SOURCES})
+  orv_layer_headers(${target} ${folder})
+  target_compile_options(${target} PRIVATE -fno-rtti)
+  target_link_libraries(${target} PUBLIC ${arg_LAYERS})
+  if(ORV_DOS)
+    orv_dos_objects(${target}_dos SOURCES ${arg_SOURCES} LAYERS ${target} ${arg_LAYERS})
+  endif()
+endfunction()
