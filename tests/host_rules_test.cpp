@@ -35,7 +35,8 @@ TEST(HostDiskSpace, CountsLikeDosWithLargeDrivesCapped) {
   };
   for (const DiskCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const DiskFreeAnswer answer = dos_disk_space(FileSystemSize{c.total_bytes, c.free_bytes});
+    const DiskFreeAnswer answer =
+        host::dos_disk_space(host::DriveSize{c.total_bytes, c.free_bytes});
     EXPECT_EQ(answer.bytes_per_sector, 512);
     EXPECT_EQ(answer.sectors_per_cluster, c.sectors_per_cluster);
     EXPECT_EQ(answer.total_clusters, c.total_clusters);
@@ -44,7 +45,7 @@ TEST(HostDiskSpace, CountsLikeDosWithLargeDrivesCapped) {
 }
 
 TEST(HostDiskSpace, LargeDriveReportsTheDosCeiling) {
-  const DiskFreeAnswer answer = dos_disk_space(FileSystemSize{10 * TB, 10 * TB});
+  const DiskFreeAnswer answer = host::dos_disk_space(host::DriveSize{10 * TB, 10 * TB});
   const std::uint64_t total =
       std::uint64_t{answer.bytes_per_sector} * answer.sectors_per_cluster * answer.total_clusters;
   EXPECT_EQ(total, 2'147'450'880u);
@@ -60,7 +61,7 @@ TEST(HostExtendedMemory, AnswersAsSeaBios) {
       {2 * MB + 1023, 1024},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(extended_memory_kb(c.memory), c.kilobytes) << c.memory << " bytes";
+    EXPECT_EQ(host::extended_memory_kb(c.memory), c.kilobytes) << c.memory << " bytes";
   }
 }
 
@@ -175,7 +176,7 @@ TEST(HostMachine, ReadingsArePresentedInTheirPcEncoding) {
   readings.rom_model_byte = 0xFE;
   readings.low_memory_end = 0x9FC00;
   readings.memory_below_4g = 16 * MB;
-  readings.current_directory = FileSystemSize{100 * MB, 30 * MB};
+  readings.current_directory = host::DriveSize{100 * MB, 30 * MB};
   readings.date = CalendarDate{2024, 2, 29};
   const Machine machine = machine_of(readings, false);
   EXPECT_EQ(machine.model_byte, 0xFE);
@@ -207,7 +208,7 @@ TEST(HostMachine, MissetClockKeepsItsYearWithinFourDigits) {
     local.tm_mon = 5;
     local.tm_mday = 15;
     HostReadings readings;
-    readings.date = linux_host::date_of(local);
+    readings.date = host::date_of(local);
     const Machine machine = machine_of(readings, false);
     EXPECT_EQ(machine.date.year, c.shown) << c.year;
     EXPECT_EQ(machine.date.month, 6) << c.year;

@@ -34,7 +34,7 @@ TEST(HostScreen, MissetClockPaintsTheDateWithoutAWeekday) {
 TEST(HostScreen, ServerReportMatchesItsGolden) {
   const std::string root = testing::source_path("tests/fixtures/hosts/server");
   Machine machine = describe_host(root.c_str(), false);
-  machine.disk = dos_disk_space(FileSystemSize{100 * 1024 * 1024, 30 * 1024 * 1024});
+  machine.disk = host::dos_disk_space(host::DriveSize{100 * 1024 * 1024, 30 * 1024 * 1024});
   machine.date = CalendarDate{2024, 1, 2};
   testing::install_test_machine(machine);
   run_report();

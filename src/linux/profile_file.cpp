@@ -10,7 +10,7 @@
 #include <new>
 
 #include "escaping/printable.h"
-#include "linux/host/local_date.h"
+#include "front/host/local_date.h"
 
 namespace orv::linux_program {
 
@@ -87,7 +87,7 @@ std::string fault_report(const std::string& path, const profile::ProfileFault& f
 }
 
 CalendarDate local_date_today() {
-  return linux_host::clock_date_of(linux_host::read_local_date());
+  return host::clock_date_of(host::read_local_date());
 }
 
 std::optional<Machine> load_machine_or_report(const std::string& path) {

@@ -20,7 +20,7 @@ profile::ProfileResult load_profile(const std::string& path, const CalendarDate&
 std::string fault_report(const std::string& path, const profile::ProfileFault& fault);
 
 // Today's date on the clock of the described machine, by the host clock's one rule
-// (linux_host::clock_date_of).
+// (host::clock_date_of).
 CalendarDate local_date_today();
 
 // The machine of the profile at path on today's date, or, when the profile has a fault,

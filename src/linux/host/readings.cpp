@@ -57,11 +57,11 @@ FileText read_kernel_release(const char* root) {
   return release;
 }
 
-std::optional<FileSystemSize> read_current_directory() {
+std::optional<host::DriveSize> read_current_directory() {
   struct statvfs sizes {};
   if (statvfs(".", &sizes) != 0) return std::nullopt;
   const std::uint64_t unit = sizes.f_frsize != 0 ? sizes.f_frsize : sizes.f_bsize;
-  return FileSystemSize{sizes.f_blocks * unit, sizes.f_bavail * unit};
+  return host::DriveSize{sizes.f_blocks * unit, sizes.f_bavail * unit};
 }
 
 // The ROM's model byte through /dev/mem, which only a privileged process may read.
@@ -90,7 +90,7 @@ HostReadings read_host(const char* root) {
   readings.kernel_release = read_kernel_release(root);
   readings.current_directory = read_current_directory();
   readings.rom_model_byte = read_rom_model_byte(root);
-  readings.date = linux_host::read_local_date();
+  readings.date = host::read_local_date();
   return readings;
 }
 

@@ -3,17 +3,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "front/host/bios_answers.h"
+#include "front/host/local_date.h"
 #include "linux/host/files.h"
-#include "linux/host/local_date.h"
 
 // What the running Linux system says about itself, read as it stands; how each reading
 // becomes a fact of the PC is decided apart from the reading (rules.h).
 namespace orv::linux_host {
-
-struct FileSystemSize {
-  std::uint64_t total_bytes = 0;
-  std::uint64_t free_bytes = 0;  // available to the user running the program
-};
 
 struct HostReadings {
   int floppy_drives = 0;
@@ -27,7 +23,7 @@ struct HostReadings {
   // Memory the kernel manages, up to 4 GB.
   std::optional<std::uint64_t> memory_below_4g;
   FileText kernel_release;
-  std::optional<FileSystemSize> current_directory;
+  std::optional<host::DriveSize> current_directory;
   std::optional<std::uint8_t> rom_model_byte;
   std::optional<CalendarDate> date;
 };

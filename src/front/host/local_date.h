@@ -7,7 +7,7 @@
 
 // The host's local clock as the clock of the simulated PC, one rule for the host and for a
 // profile without a date.
-namespace orv::linux_host {
+namespace orv::host {
 
 // The date of a local clock reading, its year kept within the four digits of the report's
 // date text: a year before 0 reads as 0, one after 9999 as 9999.
@@ -21,4 +21,4 @@ std::optional<CalendarDate> read_local_date();
 // where a PC's clock starts after losing power, when the clock cannot be read.
 CalendarDate clock_date_of(const std::optional<CalendarDate>& local_date);
 
-}  // namespace orv::linux_host
+}  // namespace orv::host

@@ -1,8 +1,8 @@
-#include "linux/host/local_date.h"
+#include "front/host/local_date.h"
 
 #include <algorithm>
 
-namespace orv::linux_host {
+namespace orv::host {
 
 namespace {
 
@@ -30,4 +30,4 @@ CalendarDate clock_date_of(const std::optional<CalendarDate>& local_date) {
   return local_date.value_or(CLOCK_RESET_DATE);
 }
 
-}  // namespace orv::linux_host
+}  // namespace orv::host
