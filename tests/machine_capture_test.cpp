@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/pc.h"
-#include "linux/profile_file.h"
+#include "front/commands/profile_file.h"
 #include "profile/parser.h"
 #include "profile/writer.h"
 #include "report/run_report.h"
@@ -66,7 +66,7 @@ TEST(MachineCapture, CaptureOfEveryShippedMachineReplaysIt) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".ini") continue;
     SCOPED_TRACE(entry.path().string());
-    const profile::ProfileResult result = linux_program::load_profile(entry.path().string(), {});
+    const profile::ProfileResult result = commands::load_profile(entry.path().string(), {});
     ASSERT_TRUE(result.machine);
     expect_round_trip(*result.machine);
     ++machines;

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "linux/profile_file.h"
+#include "front/commands/profile_file.h"
 #include "support/profile_text.h"
 #include "support/source_files.h"
 
@@ -61,7 +61,7 @@ TEST(ProfileMemoryLimit, RunningOutOfMemoryIsAProfileFault) {
   // The worked example followed by comment lines up to the largest profile read.
   std::string text = testing::worked_example_profile();
   const std::string comment = "# " + std::string(4000, 'x') + "\n";
-  while (text.size() + comment.size() <= linux_program::MAX_PROFILE_BYTES) text += comment;
+  while (text.size() + comment.size() <= commands::MAX_PROFILE_BYTES) text += comment;
   const fs::path profile =
       fs::temp_directory_path() / ("orv_memory_" + std::to_string(getpid()) + ".ini");
   std::ofstream(profile, std::ios::binary) << text;

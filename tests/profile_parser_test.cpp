@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "linux/profile_file.h"
+#include "front/commands/profile_file.h"
 #include "report/run_report.h"
 #include "support/command_run.h"
 #include "support/machine_print.h"
@@ -32,7 +32,7 @@ Machine parsed(const std::string& text) {
 // The worked example is written once as a profile and once as the tests' own machine.
 TEST(ProfileParser, TheWorkedExampleFileReadsAsTheTestSuitesMachine) {
   const ProfileResult result =
-      linux_program::load_profile(testing::source_path("machines/worked-example.ini"), TODAY);
+      commands::load_profile(testing::source_path("machines/worked-example.ini"), TODAY);
   ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
   EXPECT_EQ(*result.machine, testing::worked_example_machine());
 }
@@ -152,7 +152,7 @@ TEST(ShippedMachines, EveryProfileLoadsAndPaints) {
     EXPECT_TRUE(std::regex_match(entry.path().filename().string(), machine_name));
     EXPECT_TRUE(std::regex_match(first_line_of(entry.path()), description))
         << first_line_of(entry.path());
-    const ProfileResult result = linux_program::load_profile(entry.path().string(), TODAY);
+    const ProfileResult result = commands::load_profile(entry.path().string(), TODAY);
     ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
     testing::install_test_machine(*result.machine);
     run_report();
@@ -169,7 +169,7 @@ TEST(ShippedMachines, EveryProfileLoadsAndPaints) {
 // has no "(EGA)", here with a model byte outside the report's table and an 8086.
 TEST(ShippedMachines, ColourAdapterWithoutAnEgaBiosMatchesItsGolden) {
   const ProfileResult result =
-      linux_program::load_profile(testing::source_path("machines/ibm-ps2-model-30.ini"), TODAY);
+      commands::load_profile(testing::source_path("machines/ibm-ps2-model-30.ini"), TODAY);
   ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
   testing::install_test_machine(*result.machine);
   run_report();

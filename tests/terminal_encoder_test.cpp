@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "linux/profile_file.h"
+#include "front/commands/profile_file.h"
 #include "report/run_report.h"
 #include "support/source_files.h"
 #include "support/terminal_expectations.h"
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, MonochromeMonitorScreen,
 // The IBM PC XT's report, on its monochrome display.
 Screen xt_report() {
   const std::string profile = testing::source_path("machines/ibm-pc-xt-5160.ini");
-  const std::optional<Machine> machine = linux_program::load_machine_or_report(profile);
+  const std::optional<Machine> machine = commands::load_machine_or_report(profile);
   EXPECT_TRUE(machine.has_value());
   testing::install_test_machine(machine.value_or(Machine{}));
   run_report();

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "front/commands/profile_file.h"
 #include "front/terminal/cp437.h"
-#include "linux/profile_file.h"
 #include "linux/terminal/display.h"
 #include "linux/terminal/fatal_stop.h"
 #include "report/run_report.h"
@@ -318,7 +318,7 @@ class MachineStartingInAnotherMode : public ::testing::TestWithParam<const char*
 TEST_P(MachineStartingInAnotherMode, TerminalPipeAndImageHoldTheReport) {
   const char* program = std::getenv("ORV_PROGRAM");
   const std::string profile = testing::source_path(std::string("machines/") + GetParam() + ".ini");
-  const std::optional<Machine> machine = linux_program::load_machine_or_report(profile);
+  const std::optional<Machine> machine = commands::load_machine_or_report(profile);
   ASSERT_TRUE(machine.has_value());
   testing::install_test_machine(*machine);
   run_report();

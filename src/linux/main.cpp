@@ -9,7 +9,7 @@
 
 #include "escaping/printable.h"
 #include "front/cli/options.h"
-#include "linux/commands.h"
+#include "front/commands/commands.h"
 #include "linux/output/standard_streams.h"
 #include "linux/save_picture.h"
 #include "linux/screen_image.h"
@@ -91,8 +91,7 @@ int report() {
   const std::optional<monitor::Phosphor> phosphor = chosen_phosphor();
   if (!phosphor) return 2;
   run_phosphor = *phosphor;
-  const std::optional<linux_program::ChosenMachine> chosen =
-      linux_program::choose_machine(run_options);
+  const std::optional<commands::ChosenMachine> chosen = commands::choose_machine(run_options);
   if (!chosen) return 2;
   profile_path = chosen->profile_path;
   simulated::install_machine(chosen->machine);
@@ -118,13 +117,13 @@ int main(int argc, char* argv[]) {
   run_options = parsed.options;
   switch (run_options.command) {
     case cli::Command::describe:
-      return linux_program::describe_machine(run_options);
+      return commands::describe_machine(run_options);
     case cli::Command::list_machines:
-      return linux_program::list_machines();
+      return commands::list_machines();
     case cli::Command::help:
-      return linux_program::print_usage();
+      return commands::print_usage();
     case cli::Command::version:
-      return linux_program::print_version();
+      return commands::print_version();
     case cli::Command::report:
       break;
   }

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/pc.h"
-#include "linux/profile_file.h"
+#include "front/commands/profile_file.h"
 #include "profile/schema.h"
 #include "profile/words.h"
 #include "program_facts.h"
@@ -265,8 +265,8 @@ void expect_profile_form(const std::string& text) {
 }
 
 Machine loaded_profile(const std::string& path) {
-  const profile::ProfileResult result = linux_program::load_profile(path, {});
-  EXPECT_TRUE(result.machine) << linux_program::fault_report(path, result.fault);
+  const profile::ProfileResult result = commands::load_profile(path, {});
+  EXPECT_TRUE(result.machine) << commands::fault_report(path, result.fault);
   return result.machine.value_or(Machine{});
 }
 

@@ -1,19 +1,17 @@
-#include "linux/commands.h"
+#include "front/commands/commands.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "escaping/printable.h"
-#include "linux/host/describe_host.h"
-#include "linux/machine_library.h"
-#include "linux/output/standard_streams.h"
-#include "linux/profile_file.h"
-#include "linux/terminal/display.h"
+#include "front/commands/machine_library.h"
+#include "front/commands/profile_file.h"
+#include "front/commands/system.h"
 #include "profile/writer.h"
 #include "program_facts.h"
 
-namespace orv::linux_program {
+namespace orv::commands {
 
 namespace {
 
@@ -44,13 +42,11 @@ std::optional<std::string> profile_path(const std::string& machine) {
 
 std::optional<ChosenMachine> choose_machine(const cli::Options& options) {
   if (options.machine.empty()) {
-    return ChosenMachine{
-        linux_host::describe_host("/", linux_terminal::terminal_is_monochrome(options.color)),
-        "this Linux host", ""};
+    return ChosenMachine{host_machine(options), HOST_ORIGIN, ""};
   }
   const std::optional<std::string> path = profile_path(options.machine);
   if (!path) return std::nullopt;
-  const std::optional<Machine> machine = linux_program::load_machine_or_report(*path);
+  const std::optional<Machine> machine = load_machine_or_report(*path);
   if (!machine) return std::nullopt;
   return ChosenMachine{*machine, "the profile " + printable(*path), *path};
 }
@@ -62,9 +58,7 @@ int describe_machine(const cli::Options& options) {
       "Described by " + program_name_and_version() + " from " + chosen->origin + ".",
       "orvandelmuir --machine FILE reports this machine.",
   };
-  return linux_output::print_whole("the profile", profile::profile_text(chosen->machine, header))
-             ? 0
-             : 1;
+  return print_whole("the profile", profile::profile_text(chosen->machine, header)) ? 0 : 1;
 }
 
 int list_machines() {
@@ -84,15 +78,15 @@ int list_machines() {
     std::fprintf(stderr, "orvandelmuir: no shipped machines are installed\n");
     return 1;
   }
-  return linux_output::print_whole("the list of machines", listing) ? 0 : 1;
+  return print_whole("the list of machines", listing) ? 0 : 1;
 }
 
 int print_usage() {
-  return linux_output::print_whole("the help", cli::usage_text()) ? 0 : 1;
+  return print_whole("the help", cli::usage_text()) ? 0 : 1;
 }
 
 int print_version() {
-  return linux_output::print_whole("the version", program_name_and_version() + "\n") ? 0 : 1;
+  return print_whole("the version", program_name_and_version() + "\n") ? 0 : 1;
 }
 
-}  // namespace orv::linux_program
+}  // namespace orv::commands

@@ -9,7 +9,7 @@
 
 // What the program does besides painting the report: choose the machine, describe it,
 // list the shipped machines, print the help and the version.
-namespace orv::linux_program {
+namespace orv::commands {
 
 struct ChosenMachine {
   Machine machine;
@@ -27,4 +27,4 @@ int list_machines();
 int print_usage();
 int print_version();
 
-}  // namespace orv::linux_program
+}  // namespace orv::commands

@@ -1,48 +1,21 @@
-#include "linux/machine_library.h"
-
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "front/commands/machine_library.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
-#include "linux/host/files.h"
+#include "front/commands/system.h"
 #include "program_facts.h"
 
-namespace orv::linux_program {
+namespace orv::commands {
 
 namespace {
 
 constexpr std::string_view PROFILE_SUFFIX = ".ini";
 
-// The path with every link resolved, or "" when it does not exist.
-std::string resolved(const std::string& path) {
-  char* real = realpath(path.c_str(), nullptr);
-  if (real == nullptr) return "";
-  std::string result(real);
-  std::free(real);
-  return result;
-}
-
-std::string program_folder() {
-  const std::string program = resolved("/proc/self/exe");
-  const std::size_t slash = program.rfind('/');
-  return slash == std::string::npos ? "" : program.substr(0, slash);
-}
-
-bool is_regular_file(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-// Read with the host's small-file reader: no stream library is linked for it.
 std::string first_comment_line(const std::string& path) {
-  const std::optional<linux_host::FileText> start =
-      linux_host::read_file_text(linux_host::HostPath("/", path));
-  if (!start) return "";
-  std::string_view line = start->view();
+  const std::string start = start_of_file(path);
+  std::string_view line = start;
   line = line.substr(0, line.find('\n'));
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   const std::size_t hash = line.find_first_not_of(" \t");
@@ -62,19 +35,12 @@ bool has_profile_suffix(std::string_view value) {
 
 std::vector<ShippedMachine> machines_in(const std::string& folder) {
   std::vector<ShippedMachine> machines;
-  DIR* directory = opendir(folder.c_str());
-  if (directory == nullptr) return machines;
-  while (const dirent* entry = readdir(directory)) {
-    const std::string_view file = entry->d_name;
-    const std::string path = folder + "/" + std::string(file);
-    if (file.size() <= PROFILE_SUFFIX.size() || !file.ends_with(PROFILE_SUFFIX) ||
-        !is_regular_file(path)) {
-      continue;
-    }
-    machines.push_back(ShippedMachine{std::string(file.substr(0, file.size() - 4)), path,
-                                      first_comment_line(path)});
+  for (const std::string& file : regular_files_in(folder)) {
+    if (file.size() <= PROFILE_SUFFIX.size() || !file.ends_with(PROFILE_SUFFIX)) continue;
+    const std::string path = folder + "/" + file;
+    machines.push_back(
+        ShippedMachine{file.substr(0, file.size() - 4), path, first_comment_line(path)});
   }
-  closedir(directory);
   std::sort(machines.begin(), machines.end(),
             [](const ShippedMachine& a, const ShippedMachine& b) { return a.name < b.name; });
   return machines;
@@ -94,7 +60,8 @@ std::string machines_folder() {
 }  // namespace
 
 bool is_machine_name(std::string_view value) {
-  return value.find('/') == std::string_view::npos && !has_profile_suffix(value);
+  return value.find_first_of(PATH_SEPARATORS) == std::string_view::npos &&
+         !has_profile_suffix(value);
 }
 
 std::vector<ShippedMachine> shipped_machines() {
@@ -110,4 +77,4 @@ std::optional<std::string> find_shipped_machine(std::string_view name) {
   return path;
 }
 
-}  // namespace orv::linux_program
+}  // namespace orv::commands

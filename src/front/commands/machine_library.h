@@ -6,9 +6,10 @@
 #include <vector>
 
 // The shipped profiles of historic machines: installed under the program's prefix
-// (share/orvandelmuir/machines beside bin/), or, only for a program run from its build
-// tree, the source tree's machines/ folder.
-namespace orv::linux_program {
+// (share/orvandelmuir/machines beside bin/ on Linux, machines\\ beside the program on
+// Windows), or, only for a program run from its build tree, the source tree's machines/
+// folder.
+namespace orv::commands {
 
 struct ShippedMachine {
   std::string name;  // the file's name without ".ini"
@@ -16,7 +17,8 @@ struct ShippedMachine {
   std::string description;  // the first line of the profile's leading comment
 };
 
-// A value without a '/' and without ".ini" (in any case) is the name of a shipped profile.
+// A value without a path separator and without ".ini" (in any case) is the name of a
+// shipped profile.
 bool is_machine_name(std::string_view value);
 
 // Every shipped profile, sorted by name.
@@ -25,4 +27,4 @@ std::vector<ShippedMachine> shipped_machines();
 // The path of the shipped profile of that name, if there is one.
 std::optional<std::string> find_shipped_machine(std::string_view name);
 
-}  // namespace orv::linux_program
+}  // namespace orv::commands

@@ -6,7 +6,7 @@
 #include "machine/machine.h"
 #include "profile/parser.h"
 
-namespace orv::linux_program {
+namespace orv::commands {
 
 // Larger files are refused before they are read through.
 inline constexpr std::size_t MAX_PROFILE_BYTES = 1 << 20;
@@ -28,4 +28,4 @@ CalendarDate local_date_today();
 // such a fault too ("out of memory reading the profile").
 std::optional<Machine> load_machine_or_report(const std::string& path);
 
-}  // namespace orv::linux_program
+}  // namespace orv::commands
