@@ -406,7 +406,7 @@ simulated::Screen stopped_screen() {
 
 void stop_fatally() {
   set_terminal_environment("xterm-256color", "truecolor", "");
-  linux_terminal::present_screen_before_message(stopped_screen(), linux_terminal::Presentation{});
+  linux_terminal::present_screen_before_message(stopped_screen(), terminal::Presentation{});
   linux_terminal::finish_fatal_stop(5, FATAL_MESSAGE);
 }
 

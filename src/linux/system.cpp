@@ -12,8 +12,11 @@
 
 #include "linux/host/files.h"
 #include "linux/host/describe_host.h"
+#include "linux/output/safe_file.h"
 #include "linux/output/standard_streams.h"
+#include "linux/save_picture.h"
 #include "linux/terminal/display.h"
+#include "linux/terminal/fatal_stop.h"
 
 namespace orv::commands {
 
@@ -109,6 +112,29 @@ Machine host_machine(const cli::Options& options) {
 
 bool print_whole(std::string_view output, std::string_view text) {
   return linux_output::print_whole(output, text);
+}
+
+std::string show_screen(const simulated::Screen& screen, const terminal::Presentation& presentation,
+                        terminal::ScreenEnding ending) {
+  const int error = ending == terminal::ScreenEnding::message_below_content
+                        ? linux_terminal::present_screen_before_message(screen, presentation)
+                        : linux_terminal::present_screen(screen, presentation);
+  return error == 0 ? "" : std::strerror(error);
+}
+
+std::string write_file_safely(const std::string& path, std::string_view bytes,
+                              const std::string& profile_path) {
+  return linux_output::write_file_safely(path, bytes, profile_path);
+}
+
+std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
+                         const std::string& path, const std::string& font_path,
+                         const std::string& profile_path) {
+  return linux_program::save_picture(screen, phosphor, path, font_path, profile_path);
+}
+
+void finish_fatal_stop(std::uint8_t error_number, std::string_view message) {
+  linux_terminal::finish_fatal_stop(error_number, message);
 }
 
 }  // namespace orv::commands

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "front/cli/options.h"
+#include "front/monitor/look.h"
+#include "front/terminal/encoder.h"
 #include "machine/machine.h"
+#include "platform/simulated/simulated_pc.h"
 
 // What the commands ask of the operating system. Each front end answers with calls of its
 // own system (linux/system.cpp, windows/system.cpp); the commands hold the decisions.
@@ -46,5 +50,26 @@ extern const char* const HOST_ORIGIN;
 // Writes the output whole to standard output; false after one line on standard error said
 // why it could not.
 bool print_whole(std::string_view output, std::string_view text);
+
+// Shows the screen on standard output as the user asked, the cursor left as the ending
+// says; "" when all of it was written, otherwise the cause.
+std::string show_screen(const simulated::Screen& screen, const terminal::Presentation& presentation,
+                        terminal::ScreenEnding ending);
+
+// Writes the bytes to the file at path whole or not at all, never over the profile at
+// profile_path; "" when they were written, otherwise the cause.
+std::string write_file_safely(const std::string& path, std::string_view bytes,
+                              const std::string& profile_path);
+
+// Draws the screen as the monitor shows it with the font at font_path (empty: the system's
+// default) and writes it as a PNG file at path; "" when it was written, otherwise the one
+// line that says why not.
+std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
+                         const std::string& path, const std::string& font_path,
+                         const std::string& profile_path);
+
+// The rest of the fatal stop once the screen is shown: the message, the key wait where
+// the user can answer it, and the end of the program with the error number as its status.
+[[noreturn]] void finish_fatal_stop(std::uint8_t error_number, std::string_view message);
 
 }  // namespace orv::commands

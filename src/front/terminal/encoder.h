@@ -26,6 +26,13 @@ enum class Placement {
   from_cursor_line,
 };
 
+// How the user asked for the screen to be shown.
+struct Presentation {
+  monitor::Phosphor phosphor = monitor::Phosphor::green;
+  ColorChoice color = ColorChoice::automatic;
+  Placement placement = Placement::cleared_terminal;
+};
+
 // Gives the terminal back its own state: colours, auto-wrap, a visible cursor.
 inline constexpr char TERMINAL_RESTORE[] = "\x1b[m\x1b[?7h\x1b[?25h";
 

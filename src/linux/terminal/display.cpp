@@ -26,7 +26,7 @@ terminal::TerminalSize terminal_size(int terminal) {
 }
 
 int present(const simulated::Screen& screen, terminal::ScreenEnding ending,
-            const Presentation& presentation) {
+            const terminal::Presentation& presentation) {
   if (std::fflush(stdout) != 0) return errno;
   const bool terminal = isatty(STDOUT_FILENO) == 1;
   terminal::TerminalCapabilities capabilities = terminal::detect_capabilities(
@@ -42,12 +42,12 @@ int present(const simulated::Screen& screen, terminal::ScreenEnding ending,
 
 }  // namespace
 
-int present_screen(const simulated::Screen& screen, const Presentation& presentation) {
+int present_screen(const simulated::Screen& screen, const terminal::Presentation& presentation) {
   return present(screen, terminal::ScreenEnding::prompt_below_cursor, presentation);
 }
 
 int present_screen_before_message(const simulated::Screen& screen,
-                                  const Presentation& presentation) {
+                                  const terminal::Presentation& presentation) {
   return present(screen, terminal::ScreenEnding::message_below_content, presentation);
 }
 

@@ -7,23 +7,16 @@
 
 namespace orv::linux_terminal {
 
-// How the user asked for the screen to be shown.
-struct Presentation {
-  monitor::Phosphor phosphor = monitor::Phosphor::green;
-  terminal::ColorChoice color = terminal::ColorChoice::automatic;
-  terminal::Placement placement = terminal::Placement::cleared_terminal;
-};
-
 // Shows the screen on standard output the way the user's terminal can show it (a screen in
 // mode 7 as the monochrome monitor of the phosphor shows it), and leaves the cursor on a
 // fresh line below the console's cursor for the shell's prompt. 0 when all of it was
 // written, otherwise the errno of the failed write.
-int present_screen(const simulated::Screen& screen, const Presentation& presentation);
+int present_screen(const simulated::Screen& screen, const terminal::Presentation& presentation);
 
 // Shows the screen and leaves the cursor at the start of its last row that shows
 // anything, for the fatal message that follows. 0 or the errno, as above.
 int present_screen_before_message(const simulated::Screen& screen,
-                                  const Presentation& presentation);
+                                  const terminal::Presentation& presentation);
 
 // The user's terminal cannot show colour (NO_COLOR, or a TERM without colour), or the user
 // asked for none, so the host is presented as a PC with a monochrome display.

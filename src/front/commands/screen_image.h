@@ -4,7 +4,7 @@
 
 #include "platform/simulated/simulated_pc.h"
 
-namespace orv::linux_program {
+namespace orv::commands {
 
 // Saves the screen as an 80 x 25 text-mode image: 4000 bytes, each cell its character
 // byte then its attribute byte, row by row, written whole or not at all (never over the
@@ -12,4 +12,4 @@ namespace orv::linux_program {
 std::string write_screen_image(const simulated::Screen& screen, const std::string& path,
                                const std::string& profile_path);
 
-}  // namespace orv::linux_program
+}  // namespace orv::commands

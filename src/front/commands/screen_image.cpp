@@ -1,10 +1,10 @@
-#include "linux/screen_image.h"
+#include "front/commands/screen_image.h"
 
 #include <string_view>
 
-#include "linux/output/safe_file.h"
+#include "front/commands/system.h"
 
-namespace orv::linux_program {
+namespace orv::commands {
 
 std::string write_screen_image(const simulated::Screen& screen, const std::string& path,
                                const std::string& profile_path) {
@@ -16,7 +16,7 @@ std::string write_screen_image(const simulated::Screen& screen, const std::strin
       image[at++] = static_cast<char>(cell.attribute);
     }
   }
-  return linux_output::write_file_safely(path, std::string_view(image, sizeof image), profile_path);
+  return write_file_safely(path, std::string_view(image, sizeof image), profile_path);
 }
 
-}  // namespace orv::linux_program
+}  // namespace orv::commands
