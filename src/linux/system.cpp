@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "linux/host/files.h"
 #include "linux/host/describe_host.h"
+#include "linux/host/files.h"
 #include "linux/output/safe_file.h"
 #include "linux/output/standard_streams.h"
 #include "linux/save_picture.h"
