@@ -12,7 +12,7 @@ struct Shown {
   std::string shown;
 };
 
-TEST(Printable, ControlsAndInvalidUtf8AreEscapedAndEverythingElseKept) {
+TEST(Printable, ControlsFormatCharactersAndInvalidUtf8AreEscapedAndEverythingElseKept) {
   const Shown cases[] = {
       {"plain/path.bin", "plain/path.bin"},
       {"tab\tnew\nline\r", "tab\\x09new\\x0Aline\\x0D"},
@@ -27,6 +27,12 @@ TEST(Printable, ControlsAndInvalidUtf8AreEscapedAndEverythingElseKept) {
       {"\x9B"
        "2J\x84",
        "\\x9B2J\\x84"},
+      // Format characters: U+202E (right-to-left override), U+200E, U+FEFF, U+00AD, the
+      // tag U+E0041; beside them U+2010, U+202F and U+2065 are kept.
+      {"a\xE2\x80\xAE"
+       "b\xE2\x80\x8E\xEF\xBB\xBF\xC2\xAD\xF3\xA0\x81\x81",
+       "a\\xE2\\x80\\xAEb\\xE2\\x80\\x8E\\xEF\\xBB\\xBF\\xC2\\xAD\\xF3\\xA0\\x81\\x81"},
+      {"\xE2\x80\x90\xE2\x80\xAF\xE2\x81\xA5", "\xE2\x80\x90\xE2\x80\xAF\xE2\x81\xA5"},
       {"caf\xC3\xA9 \xE2\x95\x94 \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x95\x94 \xF0\x9F\x98\x80"},
       // Broken sequences: a lone lead, a lead cut short, overlong forms, a surrogate,
       // beyond U+10FFFF, bytes that never start a character.

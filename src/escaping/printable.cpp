@@ -41,11 +41,41 @@ std::size_t character_length(std::string_view text) {
   return length;
 }
 
-// U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F in UTF-8.
-bool is_control(std::string_view character) {
+// The code point of a valid UTF-8 character.
+char32_t code_point(std::string_view character) {
   const unsigned char lead = byte_at(character, 0);
-  if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
-  return lead == 0xC2 && byte_at(character, 1) <= 0x9F;
+  if (character.size() == 1) return lead;
+  char32_t point = lead & (0x7F >> character.size());
+  for (std::size_t i = 1; i < character.size(); ++i)
+    point = point << 6 | (byte_at(character, i) & 0x3F);
+  return point;
+}
+
+struct Range {
+  char32_t first;
+  char32_t last;
+};
+
+// Unicode's format characters (general category Cf, Unicode 15): invisible, and some
+// reorder the text around them (U+202E, right-to-left override), so that a name shown
+// with them raw could read as another.
+constexpr Range FORMAT_CHARACTERS[] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+// The C0 controls and DEL, the C1 controls (U+0080 to U+009F) and the format characters.
+bool is_control(std::string_view character) {
+  const char32_t point = code_point(character);
+  if (point < 0x20 || (point >= 0x7F && point <= 0x9F)) return true;
+  for (const Range& range : FORMAT_CHARACTERS) {
+    if (point >= range.first && point <= range.last) return true;
+  }
+  return false;
 }
 
 void append_escaped(std::string& shown, std::string_view bytes) {
