@@ -98,6 +98,10 @@ TEST(ConsoleFont, BytesThatAreNoUsableFont) {
       {"hello, world", "not a PSF console font"},
       {psf1_font({{u'A'}}, 0x00), "the font has no Unicode table"},
       {font.substr(0, 1000), "the font is cut short"},
+      // The last glyph's entry in the table without its end mark.
+      {font.substr(0, font.size() - 2), "the font's Unicode table is cut short"},
+      {psf2_font(8, 16).substr(0, psf2_font(8, 16).size() - 1),
+       "the font's Unicode table is cut short"},
       {psf2_font(8, 14), "not a font of 8 x 16 glyphs"},
       {psf2_font(9, 16), "not a font of 8 x 16 glyphs"},
   };
@@ -106,11 +110,14 @@ TEST(ConsoleFont, BytesThatAreNoUsableFont) {
 
 // ---- Drawing -------------------------------------------------------------------------
 
-// Glyph 1 draws every pixel; 'A' and U+2500 (C4h, a line glyph) are glyph 1; nothing else
-// is in the table.
+// Glyph 1 draws every pixel; 'A' and U+2500 (C4h, a line glyph) are glyph 1. Glyph 2
+// draws only its first column; U+2514 (C0h, a line glyph too) is glyph 2. Nothing else is
+// in the table.
 picture::ConsoleFont solid_font() {
-  picture::FontReading reading = picture::parse_console_font(psf1_font({{}, {u'A', u'\u2500'}}));
+  picture::FontReading reading =
+      picture::parse_console_font(psf1_font({{}, {u'A', u'\u2500'}, {u'\u2514'}}));
   reading.font.glyphs[1].fill(0xFF);
+  reading.font.glyphs[2].fill(0x80);
   return reading.font;
 }
 
@@ -126,6 +133,7 @@ TEST(ScreenPicture, CellsOfNineBySixteenAndTheNinthColumnOfLineGlyphs) {
   Screen screen;
   screen.cells[0][0] = Cell{'A', 0x1E};   // yellow on blue, not a line glyph
   screen.cells[0][1] = Cell{0xC4, 0x1E};  // ─, a line glyph
+  screen.cells[0][3] = Cell{0xC0, 0x1E};  // └, a line glyph lit only in its first column
   screen.cells[24][79] = Cell{'A', 0x1E};
   const std::vector<monitor::Rgb> pixels =
       picture::draw_screen(screen, solid_font(), monitor::Phosphor::green);
@@ -136,6 +144,8 @@ TEST(ScreenPicture, CellsOfNineBySixteenAndTheNinthColumnOfLineGlyphs) {
     EXPECT_EQ(pixel(pixels, 8, y), BLUE_RGB) << "the ninth column of A is its background";
     EXPECT_EQ(pixel(pixels, 9 + 8, y), YELLOW_RGB) << "the ninth column of a line repeats";
     EXPECT_EQ(pixel(pixels, 18, y), BLACK_RGB) << "a blank in 7 on 0";
+    EXPECT_EQ(pixel(pixels, 27, y), YELLOW_RGB);
+    EXPECT_EQ(pixel(pixels, 27 + 8, y), BLUE_RGB) << "the ninth column repeats the eighth";
     EXPECT_EQ(pixel(pixels, 711, 384 + y), YELLOW_RGB) << "the last cell";
     EXPECT_EQ(pixel(pixels, 719, 384 + y), BLUE_RGB);
   }

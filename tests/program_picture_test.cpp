@@ -17,6 +17,7 @@
 
 #include "front/monitor/look.h"
 #include "support/command_run.h"
+#include "support/program_run.h"
 #include "support/source_files.h"
 
 namespace orv::linux_host {
@@ -175,6 +176,15 @@ TEST(ProgramPicture, FaultsLeaveNoFile) {
   mkdir(folder.c_str(), 0700);
   const std::string not_a_font = folder + "/not-a-font.psf";
   std::ofstream(not_a_font) << "this is no font\n";
+  // The default font's gzip stream cut short, and with its CRC wrong.
+  const std::string font = testing::read_file("/usr/share/consolefonts/FullGreek-VGA16.psf.gz");
+  ASSERT_GT(font.size(), 100u) << "the console font is not installed";
+  const std::string cut = folder + "/cut.psf.gz";
+  std::ofstream(cut, std::ios::binary) << font.substr(0, font.size() * 7 / 8);
+  std::string damaged_bytes = font;
+  damaged_bytes[font.size() - 8] ^= 1;
+  const std::string damaged = folder + "/damaged.psf.gz";
+  std::ofstream(damaged, std::ios::binary) << damaged_bytes;
   const struct {
     std::string png;
     std::string more;
@@ -185,6 +195,10 @@ TEST(ProgramPicture, FaultsLeaveNoFile) {
       {folder + "/b.png", "ORVANDELMUIR_FONT=" + not_a_font,
        "not-a-font.psf: not a PSF console font"},
       {folder + "/c.png", "ORVANDELMUIR_FONT=" + folder, ": not a regular file"},
+      {folder + "/e.png", "ORVANDELMUIR_FONT=" + cut,
+       "cut.psf.gz: the compressed font is cut short"},
+      {folder + "/f.png", "ORVANDELMUIR_FONT=" + damaged,
+       "damaged.psf.gz: the compressed font is damaged (incorrect data check)"},
       {folder + "/no-such-folder/d.png", "", "No such file or directory"},
   };
   for (const auto& c : cases) {
@@ -198,8 +212,9 @@ TEST(ProgramPicture, FaultsLeaveNoFile) {
     EXPECT_FALSE(result.file_left) << c.png;
   }
   const testing::CommandRun listing = testing::run_command("ls -A '" + folder + "'");
-  EXPECT_EQ(listing.output, "not-a-font.psf\n") << "something was left in the folder";
-  std::remove(not_a_font.c_str());
+  EXPECT_EQ(listing.output, "cut.psf.gz\ndamaged.psf.gz\nnot-a-font.psf\n")
+      << "something was left in the folder";
+  for (const std::string& file : {cut, damaged, not_a_font}) std::remove(file.c_str());
   rmdir(folder.c_str());
 }
 

@@ -77,39 +77,62 @@ bool read_layout(std::string_view bytes, Layout& layout) {
 }
 
 // Each glyph's entry lists the characters it draws, then sequences of combining
-// characters (which a text screen never needs), then an end mark.
-void read_table(std::string_view bytes, std::size_t at, const Layout& layout, ConsoleFont& font) {
-  for (std::size_t glyph = 0; glyph < layout.glyph_count && at < bytes.size(); ++glyph) {
+// characters (which a text screen never needs), then an end mark. False when the table
+// ends before every glyph's entry has ended.
+bool read_table(std::string_view bytes, std::size_t at, const Layout& layout, ConsoleFont& font) {
+  for (std::size_t glyph = 0; glyph < layout.glyph_count; ++glyph) {
     bool in_sequence = false;
-    while (at < bytes.size()) {
+    bool ended = false;
+    while (!ended && at < bytes.size()) {
       char32_t character = 0;
       if (layout.wide_table) {
-        if (at + 2 > bytes.size()) return;
+        if (at + 2 > bytes.size()) return false;
         const auto word =
             static_cast<std::uint16_t>(byte_at(bytes, at) | byte_at(bytes, at + 1) << 8);
         at += 2;
-        if (word == PSF1_END) break;
-        if (word == PSF1_SEQUENCE) {
-          in_sequence = true;
-          continue;
-        }
+        ended = word == PSF1_END;
+        in_sequence = in_sequence || word == PSF1_SEQUENCE;
+        if (ended || word == PSF1_SEQUENCE) continue;
         character = word;
       } else {
         const std::uint8_t lead = byte_at(bytes, at);
-        if (lead == PSF2_END) {
+        ended = lead == PSF2_END;
+        in_sequence = in_sequence || lead == PSF2_SEQUENCE;
+        if (ended || lead == PSF2_SEQUENCE) {
           ++at;
-          break;
-        }
-        if (lead == PSF2_SEQUENCE) {
-          ++at;
-          in_sequence = true;
           continue;
         }
         character = next_utf8(bytes, at);
       }
       if (!in_sequence) font.glyph_of.emplace(character, static_cast<int>(glyph));
     }
+    if (!ended) return false;
   }
+  return true;
+}
+
+// The whole uncompressed stream, or the fault: a gzip stream cut short or damaged (its
+// check value or length wrong) is no font, whatever part of it could be read.
+std::string read_stream(gzFile file, std::string& bytes) {
+  char chunk[16384];
+  while (true) {
+    const int count = gzread(file, chunk, sizeof chunk);
+    if (count <= 0) break;
+    if (bytes.size() + static_cast<std::size_t>(count) > LARGEST_FONT_FILE) {
+      return "too large for a console font";
+    }
+    bytes.append(chunk, static_cast<std::size_t>(count));
+  }
+  int error = Z_OK;
+  const char* message = gzerror(file, &error);
+  if (error == Z_OK) return "";
+  if (error == Z_BUF_ERROR) return "the compressed font is cut short";
+  if (error == Z_ERRNO) return std::strerror(errno);
+  // zlib's message starts with the file's name, "<fd:3>: ", which says nothing here.
+  const std::string_view said(message);
+  const std::size_t named = said.find(": ");
+  return "the compressed font is damaged (" +
+         std::string(named == std::string_view::npos ? said : said.substr(named + 2)) + ")";
 }
 
 }  // namespace
@@ -143,8 +166,10 @@ FontReading parse_console_font(std::string_view bytes) {
     std::memcpy(reading.font.glyphs[glyph].data(),
                 bytes.data() + layout.glyphs_at + glyph * layout.glyph_bytes, GLYPH_HEIGHT);
   }
-  read_table(bytes, layout.glyphs_at + layout.glyph_count * layout.glyph_bytes, layout,
-             reading.font);
+  if (!read_table(bytes, layout.glyphs_at + layout.glyph_count * layout.glyph_bytes, layout,
+                  reading.font)) {
+    return {{}, "the font's Unicode table is cut short"};
+  }
   return reading;
 }
 
@@ -163,13 +188,16 @@ FontReading read_console_font(const std::string& path) {
     close(descriptor);
     return {{}, "cannot be read"};
   }
-  std::string bytes(LARGEST_FONT_FILE + 1, '\0');
-  const int count = gzread(file, bytes.data(), static_cast<unsigned>(bytes.size()));
+  std::string bytes;
+  std::string fault;
+  try {
+    fault = read_stream(file, bytes);
+  } catch (...) {
+    gzclose(file);
+    throw;
+  }
   gzclose(file);
-  if (count < 0) return {{}, "cannot be read as a font"};
-  if (static_cast<std::size_t>(count) > LARGEST_FONT_FILE)
-    return {{}, "too large for a console font"};
-  bytes.resize(static_cast<std::size_t>(count));
+  if (!fault.empty()) return {{}, fault};
   return parse_console_font(bytes);
 }
 
