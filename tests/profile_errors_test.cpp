@@ -107,6 +107,9 @@ TEST_F(ProfileErrors, FaultsOfALine) {
       {"huge", profile_with("disk_free_clusters", "99999999999999999999"),
        line_of("disk_free_clusters"),
        "disk_free_clusters: \"99999999999999999999\" is out of range 0 to 65535"},
+      // 2^32 + 640: a number that wrapped would pass as 640.
+      {"beyond_32_bits", profile_with("base_memory_kb", "4294967936"), line_of("base_memory_kb"),
+       "base_memory_kb: \"4294967936\" is out of range 0 to 65535"},
       {"word", profile_with("equipment_low", "ten"), 2, "equipment_low: \"ten\" is not a number"},
       {"negative", profile_with("hard_disk_count", "-1"), 5,
        "hard_disk_count: \"-1\" is not a number"},
