@@ -122,6 +122,33 @@ TEST_F(ConsoleTest, NewlineOnRow24ScrollsTheWindowAndLeavesRow25) {
   EXPECT_EQ(console.column(), 1);
 }
 
+// A form's text is written without the fit rule: the run of cells that meets the right
+// edge of row 24 goes on in the window scrolled up, never on the key line.
+TEST_F(ConsoleTest, FormTextRunsOverTheRightEdgeOfTheWindowsLastRow) {
+  Console console = ready_console();
+  console.locate(1, 1);
+  console.print_text("top", PrintEnd::semicolon);
+  console.locate(24, 76);
+  console.print_using("ABCDEFGH#", std::int16_t{5}, PrintEnd::semicolon);
+  EXPECT_EQ(row_text(screen(), 1, 1, 3), "   ");
+  EXPECT_EQ(row_text(screen(), 23, 70, 80), "      ABCDE");
+  EXPECT_EQ(row_text(screen(), 24, 1, 6), "FGH5  ");
+  EXPECT_EQ(row_text(screen(), 25), std::string(80, ' '));
+  EXPECT_EQ(console.row(), 24);
+  EXPECT_EQ(console.column(), 5);
+}
+
+// The display's run of cells stops at the row's end: what lies beyond is left out.
+TEST_F(ConsoleTest, DisplayRunLeavesOutWhatLiesBeyondTheRow) {
+  ready_console();
+  platform::video_put_cells(3, 77, "abcdef", 6, 0x1E);
+  platform::video_put_cells(26, 1, "xyz", 3, 0x1E);
+  EXPECT_EQ(row_text(screen(), 3, 76, 80), " abcd");
+  EXPECT_EQ(screen().at(3, 80), (simulated::Cell{'d', 0x1E}));
+  EXPECT_EQ(row_text(screen(), 4, 1, 3), "   ");
+  EXPECT_EQ(screen().at(4, 1).attribute, 0x07);
+}
+
 TEST_F(ConsoleTest, NewlineOnRow25ScrollsAndReturnsToRow24) {
   Console console = ready_console();
   console.locate(25, 1);

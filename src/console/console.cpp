@@ -9,6 +9,8 @@ namespace orv {
 namespace {
 
 constexpr int ZONE_WIDTH = 14;
+// Blanks enough for a whole row, written as one run of cells.
+constexpr Text BLANK_ROW = Text::repeated(' ', Console::COLUMNS);
 
 bool is_colour_text_mode(std::uint8_t mode) {
   return mode == pc::COLOUR_TEXT_40_MODE || mode == pc::COLOUR_TEXT_80_MODE ||
@@ -56,9 +58,7 @@ void Console::set_key_line(bool on) {
   if (on == key_line_on_) return;
   key_line_on_ = on;
   // The report defines no key labels, so the line shows blank either way.
-  for (int column = 1; column <= COLUMNS; ++column) {
-    platform::video_put_cell(KEY_LINE_ROW, column, ' ', attribute_);
-  }
+  platform::video_put_cells(KEY_LINE_ROW, 1, BLANK_ROW.data(), COLUMNS, attribute_);
 }
 
 void Console::clear() {
@@ -126,14 +126,22 @@ void Console::line_advance() {
   }
 }
 
-void Console::put_char(char glyph) {
-  if (column_ > COLUMNS) line_advance();
-  platform::video_put_cell(row_, column_, static_cast<std::uint8_t>(glyph), attribute_);
-  ++column_;
+// The glyphs go on from the cursor as runs of cells, a new row starting wherever one is
+// full; the cursor stays after the last, pending at column 81 when that ends a row.
+void Console::put_characters(const char* glyphs, int count) {
+  while (count > 0) {
+    if (column_ > COLUMNS) line_advance();
+    const int room = COLUMNS + 1 - column_;
+    const int run = count < room ? count : room;
+    platform::video_put_cells(row_, column_, glyphs, run, attribute_);
+    column_ += run;
+    glyphs += run;
+    count -= run;
+  }
 }
 
 void Console::put_characters(const Text& text) {
-  for (int i = 0; i < text.length(); ++i) put_char(text[i]);
+  put_characters(text.data(), text.length());
 }
 
 void Console::put_item(const Text& item) {
@@ -149,7 +157,7 @@ void Console::finish_item(PrintEnd end) {
     if (column_ > 1 && COLUMNS + 1 - column_ < spaces + ZONE_WIDTH) {
       line_advance();
     } else {
-      for (int i = 0; i < spaces; ++i) put_char(' ');
+      put_characters(BLANK_ROW.data(), spaces);
     }
   }
 }
@@ -190,9 +198,7 @@ void Console::close() {
   platform::video_set_cursor(row_, column_ > COLUMNS ? COLUMNS : column_);
   platform::video_select_page(start_.page);
   key_line_on_ = false;
-  for (int column = 1; column <= COLUMNS; ++column) {
-    platform::video_put_cell(KEY_LINE_ROW, column, ' ', attribute_);
-  }
+  platform::video_put_cells(KEY_LINE_ROW, 1, BLANK_ROW.data(), COLUMNS, attribute_);
   platform::video_set_cursor_shape(start_.cursor_shape);
 }
 

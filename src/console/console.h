@@ -54,8 +54,8 @@ class Console {
  private:
   void switch_mode(std::uint8_t mode);
   void apply_colors(std::int16_t foreground, std::int16_t background, std::int16_t border);
-  void put_char(char glyph);
   void put_item(const Text& item);
+  void put_characters(const char* glyphs, int count);
   void put_characters(const Text& text);
   void line_advance();
   void finish_item(PrintEnd end);

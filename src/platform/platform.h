@@ -34,7 +34,9 @@ void video_set_mode(std::uint8_t mode);
 void video_select_page(std::uint8_t page);
 void video_set_cursor_shape(std::uint16_t shape);
 void video_set_cursor(int row, int column);
-void video_put_cell(int row, int column, std::uint8_t glyph, std::uint8_t attribute);
+// Writes count cells of a row from column on, left to right: the glyphs in the attribute.
+// The cells beyond the row's last column are left out; nothing wraps to the next row.
+void video_put_cells(int row, int column, const char* glyphs, int count, std::uint8_t attribute);
 // Scrolls rows top..bottom up by the given number of lines over the full width; the rows
 // that come in at the bottom are blank in the given attribute. Zero lines blanks them all.
 void video_scroll_up(int top, int bottom, int lines, std::uint8_t attribute);

@@ -17,10 +17,7 @@ constexpr char PROMPT[] = "Hit any key to return to system";
 void video_hold_report(int, int) {
   dos::save_screen_if_asked();
   if (!dos::console_on_both_ends()) return;
-  int column = 1;
-  for (const char* at = PROMPT; *at != '\0'; ++at, ++column) {
-    video_put_cell(PROMPT_ROW, column, static_cast<std::uint8_t>(*at), PROMPT_ATTRIBUTE);
-  }
+  video_put_cells(PROMPT_ROW, 1, PROMPT, sizeof PROMPT - 1, PROMPT_ATTRIBUTE);
   dos::await_key();
 }
 

@@ -41,11 +41,16 @@ CellBytes read_cell(int row, int column) {
           far_peek(at.segment, static_cast<std::uint16_t>(at.offset + 1))};
 }
 
-void write_cell(int row, int column, CellBytes cell) {
-  if (column > columns()) return;
+void write_cells(int row, int column, const char* glyphs, int count, std::uint8_t attribute) {
+  const int room = columns() + 1 - column;
+  if (count > room) count = room;
+  if (count <= 0) return;
   const CellAddress at = cell_address(row, column);
-  far_poke(at.segment, at.offset, cell.glyph);
-  far_poke(at.segment, static_cast<std::uint16_t>(at.offset + 1), cell.attribute);
+  auto offset = at.offset;
+  for (int i = 0; i < count; ++i) {
+    far_poke(at.segment, offset++, static_cast<std::uint8_t>(glyphs[i]));
+    far_poke(at.segment, offset++, attribute);
+  }
 }
 
 CursorPlace read_cursor() {
@@ -160,8 +165,8 @@ void video_set_cursor(int row, int column) {
   video_bios(r);
 }
 
-void video_put_cell(int row, int column, std::uint8_t glyph, std::uint8_t attribute) {
-  dos::write_cell(row, column, dos::CellBytes{glyph, attribute});
+void video_put_cells(int row, int column, const char* glyphs, int count, std::uint8_t attribute) {
+  dos::write_cells(row, column, glyphs, count, attribute);
 }
 
 void video_scroll_up(int top, int bottom, int lines, std::uint8_t attribute) {

@@ -14,7 +14,9 @@ struct CellBytes {
 // The cell at row, column (from 1) of the active page; a cell beyond the mode's width
 // reads as a blank.
 CellBytes read_cell(int row, int column);
-void write_cell(int row, int column, CellBytes cell);
+// Count cells from row, column on, the glyphs in one attribute; those beyond the mode's
+// width are left out.
+void write_cells(int row, int column, const char* glyphs, int count, std::uint8_t attribute);
 
 struct CursorPlace {
   int row = 1;

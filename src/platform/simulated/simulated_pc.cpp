@@ -145,11 +145,16 @@ void video_set_cursor(int row, int column) {
   pc().screen.cursor_column = column;
 }
 
-void video_put_cell(int row, int column, std::uint8_t glyph, std::uint8_t attribute) {
-  if (row < 1 || row > simulated::SCREEN_ROWS || column < 1 || column > simulated::SCREEN_COLUMNS) {
-    return;
+void video_put_cells(int row, int column, const char* glyphs, int count, std::uint8_t attribute) {
+  if (row < 1 || row > simulated::SCREEN_ROWS) return;
+  simulated::Cell* cells = pc().screen.cells[row - 1];
+  const int first = column < 1 ? 1 - column : 0;
+  const int last = count < simulated::SCREEN_COLUMNS + 1 - column
+                       ? count
+                       : simulated::SCREEN_COLUMNS + 1 - column;
+  for (int i = first; i < last; ++i) {
+    cells[column - 1 + i] = simulated::Cell{static_cast<std::uint8_t>(glyphs[i]), attribute};
   }
-  pc().screen.cells[row - 1][column - 1] = simulated::Cell{glyph, attribute};
 }
 
 void video_scroll_up(int top, int bottom, int lines, std::uint8_t attribute) {
