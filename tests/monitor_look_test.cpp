@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
+#include <vector>
+
 namespace orv::linux_host {
 namespace {
 
@@ -72,6 +76,47 @@ TEST(ColourLook, CgaPaletteWithItsNearest256EntriesAndAnsiColours) {
     EXPECT_EQ(monitor::nearest_256_colour(palette[colour].rgb), palette[colour].entry_256)
         << int{colour};
     EXPECT_EQ(monitor::ansi_colour(colour, COLOUR), palette[colour].ansi) << int{colour};
+  }
+}
+
+// The nearest entry comes from tables; a search of all 240 entries agrees, ties going to
+// the lowest entry, on the values where levels and greys lie as near on either side.
+TEST(ColourLook, Nearest256EntryAgreesWithASearchOfEveryEntry) {
+  const auto searched = [](const monitor::Rgb& colour) {
+    const auto entry = [](int index) {
+      constexpr int LEVELS[6] = {0x00, 0x5F, 0x87, 0xAF, 0xD7, 0xFF};
+      if (index >= 232)
+        return std::array<int, 3>{8 + 10 * (index - 232), 8 + 10 * (index - 232),
+                                  8 + 10 * (index - 232)};
+      return std::array<int, 3>{LEVELS[(index - 16) / 36], LEVELS[(index - 16) / 6 % 6],
+                                LEVELS[(index - 16) % 6]};
+    };
+    int nearest = 16;
+    int nearest_distance = INT_MAX;
+    for (int index = 16; index < 256; ++index) {
+      const std::array<int, 3> rgb = entry(index);
+      const int distance = (rgb[0] - colour.red) * (rgb[0] - colour.red) +
+                           (rgb[1] - colour.green) * (rgb[1] - colour.green) +
+                           (rgb[2] - colour.blue) * (rgb[2] - colour.blue);
+      if (distance < nearest_distance) {
+        nearest = index;
+        nearest_distance = distance;
+      }
+    }
+    return nearest;
+  };
+  std::vector<int> values = {0,   1,   8,   13,  18,  23,  47,  48,  95,  100, 115,
+                             128, 135, 155, 175, 195, 200, 215, 235, 238, 250, 255};
+  for (int value = 3; value < 256; value += 29) values.push_back(value);
+  for (const int red : values) {
+    for (const int green : values) {
+      for (const int blue : values) {
+        const monitor::Rgb colour{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+                                  static_cast<std::uint8_t>(blue)};
+        ASSERT_EQ(monitor::nearest_256_colour(colour), searched(colour))
+            << red << "," << green << "," << blue;
+      }
+    }
   }
 }
 

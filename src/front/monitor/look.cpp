@@ -1,5 +1,7 @@
 #include "front/monitor/look.h"
 
+#include <array>
+
 #include "base/pc.h"
 
 namespace orv::monitor {
@@ -50,9 +52,12 @@ CellLook monochrome_look(std::uint8_t attribute) {
 
 constexpr int CUBE_LEVELS[6] = {0x00, 0x5F, 0x87, 0xAF, 0xD7, 0xFF};
 
+constexpr int FIRST_GREY = 232;
+constexpr int GREY_COUNT = 24;
+
 Rgb entry_256(int index) {
-  if (index >= 232) {
-    const auto grey = static_cast<std::uint8_t>(8 + 10 * (index - 232));
+  if (index >= FIRST_GREY) {
+    const auto grey = static_cast<std::uint8_t>(8 + 10 * (index - FIRST_GREY));
     return {grey, grey, grey};
   }
   const int cube = index - 16;
@@ -67,6 +72,39 @@ int distance(const Rgb& a, const Rgb& b) {
   const int blue = a.blue - b.blue;
   return red * red + green * green + blue * blue;
 }
+
+constexpr int magnitude(int value) {
+  return value < 0 ? -value : value;
+}
+
+// The cube level nearest to each value of a channel, the lower of two as near. The cube is
+// the product of its channels' levels, so the nearest cube entry has the nearest level in
+// each channel.
+constexpr std::array<std::uint8_t, 256> NEAREST_CUBE_LEVEL = [] {
+  std::array<std::uint8_t, 256> nearest{};
+  for (int value = 0; value < 256; ++value) {
+    for (int level = 1; level < 6; ++level) {
+      if (magnitude(CUBE_LEVELS[level] - value) < magnitude(CUBE_LEVELS[nearest[value]] - value)) {
+        nearest[value] = static_cast<std::uint8_t>(level);
+      }
+    }
+  }
+  return nearest;
+}();
+
+// The grey of the ramp nearest to a colour, by the sum of its channels, the lower of two as
+// near: the distance to grey g grows with the distance of 3g from that sum.
+constexpr std::array<std::uint8_t, 3 * 255 + 1> NEAREST_GREY = [] {
+  std::array<std::uint8_t, 3 * 255 + 1> nearest{};
+  for (int sum = 0; sum <= 3 * 255; ++sum) {
+    for (int grey = 1; grey < GREY_COUNT; ++grey) {
+      if (magnitude(3 * (8 + 10 * grey) - sum) < magnitude(3 * (8 + 10 * nearest[sum]) - sum)) {
+        nearest[sum] = static_cast<std::uint8_t>(grey);
+      }
+    }
+  }
+  return nearest;
+}();
 
 }  // namespace
 
@@ -101,14 +139,13 @@ int ansi_colour(std::uint8_t shade, const Monitor& monitor) {
   return shade == NORMAL ? phosphor : 0;
 }
 
+// The nearest entry of the cube and the nearest of the ramp, the cube's where they are as
+// near: the lowest of the entries nearest to the colour.
 int nearest_256_colour(const Rgb& colour) {
-  int nearest = 16;
-  for (int index = 17; index < 256; ++index) {
-    if (distance(entry_256(index), colour) < distance(entry_256(nearest), colour)) {
-      nearest = index;
-    }
-  }
-  return nearest;
+  const int cube = 16 + 36 * NEAREST_CUBE_LEVEL[colour.red] + 6 * NEAREST_CUBE_LEVEL[colour.green] +
+                   NEAREST_CUBE_LEVEL[colour.blue];
+  const int grey = FIRST_GREY + NEAREST_GREY[colour.red + colour.green + colour.blue];
+  return distance(entry_256(grey), colour) < distance(entry_256(cube), colour) ? grey : cube;
 }
 
 }  // namespace orv::monitor
