@@ -12,25 +12,29 @@ namespace {
 using simulated::Cell;
 using simulated::Screen;
 
-constexpr char START_PAINTING[] = "\x1b[?25l\x1b[?7l\x1b[m\x1b[H\x1b[2J";
-constexpr char START_PAINTING_HERE[] = "\x1b[?25l\x1b[?7l\x1b[m\r";
+constexpr std::string_view START_PAINTING = "\x1b[?25l\x1b[?7l\x1b[m\x1b[H\x1b[2J";
+constexpr std::string_view START_PAINTING_HERE = "\x1b[?25l\x1b[?7l\x1b[m\r";
 
 bool is_blank_glyph(std::uint8_t glyph) {
   return glyph == ' ' || glyph == 0;
 }
 
-void append_glyph(std::string& out, std::uint8_t glyph, bool utf8) {
+void append_glyph(ScreenBytes& out, std::uint8_t glyph, bool utf8) {
   if (utf8) {
-    out += cp437_to_utf8(glyph);
+    out.append(cp437_to_utf8(glyph));
   } else {
-    out += cp437_to_ascii(glyph);
+    out.append(cp437_to_ascii(glyph));
   }
 }
 
-void append_cursor_position(std::string& out, int row, int column) {
-  out += "\x1b[" + std::to_string(row);
-  if (column > 1) out += ';' + std::to_string(column);
-  out += 'H';
+void append_cursor_position(ScreenBytes& out, int row, int column) {
+  out.append("\x1b[");
+  out.append_number(row);
+  if (column > 1) {
+    out.append(';');
+    out.append_number(column);
+  }
+  out.append('H');
 }
 
 // The rows painted: all 25 where they fit, else all but the terminal's last row, which is
@@ -43,31 +47,69 @@ int painted_columns(const TerminalSize& size) {
   return std::clamp(size.columns, 1, simulated::SCREEN_COLUMNS);
 }
 
+// How the cells of one attribute are drawn.
+struct AttributeDrawing {
+  Pen pen;
+  bool underline = false;
+  // In monochrome, a glyph in its background's shade, which the terminal's bold could make
+  // seen, is drawn as a blank.
+  bool glyph_hidden = false;
+};
+
+// The drawing of each attribute on one monitor in one style, worked out the first time a
+// cell of that attribute is painted.
+class AttributeDrawings {
+ public:
+  AttributeDrawings(const monitor::Monitor& monitor, DisplayStyle style)
+      : monitor_(monitor), style_(style) {}
+
+  const AttributeDrawing& of(std::uint8_t attribute) {
+    if (!known_[attribute]) {
+      const monitor::CellLook look = monitor::look_of(attribute, monitor_);
+      drawings_[attribute] =
+          AttributeDrawing{pen_for(look, style_), look.underline,
+                           style_ == DisplayStyle::monochrome && !look.glyph_shows()};
+      known_[attribute] = true;
+    }
+    return drawings_[attribute];
+  }
+
+  const monitor::Monitor& monitor() const { return monitor_; }
+  DisplayStyle style() const { return style_; }
+
+ private:
+  monitor::Monitor monitor_;
+  DisplayStyle style_;
+  bool known_[256] = {};
+  AttributeDrawing drawings_[256];
+};
+
 class RowPainter {
  public:
-  RowPainter(std::string& out, const Screen& screen, const TerminalCapabilities& capabilities)
+  RowPainter(ScreenBytes& out, const Screen& screen, const TerminalCapabilities& capabilities,
+             AttributeDrawings& drawings)
       : out_(out),
         screen_(screen),
-        style_(capabilities.style),
+        drawings_(drawings),
         utf8_(capabilities.utf8),
         erase_characters_(capabilities.erase_characters),
-        erase_fills_background_(capabilities.erase_fills_background),
-        monitor_(monitor::monitor_for(screen.mode, capabilities.phosphor)) {
+        erase_fills_background_(capabilities.erase_fills_background) {
     // The painting starts from reset attributes; the colours are not known until set.
-    if (style_ == DisplayStyle::monochrome) pen_ = Pen{0, 0};
+    if (drawings_.style() == DisplayStyle::monochrome) pen_ = Pen{0, 0};
   }
 
   void paint(int row, int columns) {
     int column = 1;
     while (column <= columns) {
       const Cell& cell = screen_.at(row, column);
-      Pen wanted = pen_for(monitor::look_of(cell.attribute, monitor_), style_);
-      if (!shows_blank(cell)) {
-        use(wanted);
+      const AttributeDrawing& drawing = drawings_.of(cell.attribute);
+      if (!shows_blank(cell, drawing)) {
+        use(drawing.pen);
         append_glyph(out_, cell.glyph, utf8_);
         ++column;
         continue;
       }
+      Pen wanted = drawing.pen;
       wanted.foreground = pen_.foreground;  // a blank shows only its background
       wanted.underline = false;
       use(wanted);
@@ -78,30 +120,23 @@ class RowPainter {
   }
 
  private:
-  // Nothing but the background shows, and no underline: a blank, or in monochrome, where
-  // the terminal's bold could make it seen, a glyph in its background's shade.
-  bool shows_blank(const Cell& cell) const {
-    const monitor::CellLook look = monitor::look_of(cell.attribute, monitor_);
-    if (look.underline) return false;
-    return is_blank_glyph(cell.glyph) ||
-           (style_ == DisplayStyle::monochrome && !look.glyph_shows());
+  // Nothing but the background shows, and no underline.
+  static bool shows_blank(const Cell& cell, const AttributeDrawing& drawing) {
+    return !drawing.underline && (is_blank_glyph(cell.glyph) || drawing.glyph_hidden);
   }
 
   void use(const Pen& wanted) {
-    append_pen_change(out_, pen_, wanted, style_, monitor_);
+    append_pen_change(out_, pen_, wanted, drawings_.style(), drawings_.monitor());
     pen_ = wanted;
   }
 
   // The last column of the run of blanks from column on that share the current background.
-  int blank_run_end(int row, int column, int columns) const {
+  int blank_run_end(int row, int column, int columns) {
     int end = column;
     while (end < columns) {
       const Cell& next = screen_.at(row, end + 1);
-      if (!shows_blank(next) ||
-          pen_for(monitor::look_of(next.attribute, monitor_), style_).background !=
-              pen_.background) {
-        break;
-      }
+      const AttributeDrawing& drawing = drawings_.of(next.attribute);
+      if (!shows_blank(next, drawing) || drawing.pen.background != pen_.background) break;
       ++end;
     }
     return end;
@@ -112,28 +147,38 @@ class RowPainter {
   // the terminal's own background, and for reverse video, which is not part of what an
   // erase fills, the run is written as spaces.
   void paint_blank_run(int length, bool at_row_end) {
-    const bool erase_shows_pen =
-        erase_characters_ &&
-        (style_ == DisplayStyle::monochrome ? pen_.background == 0 : erase_fills_background_);
-    const std::string count = std::to_string(length);
-    const std::string erase = "\x1b[" + count + "X";
-    const std::string jump = at_row_end ? std::string() : "\x1b[" + count + "C";
-    if (erase_shows_pen && erase.size() + jump.size() < static_cast<std::size_t>(length)) {
-      out_ += erase + jump;
-    } else {
-      out_.append(static_cast<std::size_t>(length), ' ');
+    const bool erase_shows_pen = erase_characters_ && (drawings_.style() == DisplayStyle::monochrome
+                                                           ? pen_.background == 0
+                                                           : erase_fills_background_);
+    const int digits = length >= 10 ? 2 : 1;  // a run is at most 80 cells
+    const int sequence = 2 + digits + 1;      // ESC [ count final
+    const int erase_and_jump = at_row_end ? sequence : 2 * sequence;
+    if (!erase_shows_pen || erase_and_jump >= length) {
+      out_.append_repeated(' ', static_cast<std::size_t>(length));
+      return;
     }
+    out_.append("\x1b[");
+    out_.append_number(length);
+    out_.append('X');
+    if (at_row_end) return;
+    out_.append("\x1b[");
+    out_.append_number(length);
+    out_.append('C');
   }
 
-  std::string& out_;
+  ScreenBytes& out_;
   const Screen& screen_;
-  DisplayStyle style_;
+  AttributeDrawings& drawings_;
   bool utf8_;
   bool erase_characters_;
   bool erase_fills_background_;
-  monitor::Monitor monitor_;
   Pen pen_;
 };
+
+AttributeDrawings drawings_for(const Screen& screen, const TerminalCapabilities& capabilities) {
+  return AttributeDrawings(monitor::monitor_for(screen.mode, capabilities.phosphor),
+                           capabilities.style);
+}
 
 bool row_shows_anything(const Screen& screen, int row) {
   for (int column = 1; column <= simulated::SCREEN_COLUMNS; ++column) {
@@ -150,7 +195,7 @@ int last_row_showing_anything(const Screen& screen, int rows) {
   return 1;
 }
 
-void append_ending(std::string& out, const Screen& screen, const TerminalSize& size,
+void append_ending(ScreenBytes& out, const Screen& screen, const TerminalSize& size,
                    ScreenEnding ending) {
   const int rows = painted_rows(size);
   if (ending == ScreenEnding::message_below_content) {
@@ -160,96 +205,103 @@ void append_ending(std::string& out, const Screen& screen, const TerminalSize& s
   // The fresh line must not scroll the terminal, so the cursor stays above its last row.
   const int row = std::min({screen.cursor_row, rows, std::max(size.rows - 1, 1)});
   append_cursor_position(out, row, std::min(screen.cursor_column, painted_columns(size)));
-  out += "\r\n";
+  out.append("\r\n");
 }
 
-std::string encode_painted(const Screen& screen, const TerminalCapabilities& capabilities,
-                           ScreenEnding ending) {
-  std::string out = START_PAINTING;
-  RowPainter painter(out, screen, capabilities);
+void encode_painted(const Screen& screen, const TerminalCapabilities& capabilities,
+                    ScreenEnding ending, ScreenBytes& out) {
+  out.append(START_PAINTING);
+  AttributeDrawings drawings = drawings_for(screen, capabilities);
+  RowPainter painter(out, screen, capabilities, drawings);
   const int rows = painted_rows(capabilities.size);
   for (int row = 1; row <= rows; ++row) {
-    if (row > 1) out += "\r\n";
+    if (row > 1) out.append("\r\n");
     painter.paint(row, painted_columns(capabilities.size));
   }
-  out += TERMINAL_RESTORE;
+  out.append(TERMINAL_RESTORE);
   append_ending(out, screen, capabilities.size, ending);
-  return out;
 }
 
 // Each row ends with the colours reset, so that a line the terminal scrolls in for the
 // next row is blank in the terminal's own colours beyond the screen's 80 columns.
-std::string encode_from_cursor_line(const Screen& screen, const TerminalCapabilities& capabilities,
-                                    ScreenEnding ending) {
+void encode_from_cursor_line(const Screen& screen, const TerminalCapabilities& capabilities,
+                             ScreenEnding ending, ScreenBytes& out) {
   const int last_shown = last_row_showing_anything(screen, simulated::SCREEN_ROWS);
   const int rows = ending == ScreenEnding::prompt_below_cursor
                        ? std::max(last_shown, screen.cursor_row)
                        : last_shown;
-  std::string out = START_PAINTING_HERE;
+  out.append(START_PAINTING_HERE);
+  AttributeDrawings drawings = drawings_for(screen, capabilities);
   for (int row = 1; row <= rows; ++row) {
-    if (row > 1) out += "\x1b[m\r\n";
-    RowPainter(out, screen, capabilities).paint(row, painted_columns(capabilities.size));
+    if (row > 1) out.append("\x1b[m\r\n");
+    RowPainter(out, screen, capabilities, drawings).paint(row, painted_columns(capabilities.size));
   }
-  out += TERMINAL_RESTORE;
-  out += ending == ScreenEnding::prompt_below_cursor ? "\r\n" : "\r";
-  return out;
+  out.append(TERMINAL_RESTORE);
+  out.append(ending == ScreenEnding::prompt_below_cursor ? "\r\n" : "\r");
 }
 
 // For a pager or a file: colour changes are the only escapes, blanks are spaces, and each
 // row ends with the colours reset and a line end.
-std::string encode_coloured_text(const Screen& screen, TerminalCapabilities capabilities) {
+void encode_coloured_text(const Screen& screen, TerminalCapabilities capabilities,
+                          ScreenBytes& out) {
   capabilities.erase_characters = false;
   const int rows = last_row_showing_anything(screen, simulated::SCREEN_ROWS);
-  std::string out;
+  AttributeDrawings drawings = drawings_for(screen, capabilities);
   for (int row = 1; row <= rows; ++row) {
-    RowPainter(out, screen, capabilities).paint(row, simulated::SCREEN_COLUMNS);
-    out += "\x1b[m\n";
+    RowPainter(out, screen, capabilities, drawings).paint(row, simulated::SCREEN_COLUMNS);
+    out.append("\x1b[m\n");
   }
-  return out;
 }
 
-// The last column of the row that holds a glyph other than a blank, 0 for a blank row.
-int last_glyph_column(const Screen& screen, int row) {
-  for (int column = simulated::SCREEN_COLUMNS; column >= 1; --column) {
-    if (!is_blank_glyph(screen.at(row, column).glyph)) return column;
-  }
-  return 0;
-}
-
-std::string encode_plain(const Screen& screen, bool utf8) {
-  constexpr std::size_t LONGEST_GLYPH = 3;  // bytes of a code page 437 glyph in UTF-8
-  std::string out(simulated::SCREEN_ROWS * (simulated::SCREEN_COLUMNS * LONGEST_GLYPH + 1), '\0');
-  char* at = out.data();
+// The rows as text, each without its trailing blanks, down to the last that holds a glyph.
+void encode_plain(const Screen& screen, bool utf8, ScreenBytes& out) {
+  char* at = out.end();
   char* kept = at;  // the end of the last row that holds anything
-  for (int row = 1; row <= simulated::SCREEN_ROWS; ++row) {
-    const int last = last_glyph_column(screen, row);
-    for (int column = 1; column <= last; ++column) {
-      const std::uint8_t glyph = screen.at(row, column).glyph;
-      if (glyph >= ' ' && glyph < 0x7F) {  // printable ASCII is itself in every locale
+  for (const auto& row : screen.cells) {
+    char* const row_start = at;
+    char* glyphs_end = at;
+    for (const Cell& cell : row) {
+      const std::uint8_t glyph = cell.glyph;
+      if (is_blank_glyph(glyph)) {
+        *at++ = ' ';
+        continue;
+      }
+      if (glyph > ' ' && glyph < 0x7F) {  // printable ASCII is itself in every locale
         *at++ = static_cast<char>(glyph);
       } else if (!utf8) {
         *at++ = cp437_to_ascii(glyph);
       } else {
         for (const char byte : cp437_to_utf8(glyph)) *at++ = byte;
       }
+      glyphs_end = at;
     }
+    at = glyphs_end;
     *at++ = '\n';
-    if (last > 0) kept = at;
+    if (glyphs_end != row_start) kept = at;
   }
-  out.resize(static_cast<std::size_t>(kept - out.data()));
-  return out;
+  out.keep(kept);
 }
 
 }  // namespace
 
+void encode_screen(const Screen& screen, const TerminalCapabilities& capabilities,
+                   ScreenEnding ending, Placement placement, ScreenBytes& out) {
+  if (capabilities.style == DisplayStyle::plain) {
+    encode_plain(screen, capabilities.utf8, out);
+  } else if (!capabilities.cursor_control) {
+    encode_coloured_text(screen, capabilities, out);
+  } else if (placement == Placement::from_cursor_line) {
+    encode_from_cursor_line(screen, capabilities, ending, out);
+  } else {
+    encode_painted(screen, capabilities, ending, out);
+  }
+}
+
 std::string encode_screen(const Screen& screen, const TerminalCapabilities& capabilities,
                           ScreenEnding ending, Placement placement) {
-  if (capabilities.style == DisplayStyle::plain) return encode_plain(screen, capabilities.utf8);
-  if (!capabilities.cursor_control) return encode_coloured_text(screen, capabilities);
-  if (placement == Placement::from_cursor_line) {
-    return encode_from_cursor_line(screen, capabilities, ending);
-  }
-  return encode_painted(screen, capabilities, ending);
+  ScreenBytes out;
+  encode_screen(screen, capabilities, ending, placement, out);
+  return std::string(out.view());
 }
 
 }  // namespace orv::terminal

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "front/terminal/capabilities.h"
+#include "front/terminal/screen_bytes.h"
 #include "platform/simulated/simulated_pc.h"
 
 namespace orv::terminal {
@@ -41,7 +42,11 @@ inline constexpr char TERMINAL_RESTORE[] = "\x1b[m\x1b[?7h\x1b[?25h";
 // the last that shows anything as coloured text. Otherwise: the terminal cleared and the
 // screen painted from the top left, clipped to the terminal's size so that nothing wraps
 // or scrolls, then the terminal's state given back. From the cursor's line: the rows down
-// to the last that shows anything, clipped to the terminal's width.
+// to the last that shows anything, clipped to the terminal's width. Appended to out.
+void encode_screen(const simulated::Screen& screen, const TerminalCapabilities& capabilities,
+                   ScreenEnding ending, Placement placement, ScreenBytes& out);
+
+// The same bytes as a string.
 std::string encode_screen(const simulated::Screen& screen, const TerminalCapabilities& capabilities,
                           ScreenEnding ending = ScreenEnding::prompt_below_cursor,
                           Placement placement = Placement::cleared_terminal);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "front/monitor/look.h"
 #include "front/terminal/capabilities.h"
+#include "front/terminal/screen_bytes.h"
 
 namespace orv::terminal {
 
@@ -24,7 +23,7 @@ Pen pen_for(const monitor::CellLook& look, DisplayStyle style);
 
 // Appends the SGR sequence that changes the terminal from one pen to the other, naming
 // only the parts that differ; nothing when they are the same.
-void append_pen_change(std::string& out, const Pen& from, const Pen& to, DisplayStyle style,
+void append_pen_change(ScreenBytes& out, const Pen& from, const Pen& to, DisplayStyle style,
                        const monitor::Monitor& monitor);
 
 }  // namespace orv::terminal

@@ -33,11 +33,11 @@ int present(const simulated::Screen& screen, terminal::ScreenEnding ending,
       terminal::read_terminal_environment(), terminal,
       terminal ? terminal_size(STDOUT_FILENO) : terminal::TerminalSize{}, presentation.color);
   capabilities.phosphor = presentation.phosphor;
-  const std::string bytes =
-      terminal::encode_screen(screen, capabilities, ending, presentation.placement);
-  if (!capabilities.cursor_control) return linux_output::write_all(STDOUT_FILENO, bytes);
+  terminal::ScreenBytes bytes;
+  terminal::encode_screen(screen, capabilities, ending, presentation.placement, bytes);
+  if (!capabilities.cursor_control) return linux_output::write_all(STDOUT_FILENO, bytes.view());
   const InterruptGuard guard;
-  return linux_output::write_all(STDOUT_FILENO, bytes);
+  return linux_output::write_all(STDOUT_FILENO, bytes.view());
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+#include "platform/simulated/simulated_pc.h"
+
+namespace orv::terminal {
+
+// The bytes that show one screen on a terminal, gathered in a buffer of their own (on the
+// stack where the screen is shown), so that painting allocates nothing and touches no more
+// memory than it writes.
+class ScreenBytes {
+ public:
+  // Room for the largest screen: each cell at most a pen change that names a truecolour
+  // foreground and background and the underline ("\x1b[38;2;255;255;255;48;2;255;255;255;24m",
+  // 39 bytes) and a glyph of 3 bytes; each row at most a reset and a line end (5 bytes); the
+  // start and the end of the painting well within 128.
+  static constexpr std::size_t CAPACITY =
+      simulated::SCREEN_ROWS * (simulated::SCREEN_COLUMNS * (39 + 3) + 5) + 128;
+
+  ScreenBytes() {}  // the buffer is left unfilled: only what is written is touched
+
+  void append(char c) { bytes_[size_++] = c; }
+  void append(std::string_view text) {
+    char* at = bytes_ + size_;
+    for (const char c : text) *at++ = c;
+    size_ = static_cast<std::size_t>(at - bytes_);
+  }
+  void append_repeated(char c, std::size_t count) {
+    std::memset(bytes_ + size_, c, count);
+    size_ += count;
+  }
+  // A count or a colour value, 0 to 99999, in decimal.
+  void append_number(int value) {
+    char digits[5];
+    int length = 0;
+    do {
+      digits[length++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value > 0 && length < 5);
+    while (length > 0) append(digits[--length]);
+  }
+  // Where the next byte goes, for a loop that writes in place; keep() then ends the bytes
+  // where that loop stopped.
+  char* end() { return bytes_ + size_; }
+  void keep(const char* end) { size_ = static_cast<std::size_t>(end - bytes_); }
+
+  std::size_t size() const { return size_; }
+  std::string_view view() const { return {bytes_, size_}; }
+
+ private:
+  std::size_t size_ = 0;
+  char bytes_[CAPACITY];
+};
+
+}  // namespace orv::terminal
