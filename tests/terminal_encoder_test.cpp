@@ -377,6 +377,30 @@ TEST(PaintedScreenBytes, FatalEndingFromTheCursorLineStopsAtTheLastRowShowingAny
 
 // Colour into a pipe or a file (less -R, a saved copy): the colour changes are the only
 // escapes, the rows are lines of text, and shown on a terminal they give the screen.
+// The bytes are gathered in a buffer of a fixed size: a screen whose every cell changes the
+// whole pen and holds a three-byte glyph still fits, in every style.
+TEST(PaintedScreenBytes, LargestScreenFitsItsBuffer) {
+  Screen screen;
+  screen.mode = 7;  // the monochrome monitor underlines
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      screen.cells[row - 1][column - 1] =
+          Cell{0xB0, column % 2 ? std::uint8_t{0x71} : std::uint8_t{0x0F}};
+    }
+  }
+  Screen colour = screen;
+  colour.mode = 3;
+  for (const terminal::DisplayStyle style :
+       {terminal::DisplayStyle::monochrome, terminal::DisplayStyle::ansi16,
+        terminal::DisplayStyle::ansi256, terminal::DisplayStyle::truecolor}) {
+    for (const Screen* shown : {&screen, &colour}) {
+      const std::string bytes = terminal::encode_screen(*shown, capabilities(style));
+      EXPECT_LE(bytes.size(), terminal::ScreenBytes::CAPACITY);
+      EXPECT_GT(bytes.size(), 80u * 25u * 3u) << "every cell holds its glyph";
+    }
+  }
+}
+
 TEST(ColouredText, ColourChangesAreTheOnlyEscapesAndTheRowsAreLines) {
   const Screen screen = sample_screen();
   terminal::TerminalCapabilities text = capabilities(terminal::DisplayStyle::ansi256);
