@@ -1,5 +1,7 @@
 #include "base/text_digits.h"
 
+#include "base/hex_digit.h"
+
 namespace orv {
 
 Text& append_decimal(Text& text, unsigned value, int min_digits) {
@@ -15,10 +17,7 @@ Text& append_decimal(Text& text, unsigned value, int min_digits) {
 }
 
 Text& append_hex(Text& text, unsigned value, int digits) {
-  constexpr const char* HEX_DIGITS = "0123456789ABCDEF";
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
-    text.append(HEX_DIGITS[(value >> shift) & 15]);
-  }
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text.append(hex_digit(value >> shift));
   return text;
 }
 

@@ -1,5 +1,7 @@
 #include "escaping/printable.h"
 
+#include "base/hex_digit.h"
+
 namespace orv {
 
 namespace {
@@ -79,12 +81,11 @@ bool is_control(std::string_view character) {
 }
 
 void append_escaped(std::string& shown, std::string_view bytes) {
-  constexpr char HEX[] = "0123456789ABCDEF";
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
     shown += "\\x";
-    shown += HEX[byte >> 4];
-    shown += HEX[byte & 15];
+    shown += hex_digit(byte >> 4);
+    shown += hex_digit(byte);
   }
 }
 

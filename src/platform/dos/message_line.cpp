@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/hex_digit.h"
 #include "platform/dos/dos_io.h"
 #include "platform/dos/video.h"
 
@@ -46,9 +47,8 @@ class Line {
       const bool control = is_control(*value);
       if (length_ + (control ? 4 : 1) > end) break;
       if (control) {
-        constexpr char HEX[] = "0123456789ABCDEF";
         const auto byte = static_cast<std::uint8_t>(*value);
-        const char escaped[] = {'\\', 'x', HEX[byte >> 4], HEX[byte & 15], '\0'};
+        const char escaped[] = {'\\', 'x', hex_digit(byte >> 4), hex_digit(byte), '\0'};
         add(escaped);
       } else {
         text_[length_++] = *value;
