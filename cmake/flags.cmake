@@ -20,6 +20,12 @@ target_link_libraries(orv_hosted_flags INTERFACE orv_warnings)
 # positive of its libstdc++); hosted code and tests use std::string freely.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(orv_hosted_flags INTERFACE -Wno-restrict)
+  # MinGW-w64's g++ 12 reports the same concatenations, optimised when the program is
+  # linked, as reading past a buffer.
+  if(WIN32)
+    target_compile_options(orv_hosted_flags INTERFACE -Wno-stringop-overread)
+    target_link_options(orv_hosted_flags INTERFACE -Wno-stringop-overread)
+  endif()
 endif()
 if(ORV_FUZZ)
   set(ORV_SANITIZERS -fsanitize=fuzzer-no-link,address,undefined)

@@ -5,7 +5,14 @@
 #include "base/calendar.h"
 #include "platform/platform.h"
 
-extern "C" char __executable_start;  // NOLINT: the linker's name for the image's first byte
+// The linker's name for the image's first byte: ELF's on Linux, PE's on Windows.
+#ifdef _WIN32
+extern "C" char __ImageBase;  // NOLINT
+#define ORV_IMAGE_START __ImageBase
+#else
+extern "C" char __executable_start;  // NOLINT
+#define ORV_IMAGE_START __executable_start
+#endif
 
 namespace orv::simulated {
 
@@ -237,7 +244,7 @@ std::uint16_t cpu_machine_status_word() {
 
 CodeAddress code_address(const void* location) {
   const auto distance =
-      static_cast<std::uint32_t>(reinterpret_cast<const char*>(location) - &__executable_start);
+      static_cast<std::uint32_t>(reinterpret_cast<const char*>(location) - &ORV_IMAGE_START);
   return CodeAddress{static_cast<std::uint16_t>(distance >> 16),
                      static_cast<std::uint16_t>(distance & 0xFFFF)};
 }

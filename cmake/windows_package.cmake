@@ -1,0 +1,13 @@
+# The Windows zip (`cpack -G ZIP` in build/windows): orvandelmuir.exe, machines\, the README
+# and the copyright and licence statement, all in one folder.
+install(TARGETS orvandelmuir RUNTIME DESTINATION .)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/machines/ DESTINATION machines FILES_MATCHING PATTERN "*.ini")
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright DESTINATION . RENAME COPYRIGHT.txt)
+
+set(CPACK_PACKAGE_NAME orvandelmuir)
+set(CPACK_PACKAGE_VENDOR "The Orvandelmuir developers")
+set(CPACK_SYSTEM_NAME windows-x86_64)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

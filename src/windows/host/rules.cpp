@@ -1,0 +1,67 @@
+#include "windows/host/rules.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/pc.h"
+#include "front/host/bios_answers.h"
+#include "front/host/local_date.h"
+
+namespace orv::windows_host {
+
+namespace {
+
+constexpr std::uint32_t WORD_MAX = std::numeric_limits<std::uint16_t>::max();
+
+bool fits_a_word(const DiskFreeCounts& counts) {
+  return counts.bytes_per_sector <= WORD_MAX && counts.sectors_per_cluster <= WORD_MAX &&
+         counts.free_clusters <= WORD_MAX && counts.total_clusters <= WORD_MAX;
+}
+
+}  // namespace
+
+DiskFreeAnswer dos_disk_space(const DiskFreeCounts& counts) {
+  if (fits_a_word(counts)) {
+    return DiskFreeAnswer{
+        .bytes_per_sector = static_cast<std::uint16_t>(counts.bytes_per_sector),
+        .sectors_per_cluster = static_cast<std::uint16_t>(counts.sectors_per_cluster),
+        .free_clusters = static_cast<std::uint16_t>(counts.free_clusters),
+        .total_clusters = static_cast<std::uint16_t>(counts.total_clusters)};
+  }
+  const std::uint64_t cluster_bytes =
+      static_cast<std::uint64_t>(counts.sectors_per_cluster) * counts.bytes_per_sector;
+  return host::dos_disk_space(host::DriveSize{.total_bytes = cluster_bytes * counts.total_clusters,
+                                              .free_bytes = cluster_bytes * counts.free_clusters});
+}
+
+DosVersion dos_version_of(const std::optional<WindowsVersion>& version) {
+  if (!version) return DosVersion{};
+  return DosVersion{static_cast<std::uint8_t>(std::min<std::uint32_t>(version->major, 255)),
+                    static_cast<std::uint8_t>(std::min<std::uint32_t>(version->minor, 99))};
+}
+
+Machine machine_of(const HostReadings& readings) {
+  Machine machine;
+  machine.model_byte = pc::MODEL_AT;  // Windows lets no program read the ROM
+  machine.equipment_low = host::equipment_low(readings.diskette_drives, false);
+  machine.equipment_high = host::equipment_high(readings.serial_ports, readings.printer_ports,
+                                                readings.game_controllers > 0);
+  machine.base_memory_kb = host::CONVENTIONAL_MEMORY_KB;
+  machine.hard_disk_count = static_cast<std::uint8_t>(std::min(readings.fixed_disks, 255));
+  machine.ega_info = host::VGA_INFO;
+  machine.adapter = Adapter::vga;
+  machine.start_mode = pc::COLOUR_TEXT_80_MODE;
+  machine.dos_version = dos_version_of(readings.version);
+  machine.extended_memory_kb = readings.physical_memory
+                                   ? host::extended_memory_kb(*readings.physical_memory)
+                                   : host::EXTENDED_MEMORY_ABOVE_64MB;
+  // A Windows program runs with protection enabled on a 386 or later.
+  machine.cpu = Cpu::i80386;
+  machine.protected_mode = true;
+  machine.disk =
+      readings.current_drive ? dos_disk_space(*readings.current_drive) : DiskFreeAnswer{};
+  machine.date = host::clock_date_of(readings.date);
+  return machine;
+}
+
+}  // namespace orv::windows_host

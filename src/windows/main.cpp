@@ -1,0 +1,18 @@
+// orvandelmuir.exe: the report of the Windows host, or of a described machine; usage_text()
+// lists the options.
+
+#include <string>
+#include <vector>
+
+#include "front/commands/program.h"
+#include "windows/text/wide.h"
+
+// Windows gives the command line as UTF-16; the program reads it as UTF-8.
+int wmain(int argc, wchar_t* argv[]) {
+  std::vector<std::string> arguments;
+  for (int at = 0; at < argc; ++at) arguments.push_back(orv::windows_text::to_utf8(argv[at]));
+  std::vector<char*> words;
+  for (std::string& argument : arguments) words.push_back(argument.data());
+  words.push_back(nullptr);
+  return orv::commands::run_program(argc, words.data());
+}

@@ -1,0 +1,13 @@
+#include "windows/picture/save_picture.h"
+
+#include "escaping/printable.h"
+
+namespace orv::windows_picture {
+
+std::string save_picture(const simulated::Screen&, monitor::Phosphor, const std::string& path,
+                         const std::string&, const std::string&) {
+  return "cannot draw the picture " + printable(path) +
+         ": this Windows program draws no pictures; the Linux program does";
+}
+
+}  // namespace orv::windows_picture

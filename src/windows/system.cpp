@@ -1,0 +1,150 @@
+// The program's questions answered by Windows.
+#include "front/commands/system.h"
+
+#include <windows.h>
+
+#include "windows/console/display.h"
+#include "windows/console/fatal_stop.h"
+#include "windows/host/readings.h"
+#include "windows/host/rules.h"
+#include "windows/output/safe_file.h"
+#include "windows/output/standard_streams.h"
+#include "windows/output/system_error.h"
+#include "windows/picture/save_picture.h"
+#include "windows/text/wide.h"
+
+namespace orv::commands {
+
+namespace {
+
+using windows_text::to_utf8;
+using windows_text::to_wide;
+
+constexpr std::size_t START_OF_FILE_BYTES = 256;
+
+FileBytes no_bytes(std::string fault) {
+  return FileBytes{std::nullopt, std::move(fault)};
+}
+
+// Closes the handle when it ends.
+struct OpenFile {
+  HANDLE handle;
+  ~OpenFile() { CloseHandle(handle); }
+};
+
+std::optional<std::string> read_up_to(HANDLE file, std::size_t limit, DWORD& error) {
+  std::string bytes;
+  char buffer[8192];
+  while (bytes.size() <= limit) {
+    DWORD count = 0;
+    if (ReadFile(file, buffer, sizeof buffer, &count, nullptr) == 0) {
+      error = GetLastError();
+      return std::nullopt;
+    }
+    if (count == 0) return bytes;
+    bytes.append(buffer, count);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+const char* const HOST_ORIGIN = "this Windows host";
+const char* const PATH_SEPARATORS = "/\\:";
+
+FileBytes read_regular_file(const std::string& path, std::size_t limit) {
+  const HANDLE handle = CreateFileW(to_wide(path).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+      return no_bytes("no such file");
+    }
+    return no_bytes("cannot be read: " + windows_output::system_error_text(error));
+  }
+  const OpenFile file{handle};
+  if (GetFileType(handle) != FILE_TYPE_DISK) return no_bytes("is not a regular file");
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (GetFileInformationByHandle(handle, &information) != 0 &&
+      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return no_bytes("is a directory, not a profile");
+  }
+  DWORD error = 0;
+  std::optional<std::string> bytes = read_up_to(handle, limit, error);
+  if (!bytes) return no_bytes("cannot be read: " + windows_output::system_error_text(error));
+  return FileBytes{std::move(bytes), ""};
+}
+
+std::string start_of_file(const std::string& path) {
+  FileBytes file = read_regular_file(path, START_OF_FILE_BYTES);
+  if (!file.bytes) return "";
+  return file.bytes->substr(0, START_OF_FILE_BYTES);
+}
+
+std::string program_folder() {
+  std::wstring program(MAX_PATH, L'\0');
+  while (true) {
+    const DWORD length =
+        GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
+    if (length == 0) return "";
+    if (length < program.size()) {
+      program.resize(length);
+      break;
+    }
+    program.resize(program.size() * 2);
+  }
+  const std::size_t separator = program.find_last_of(L"\\/");
+  return separator == std::wstring::npos ? "" : to_utf8(program.substr(0, separator));
+}
+
+std::vector<std::string> regular_files_in(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW(to_wide(folder + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0) {
+      names.push_back(to_utf8(found.cFileName));
+    }
+  } while (FindNextFileW(search, &found) != 0);
+  FindClose(search);
+  return names;
+}
+
+bool is_regular_file(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(to_wide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+Machine host_machine(const cli::Options&) {
+  return windows_host::machine_of(windows_host::read_host());
+}
+
+bool print_whole(std::string_view output, std::string_view text) {
+  return windows_output::print_whole(output, text);
+}
+
+std::string show_screen(const simulated::Screen& screen, const terminal::Presentation& presentation,
+                        terminal::ScreenEnding ending) {
+  const DWORD error = windows_console::present_screen(screen, presentation, ending);
+  return error == 0 ? "" : windows_output::system_error_text(error);
+}
+
+std::string write_file_safely(const std::string& path, std::string_view bytes,
+                              const std::string& profile_path) {
+  return windows_output::write_file_safely(path, bytes, profile_path);
+}
+
+std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
+                         const std::string& path, const std::string& font_path,
+                         const std::string& profile_path) {
+  return windows_picture::save_picture(screen, phosphor, path, font_path, profile_path);
+}
+
+void finish_fatal_stop(std::uint8_t error_number, std::string_view message) {
+  windows_console::finish_fatal_stop(error_number, message);
+}
+
+}  // namespace orv::commands
