@@ -15,10 +15,6 @@ namespace {
 using simulated::screen;
 using testing::row_text;
 
-std::string text_of(const Text& text) {
-  return std::string(text.data(), static_cast<std::size_t>(text.length()));
-}
-
 // The console as the report's set-up leaves it, with the panel written on it alone.
 struct PanelRun {
   Console console;
@@ -46,7 +42,7 @@ TEST(DecodeTables, ModelTexts) {
                {255, "a PC."},         {251, "a compatable."}, {0, "a compatable."},
                {248, "a compatable."}, {250, "a compatable."}};
   for (const auto& c : cases) {
-    EXPECT_EQ(text_of(model_text(single_from_integer(c.model))), c.text) << c.model;
+    EXPECT_EQ(model_text(single_from_integer(c.model)).view(), c.text) << c.model;
   }
 }
 
@@ -62,7 +58,7 @@ TEST(DecodeTables, VideoModeTexts) {
                {4, "Unknown"},
                {255, "Unknown"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(text_of(video_mode_text(single_from_integer(c.mode))), c.text) << c.mode;
+    EXPECT_EQ(video_mode_text(single_from_integer(c.mode)).view(), c.text) << c.mode;
   }
 }
 
@@ -74,7 +70,7 @@ TEST(DecodeTables, ProcessorTexts) {
                {3, "80386"},        {-2, "unknown type"},  {-3, "unknown type"},
                {4, "unknown type"}, {-1, "unknown type"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(text_of(cpu_text(c.code)), c.text) << c.code;
+    EXPECT_EQ(cpu_text(c.code).view(), c.text) << c.code;
   }
 }
 
@@ -95,8 +91,8 @@ TEST(DisplayTexts, ChosenFromTheEquipmentAndEgaBytes) {
     machine.ega_info = c.ega_info;
     testing::install_test_machine(machine);
     const DisplayTexts texts = choose_display_texts();
-    EXPECT_EQ(text_of(texts.display_text), c.display);
-    EXPECT_EQ(text_of(texts.adapter_suffix), c.suffix);
+    EXPECT_EQ(texts.display_text.view(), c.display);
+    EXPECT_EQ(texts.adapter_suffix.view(), c.suffix);
   }
 }
 

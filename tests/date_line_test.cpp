@@ -79,7 +79,7 @@ TEST_F(DateLineTest, SentenceForTodayFromTheClock) {
     SCOPED_TRACE(c.date_text);
     open_console_on(c.date);
     const Text today = current_date_text();
-    EXPECT_EQ(std::string(today.data(), static_cast<std::size_t>(today.length())), c.date_text);
+    EXPECT_EQ(today.view(), c.date_text);
     show_date_line(*console_);
     expect_line(c.line);
     EXPECT_EQ(simulated::clock_date().year, c.date.year);

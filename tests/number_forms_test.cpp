@@ -21,9 +21,6 @@
 namespace orv {
 namespace {
 
-std::string str(const Text& text) {
-  return std::string(text.data(), static_cast<std::size_t>(text.length()));
-}
 Single single(float value) {
   return Single{std::bit_cast<std::uint32_t>(value)};
 }
@@ -69,17 +66,17 @@ TEST(FormatNumber, PlainFormTable) {
       {single(1234567.5f), " 1234568"},
       {single(0.00000001f), " 1E-08"},
   };
-  for (const Case& c : cases) EXPECT_EQ(str(format_number(c.value)), c.text) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(format_number(c.value).view(), c.text) << c.text;
 }
 
 TEST(FormatNumber, IntegersAndNonFiniteValues) {
-  EXPECT_EQ(str(format_number(std::int16_t{-32768})), "-32768");
-  EXPECT_EQ(str(format_number(std::int16_t{32767})), " 32767");
-  EXPECT_EQ(str(format_number(std::int16_t{0})), " 0");
-  EXPECT_EQ(str(format_number(Single{0x7F800000})), " INF");
-  EXPECT_EQ(str(format_number(Single{0xFF800000})), "-INF");
-  EXPECT_EQ(str(format_number(Single{0x7FC00000})), " NAN");
-  EXPECT_EQ(str(format_using("##.##", Single{0xFF800000})), "%-INF");
+  EXPECT_EQ(format_number(std::int16_t{-32768}).view(), "-32768");
+  EXPECT_EQ(format_number(std::int16_t{32767}).view(), " 32767");
+  EXPECT_EQ(format_number(std::int16_t{0}).view(), " 0");
+  EXPECT_EQ(format_number(Single{0x7F800000}).view(), " INF");
+  EXPECT_EQ(format_number(Single{0xFF800000}).view(), "-INF");
+  EXPECT_EQ(format_number(Single{0x7FC00000}).view(), " NAN");
+  EXPECT_EQ(format_using("##.##", Single{0xFF800000}).view(), "%-INF");
 }
 
 TEST(FormatUsing, TemplateFormTable) {
@@ -119,11 +116,11 @@ TEST(FormatUsing, TemplateFormTable) {
       {"#.#", single(1.0e30f), "% .1E+31"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(str(format_using(c.template_text, c.value)), c.text)
+    EXPECT_EQ(format_using(c.template_text, c.value).view(), c.text)
         << c.template_text << " " << c.text;
   }
-  EXPECT_EQ(str(format_using("Color  ## ", std::int16_t{15})), "Color  15 ");
-  EXPECT_EQ(str(format_using("#####K", std::int16_t{-32768})), "%-32768K");
+  EXPECT_EQ(format_using("Color  ## ", std::int16_t{15}).view(), "Color  15 ");
+  EXPECT_EQ(format_using("#####K", std::int16_t{-32768}).view(), "%-32768K");
 }
 
 class FormatUsingFatal : public ::testing::Test {
@@ -136,19 +133,19 @@ TEST_F(FormatUsingFatal, TemplateWithoutFieldOrWithTooWideField) {
   for (const char* bad : {"", "no field", "1.5 K", "., "}) EXPECT_FATAL(format_using(bad, one), 5);
   EXPECT_FATAL(format_using("#########################", one), 5);  // 25 places
   EXPECT_FATAL(format_using("############.############", one), 5);  // 12 + point + 12
-  EXPECT_EQ(str(format_using(",###", one)), ",  1");  // a comma before the first '#' is literal
-  EXPECT_EQ(str(format_using("###########.###########", one)), "          1.00000000000");
+  EXPECT_EQ(format_using(",###", one).view(), ",  1");  // a comma before the first '#' is literal
+  EXPECT_EQ(format_using("###########.###########", one).view(), "          1.00000000000");
 }
 
 // Production against the model; keeps the first differences for the test to report.
 class AgainstModel {
  public:
   void check_plain(std::uint32_t bits, const model::Value& value) {
-    compare("plain", bits, model::plain_form(value), str(format_number(Single{bits})));
+    compare("plain", bits, model::plain_form(value), format_number(Single{bits}).view());
   }
   void check_template(const char* template_text, std::uint32_t bits, const model::Value& value) {
     compare(template_text, bits, model::template_form(template_text, value),
-            str(format_using(template_text, Single{bits})));
+            format_using(template_text, Single{bits}).view());
   }
   void check_every_template(std::uint32_t bits) {
     const model::Value value = model::value_of(bits);
@@ -160,7 +157,7 @@ class AgainstModel {
 
  private:
   void compare(const char* form, std::uint32_t bits, const std::string& expected,
-               const std::string& actual) {
+               std::string_view actual) {
     if (expected == actual || differences_.size() >= 20) return;
     std::ostringstream message;
     message << std::hex << "0x" << bits << " (" << std::bit_cast<float>(bits) << ") in " << form

@@ -195,7 +195,7 @@ TEST(DiskSpace, DriveNumbersFromTheDriveText) {
   } cases[] = {{"", 0},   {"a", 1},    {"A", 1}, {"c", 3},       {"C", 3},    {"C:", 3},
                {"z", 26}, {"1", 0xF1}, {"@", 0}, {"\xE1", 0x81}, {"`", 0x20}, {"cdef", 3}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.text.data(), static_cast<std::size_t>(c.text.length())));
+    SCOPED_TRACE(c.text.view());
     EXPECT_EQ(drive_number(c.text), c.drive);
   }
 }

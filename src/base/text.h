@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#if __STDC_HOSTED__
+#include <string_view>
+#endif
 
 namespace orv {
 
@@ -26,6 +29,13 @@ class Text {
   constexpr bool empty() const { return length_ == 0; }
   constexpr char operator[](int index) const { return chars_[index]; }
   constexpr const char* data() const { return chars_; }
+#if __STDC_HOSTED__
+  // Hosted code reads a text as the standard library's view; the DOS build has no standard
+  // library, and its code reads data() and length().
+  constexpr std::string_view view() const {
+    return {chars_, length_};
+  }
+#endif
 
   constexpr Text& append(char c) {
     if (length_ < CAPACITY) chars_[length_++] = c;
@@ -45,7 +55,9 @@ class Text {
     return part;
   }
 
-  friend constexpr Text operator+(Text left, const Text& right) { return left.append(right); }
+  friend constexpr Text operator+(Text left, const Text& right) {
+    return left.append(right);
+  }
   friend constexpr bool operator==(const Text& left, const Text& right) {
     if (left.length_ != right.length_) return false;
     for (int i = 0; i < left.length_; ++i) {

@@ -18,10 +18,6 @@
 
 namespace {
 
-std::string str(const orv::Text& text) {
-  return std::string(text.data(), static_cast<std::size_t>(text.length()));
-}
-
 std::atomic<std::uint64_t> differences{0};
 std::mutex report_lock;
 
@@ -37,11 +33,11 @@ void report(std::uint32_t bits, const char* form, const std::string& expected,
 void check(std::uint32_t bits) {
   const orv::model::Value value = orv::model::value_of(bits);
   const std::string plain = orv::model::plain_form(value);
-  const std::string plain_actual = str(orv::format_number(orv::Single{bits}));
+  const std::string plain_actual(orv::format_number(orv::Single{bits}).view());
   if (plain != plain_actual) report(bits, "plain", plain, plain_actual);
   const char* t = orv::REPORT_TEMPLATES[bits % std::size(orv::REPORT_TEMPLATES)];
   const std::string field = orv::model::template_form(t, value);
-  const std::string field_actual = str(orv::format_using(t, orv::Single{bits}));
+  const std::string field_actual(orv::format_using(t, orv::Single{bits}).view());
   if (field != field_actual) report(bits, t, field, field_actual);
 }
 

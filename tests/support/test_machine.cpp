@@ -5,8 +5,7 @@ namespace orv::testing {
 namespace {
 
 [[noreturn]] void throw_fatal(std::uint8_t error_number, const Text& message) {
-  throw FatalStop{error_number,
-                  std::string(message.data(), static_cast<std::size_t>(message.length()))};
+  throw FatalStop{error_number, std::string(message.view())};
 }
 
 }  // namespace

@@ -82,8 +82,7 @@ bool save_picture_if_asked() {
   if (!fault.empty()) report_output_failure(fault);
   save_screen_if_asked();
   save_picture_if_asked();
-  finish_fatal_stop(error_number,
-                    std::string_view(message.data(), static_cast<std::size_t>(message.length())));
+  finish_fatal_stop(error_number, message.view());
 }
 
 int report() {
