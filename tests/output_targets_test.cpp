@@ -99,8 +99,8 @@ class OutputTargets : public ::testing::Test {
                                << script << "\n} 2>'" << error_path.string() << "'\n";
     fs::copy_file(profile_source(), base_ / "profile.ini", fs::copy_options::overwrite_existing);
     const testing::CommandRun command = testing::run_command(
-        as_other_user() + "ORV='" + program_ + "' PROFILE='" + (base_ / "profile.ini").string() +
-        "' bash '" + script_path.string() + "'");
+        as_other_user() + "FONT=" + font_source() + " ORV='" + program_ + "' PROFILE='" +
+        (base_ / "profile.ini").string() + "' bash '" + script_path.string() + "'");
     Outcome outcome;
     outcome.status = WIFEXITED(command.status) ? WEXITSTATUS(command.status) : -1;
     outcome.error = read_file(error_path);
@@ -108,11 +108,13 @@ class OutputTargets : public ::testing::Test {
     return outcome;
   }
 
+  // Each case's script is run as wrapped (as it is, by default).
   template <std::size_t N>
-  void expect_cases(const TargetCase (&cases)[N]) {
+  void expect_cases(const TargetCase (&cases)[N],
+                    std::string (*wrapped)(const std::string&) = nullptr) {
     for (const TargetCase& target : cases) {
       SCOPED_TRACE(target.name);
-      const Outcome outcome = run(target.script);
+      const Outcome outcome = run(wrapped == nullptr ? target.script : wrapped(target.script));
       EXPECT_EQ(outcome.status, target.status);
       if (*target.message == '\0') {
         EXPECT_EQ(outcome.error, "");
@@ -125,12 +127,17 @@ class OutputTargets : public ::testing::Test {
   }
 
   static fs::path profile_source() { return testing::source_path("machines/ibm-pc-xt-5160.ini"); }
+  static std::string font_source() { return "/usr/share/consolefonts/FullGreek-VGA16.psf.gz"; }
 
+  // The listing with PROFILE_SIZE and FONT_SIZE standing for the sizes of those files.
   static std::string with_profile_size(std::string listing) {
-    const std::string mark = "PROFILE_SIZE";
-    const std::string size = std::to_string(fs::file_size(profile_source()));
-    for (std::size_t at = listing.find(mark); at != std::string::npos; at = listing.find(mark)) {
-      listing.replace(at, mark.size(), size);
+    for (const auto& [mark, file] :
+         {std::pair<std::string, fs::path>{"PROFILE_SIZE", profile_source()},
+          {"FONT_SIZE", font_source()}}) {
+      const std::string size = std::to_string(fs::file_size(file));
+      for (std::size_t at = listing.find(mark); at != std::string::npos; at = listing.find(mark)) {
+        listing.replace(at, mark.size(), size);
+      }
     }
     return listing;
   }
@@ -202,6 +209,81 @@ const TargetCase SCREEN_IMAGE_CASES[] = {
      "test $(cat first-cell) = 2017 && rm both.txt",
      0, "", "first-cell 5"},
     // Root writes into any folder, so the run is by another user where the tests are root.
+    {"a file this user may not write, as cp refuses it",
+     "printf 'old\\n' > screen.bin; chmod 444 screen.bin\n"
+     "$AS_OTHER_USER env ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null",
+     1, "screen.bin: Permission denied\n", "screen.bin 4"},
+    {"another user's file replaced by root, its owner and group kept",
+     "printf 'old\\n' > screen.bin; chmod 640 screen.bin\n"
+     "[ $(id -u) != 0 ] || chown 65534:65534 screen.bin; before=$(stat -c %u:%g:%a screen.bin)\n"
+     "ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null && test $(stat -c %u:%g:%a screen.bin) = "
+     "$before",
+     0, "", "screen.bin 4000"},
+    // SIGKILL where the file is flushed: the new file has no name yet, the old one stays.
+    {"killed while writing",
+     "printf 'old\\n' > screen.bin\n"
+     "(strace -f -o /dev/null -e trace=fsync -e inject=fsync:signal=KILL env "
+     "ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null; exit $?) 2>/dev/null\n"
+     "test $? = 137",
+     0, "", "screen.bin 4"},
+    {"a link to a character device, written through",
+     "ln -s /dev/null screen.bin; ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null", 0, "",
+     "screen.bin -> /dev/null"},
+    {"a link to a FIFO with a reader, written through",
+     "mkfifo image.fifo; exec 3<>image.fifo; ln -s image.fifo screen.bin\n"
+     "ORVANDELMUIR_SCREEN=screen.bin timeout 60 \"$ORV\" >/dev/null &&\n"
+     "timeout 60 head -c 4000 <&3 > read.bin",
+     0, "", "image.fifo fifo, read.bin 4000, screen.bin -> image.fifo"},
+    // The open that writes is held up while the FIFO gives way to a link to a file; the
+    // file is never written. (LeakSanitizer cannot work under strace.)
+    {"a FIFO changed for a link while it is opened",
+     "mkfifo f; exec 3<>f; head -c 10000 /dev/zero > big; (sleep 0.5; rm f; ln -s big f) &\n"
+     "strace -o /dev/null -P \"$PWD/f\" -e trace=openat -e "
+     "inject=openat:delay_enter=1000000:when=2\\\n"
+     "  env ASAN_OPTIONS=detect_leaks=0 ORVANDELMUIR_SCREEN=\"$PWD/f\" \"$ORV\" >/dev/null\n"
+     "status=$?; wait; cmp -s big <(head -c 10000 /dev/zero) && exit $status",
+     1, "/f: was changed while it was opened\n", "big 10000, f -> big"},
+    {"a FIFO whose reader does not read: the wait of any writer, ended by Ctrl-C",
+     "mkfifo f; exec 3<>f; timeout 1 cat /dev/zero >&3\n"
+     "ORVANDELMUIR_SCREEN=f timeout --preserve-status -s INT 2 \"$ORV\" >/dev/null",
+     128 + SIGINT, "", "f fifo"},
+    {"a character device that is not there",
+     "ORVANDELMUIR_SCREEN=/dev/tty setsid -w \"$ORV\" >/dev/null", 1,
+     "/dev/tty: is a device that is not there (No such device or address)\n", ""},
+    {"a name that ends in a slash", "ORVANDELMUIR_SCREEN=screen/ \"$ORV\" >/dev/null", 1,
+     "screen/: ends in '/', so it names a folder, not a file\n", ""},
+    {"a folder's name with a slash", "mkdir d; ORVANDELMUIR_SCREEN=d/ \"$ORV\" >/dev/null", 1,
+     "d/: Is a directory\n", "d/"},
+    {"a link in a loop, replaced like a link that leads nowhere",
+     "ln -s loop2 loop1; ln -s loop1 loop2; ORVANDELMUIR_SCREEN=loop1 \"$ORV\" >/dev/null", 0, "",
+     "loop1 4000, loop2 -> loop1"},
+    {"a folder in a loop",
+     "ln -s loop2 loop1; ln -s loop1 loop2; ORVANDELMUIR_SCREEN=loop1/s.bin \"$ORV\" >/dev/null", 1,
+     "loop1/s.bin: leads through a loop of symbolic links\n", "loop1 -> loop2, loop2 -> loop1"},
+    // 4086 characters, whose folder leaves no room for a temporary name beside it.
+    {"a long name",
+     "f=$(printf '%0250d' 0); p=$f; for i in $(seq 15); do p=$p/$f; done; p=$p/$(printf '%064d' "
+     "0)\n"
+     "mkdir -p \"$p\"; ORVANDELMUIR_SCREEN=\"$p/s.bin\" \"$ORV\" >/dev/null; status=$?\n"
+     "test ${#p} = 4080 && test $(stat -c %s \"$p/s.bin\") = 4000 && rm -r $f && exit $status",
+     0, "", ""},
+    {"the file standard input comes from",
+     "printf 'in\\n' > in.txt; ORVANDELMUIR_SCREEN=in.txt \"$ORV\" < in.txt >/dev/null", 1,
+     "in.txt: is the file standard input comes from\n", "in.txt 3"},
+    {"the pipe standard input comes from",
+     "echo hi | ORVANDELMUIR_SCREEN=/dev/fd/0 \"$ORV\" >/dev/null", 1,
+     "/dev/fd/0: is the pipe standard input comes from\n", ""},
+    {"a closed standard error", "ORVANDELMUIR_SCREEN=/dev/stderr \"$ORV\" >/dev/null 2>&-", 1, "",
+     ""},
+    {"the font of the picture",
+     "cp \"$FONT\" f.psf.gz; ORVANDELMUIR_FONT=f.psf.gz ORVANDELMUIR_SCREEN=f.psf.gz \"$ORV\" "
+     "--png x.png >/dev/null\n"
+     "status=$?; cmp -s f.psf.gz \"$FONT\" && test -s x.png && rm x.png && exit $status",
+     1, "cannot write the screen image f.psf.gz: is the font of the picture\n",
+     "f.psf.gz FONT_SIZE"},
+    {"the picture over its font",
+     "cp \"$FONT\" f.psf.gz; ORVANDELMUIR_FONT=f.psf.gz \"$ORV\" --png f.psf.gz >/dev/null", 1,
+     "cannot write the picture f.psf.gz: is the font of the picture\n", "f.psf.gz FONT_SIZE"},
     {"read-only folder",
      "mkdir ro; printf 'old\\n' > ro/screen.bin; chmod 555 ro\n"
      "$AS_OTHER_USER env ORVANDELMUIR_SCREEN=ro/screen.bin \"$ORV\" >/dev/null\n"
@@ -222,6 +304,11 @@ const TargetCase REPORT_CASES[] = {
      "orvandelmuir: cannot write the report: Broken pipe\n", ""},
     {"a pipe without a reader, SIGPIPE by default", WITHOUT_READER "\"$ORV\" >&5", 128 + SIGPIPE,
      "", ""},
+    {"file size limit", "ulimit -f 1; \"$ORV\" > report.txt", 1,
+     "orvandelmuir: cannot write the report: File too large\n", "report.txt 1024"},
+    {"appended to the profile being read", "cp \"$PROFILE\" p.ini; \"$ORV\" -m ./p.ini >> p.ini", 1,
+     "orvandelmuir: cannot write the report: standard output goes to the profile being read\n",
+     "p.ini PROFILE_SIZE"},
 };
 
 // What the commands other than the report print fails the same way, named for what it is.
@@ -235,6 +322,47 @@ const TargetCase COMMAND_CASES[] = {
      "orvandelmuir: cannot write the help: Broken pipe\n", ""},
     {"the version into a full device", "\"$ORV\" --version >/dev/full", 1,
      "orvandelmuir: cannot write the version: No space left on device\n", ""},
+    {"the help past the file size limit", "ulimit -f 1; \"$ORV\" --help > help.txt", 1,
+     "orvandelmuir: cannot write the help: File too large\n", "help.txt 1024"},
+    {"the profile appended to itself",
+     "cp \"$PROFILE\" p.ini; \"$ORV\" --describe -m ./p.ini >> p.ini", 1,
+     "orvandelmuir: cannot write the profile: standard output goes to the profile being read\n",
+     "p.ini PROFILE_SIZE"},
+};
+
+// Runs the commands as root of a mount namespace of its own whose /dev is a tmpfs of its
+// own, holding the machine's /dev/null and stdin, stdout, stderr and fd as links into
+// /proc/self/fd, so that nothing the commands do to /dev reaches the machine's. Exits 77
+// where that cannot be made (not root), 98 when the commands left /dev changed, else with
+// their status.
+std::string in_private_dev(const std::string& commands) {
+  return R"sh([ "$(id -u)" = 0 ] || exit 77
+mkdir dev
+unshare --mount bash -o pipefail -c '
+  mount -t tmpfs tmpfs dev && touch dev/null && mount --bind /dev/null dev/null || exit 77
+  ln -s /proc/self/fd dev/fd; ln -s /proc/self/fd/0 dev/stdin
+  ln -s /proc/self/fd/1 dev/stdout; ln -s /proc/self/fd/2 dev/stderr
+  mount --rbind dev /dev || exit 77
+  eval "$1"; status=$?
+  test "$(ls -l /dev | cut -c1 | tr -d "\n")" = "tlclll" || exit 98
+  exit $status' inner "$(cat <<'INNER'
+)sh" + commands +
+         "\nINNER\n)\"; status=$?; rmdir dev; exit $status";
+}
+
+// The /dev cases: nothing there is made or replaced, whatever a name there leads to.
+const TargetCase DEV_CASES[] = {
+    {"/dev/stdin from a file",
+     "printf 'in\\n' > in.txt; ORVANDELMUIR_SCREEN=/dev/stdin \"$ORV\" < in.txt >/dev/null", 1,
+     "/dev/stdin: is the file standard input comes from\n", "in.txt 3"},
+    {"a new name in /dev", "ORVANDELMUIR_SCREEN=/dev/screen.bin \"$ORV\" >/dev/null", 1,
+     "/dev/screen.bin: is in /dev, where no file is made or replaced\n", ""},
+    {"a link in /dev to a file",
+     "printf 'other\\n' > other; ln -s \"$PWD/other\" /dev/other\n"
+     "ORVANDELMUIR_SCREEN=/dev/other \"$ORV\" >/dev/null; status=$?; rm /dev/other; exit $status",
+     1, "/dev/other: is in /dev, where no file is made or replaced\n", "other 6"},
+    {"/dev/stdout into a pipe",
+     "ORVANDELMUIR_SCREEN=/dev/stdout \"$ORV\" | tail -c 4000 > tail.bin", 0, "", "tail.bin 4000"},
 };
 
 TEST_F(OutputTargets, ScreenImageIsWrittenWholeOrNotAtAll) {
@@ -247,6 +375,12 @@ TEST_F(OutputTargets, ReportThatCannotBeWrittenIsReported) {
 
 TEST_F(OutputTargets, CommandOutputThatCannotBeWrittenIsReported) {
   expect_cases(COMMAND_CASES);
+}
+
+TEST_F(OutputTargets, NothingInDevIsMadeOrReplaced) {
+  const Outcome probe = run(in_private_dev("true"));
+  if (probe.status == 77) GTEST_SKIP() << "no mount namespace of root here: " << probe.error;
+  expect_cases(DEV_CASES, &in_private_dev);
 }
 
 // A script that runs the commands in a small tmpfs of a mount namespace of its own, mounted

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <new>
+
 #include "escaping/printable.h"
 #include "front/picture/console_font.h"
 #include "front/picture/screen_picture.h"
@@ -11,22 +13,10 @@ namespace orv::linux_program {
 
 namespace {
 
-// The default font in the first folder that holds it, or "" when none does.
-std::string find_default_font() {
-  for (const char* folder : FONT_FOLDERS) {
-    const std::string path = std::string(folder) + "/" + DEFAULT_FONT_NAME;
-    if (access(path.c_str(), R_OK) == 0) return path;
-  }
-  return "";
-}
-
-}  // namespace
-
-std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
-                         const std::string& path, const std::string& font_path,
-                         const std::string& profile_path) {
+std::string drawn_and_saved(const simulated::Screen& screen, monitor::Phosphor phosphor,
+                            const std::string& path, const std::string& font_file,
+                            const std::vector<linux_output::InputFile>& inputs) {
   const std::string picture = "the picture " + printable(path);
-  const std::string font_file = font_path.empty() ? find_default_font() : font_path;
   if (font_file.empty()) {
     return "cannot draw " + picture + ": no console font " + DEFAULT_FONT_NAME + " in " +
            FONT_FOLDERS[0] + " (install console-setup-linux, or name a font in ORVANDELMUIR_FONT)";
@@ -38,9 +28,31 @@ std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phos
   const std::string png = picture::encode_png(picture::draw_screen(screen, reading.font, phosphor),
                                               picture::PICTURE_WIDTH, picture::PICTURE_HEIGHT);
   if (png.empty()) return "cannot draw " + picture + ": the PNG could not be encoded";
-  const std::string fault = linux_output::write_file_safely(path, png, profile_path);
+  const std::string fault = linux_output::write_file_safely(path, png, inputs);
   if (!fault.empty()) return "cannot write " + picture + ": " + fault;
   return "";
+}
+
+}  // namespace
+
+std::string picture_font(const char* named) {
+  if (named != nullptr && *named != '\0') return named;
+  for (const char* folder : FONT_FOLDERS) {
+    const std::string path = std::string(folder) + "/" + DEFAULT_FONT_NAME;
+    if (access(path.c_str(), R_OK) == 0) return path;
+  }
+  return "";
+}
+
+std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
+                         const std::string& path, const std::string& font_file,
+                         const std::vector<linux_output::InputFile>& inputs) {
+  try {
+    return drawn_and_saved(screen, phosphor, path, font_file, inputs);
+  } catch (const std::bad_alloc&) {
+    // What the drawing took is free again, so the line can most likely still be built.
+    return "cannot draw the picture " + printable(path) + ": out of memory";
+  }
 }
 
 }  // namespace orv::linux_program

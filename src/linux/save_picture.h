@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include <vector>
+
 #include "front/monitor/look.h"
+#include "linux/output/input_files.h"
 #include "platform/simulated/simulated_pc.h"
 
 namespace orv::linux_program {
@@ -15,12 +18,16 @@ inline constexpr const char* DEFAULT_FONT_NAME = "FullGreek-VGA16.psf.gz";
 inline constexpr const char* FONT_FOLDERS[] = {
     "/usr/share/consolefonts", "/usr/share/kbd/consolefonts", "/usr/lib/kbd/consolefonts"};
 
+// The font a picture is drawn with: the one named (ORVANDELMUIR_FONT) when it is not
+// empty, else the default font in the first folder that holds it; "" when there is none.
+std::string picture_font(const char* named);
+
 // Draws the screen as the monitor shows it (a screen in mode 7 in the phosphor's shades)
-// with the font at font_path (empty: the default font), and writes it as a PNG file at
-// path, whole or not at all; the profile being read is never overwritten. Returns "" when
-// the picture was written, otherwise the one-line message that says why not.
+// with the font at font_path (picture_font), and writes it as a PNG file at path, whole or
+// not at all, never over the run's inputs. Returns "" when the picture was written,
+// otherwise the one-line message that says why not; running out of memory is one too.
 std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
                          const std::string& path, const std::string& font_path,
-                         const std::string& profile_path);
+                         const std::vector<linux_output::InputFile>& inputs);
 
 }  // namespace orv::linux_program

@@ -43,6 +43,15 @@ std::optional<std::string> read_all(int fd, std::size_t limit, int& error) {
   return text;
 }
 
+// The inputs as the output rules name them in their messages.
+std::vector<linux_output::InputFile> input_files(const RunInputs& inputs) {
+  std::vector<linux_output::InputFile> files;
+  if (!inputs.profile_path.empty())
+    files.push_back({inputs.profile_path, "the profile being read"});
+  if (!inputs.font_path.empty()) files.push_back({inputs.font_path, "the font of the picture"});
+  return files;
+}
+
 // The path with every link resolved, or "" when it does not exist.
 std::string resolved(const std::string& path) {
   char* real = realpath(path.c_str(), nullptr);
@@ -122,15 +131,23 @@ std::string show_screen(const simulated::Screen& screen, const terminal::Present
   return error == 0 ? "" : std::strerror(error);
 }
 
+std::string standard_output_fault(const RunInputs& inputs) {
+  return linux_output::standard_output_fault(input_files(inputs));
+}
+
 std::string write_file_safely(const std::string& path, std::string_view bytes,
-                              const std::string& profile_path) {
-  return linux_output::write_file_safely(path, bytes, profile_path);
+                              const RunInputs& inputs) {
+  return linux_output::write_file_safely(path, bytes, input_files(inputs));
+}
+
+std::string picture_font(const char* named) {
+  return linux_program::picture_font(named);
 }
 
 std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
                          const std::string& path, const std::string& font_path,
-                         const std::string& profile_path) {
-  return linux_program::save_picture(screen, phosphor, path, font_path, profile_path);
+                         const RunInputs& inputs) {
+  return linux_program::save_picture(screen, phosphor, path, font_path, input_files(inputs));
 }
 
 void finish_fatal_stop(std::uint8_t error_number, std::string_view message) {

@@ -54,6 +54,11 @@ std::optional<ChosenMachine> choose_machine(const cli::Options& options) {
 int describe_machine(const cli::Options& options) {
   const std::optional<ChosenMachine> chosen = choose_machine(options);
   if (!chosen) return 2;
+  const std::string fault = standard_output_fault(RunInputs{chosen->profile_path, ""});
+  if (!fault.empty()) {
+    std::fprintf(stderr, "orvandelmuir: cannot write the profile: %s\n", fault.c_str());
+    return 1;
+  }
   const std::vector<std::string> header = {
       "Described by " + program_name_and_version() + " from " + chosen->origin + ".",
       "orvandelmuir --machine FILE reports this machine.",

@@ -20,12 +20,11 @@ namespace {
 
 using cli::Options;
 
-// The options of this run, its phosphor and the profile being read (never to be
-// overwritten by what the program writes), for the fatal stop, which the core calls
-// without them.
+// The options of this run, its phosphor and the files it reads (never to be written over
+// by what it writes), for the fatal stop, which the core calls without them.
 Options run_options;
 monitor::Phosphor run_phosphor = monitor::Phosphor::green;
-std::string profile_path;
+RunInputs run_inputs;
 
 terminal::Presentation presentation() {
   return terminal::Presentation{run_phosphor, run_options.color,
@@ -57,7 +56,7 @@ std::optional<monitor::Phosphor> chosen_phosphor() {
 bool save_screen_if_asked() {
   const std::string& path = run_options.screen;
   if (path.empty()) return true;
-  const std::string fault = write_screen_image(simulated::report_screen(), path, profile_path);
+  const std::string fault = write_screen_image(simulated::report_screen(), path, run_inputs);
   if (fault.empty()) return true;
   std::fprintf(stderr, "orvandelmuir: cannot write the screen image %s: %s\n",
                printable(path).c_str(), fault.c_str());
@@ -68,9 +67,8 @@ bool save_screen_if_asked() {
 bool save_picture_if_asked() {
   const std::string& path = run_options.png;
   if (path.empty()) return true;
-  const char* font = std::getenv("ORVANDELMUIR_FONT");
   const std::string fault = save_picture(simulated::report_screen(), run_phosphor, path,
-                                         font == nullptr ? "" : font, profile_path);
+                                         run_inputs.font_path, run_inputs);
   if (fault.empty()) return true;
   std::fprintf(stderr, "orvandelmuir: %s\n", fault.c_str());
   return false;
@@ -91,7 +89,13 @@ int report() {
   run_phosphor = *phosphor;
   const std::optional<ChosenMachine> chosen = choose_machine(run_options);
   if (!chosen) return 2;
-  profile_path = chosen->profile_path;
+  run_inputs.profile_path = chosen->profile_path;
+  if (!run_options.png.empty())
+    run_inputs.font_path = picture_font(std::getenv("ORVANDELMUIR_FONT"));
+  if (const std::string fault = standard_output_fault(run_inputs); !fault.empty()) {
+    report_output_failure(fault);
+    return 1;
+  }
   simulated::install_machine(chosen->machine);
   simulated::set_fatal_handler(&stop_after_fatal);
   run_report();

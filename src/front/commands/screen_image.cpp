@@ -7,7 +7,7 @@
 namespace orv::commands {
 
 std::string write_screen_image(const simulated::Screen& screen, const std::string& path,
-                               const std::string& profile_path) {
+                               const RunInputs& inputs) {
   char image[simulated::SCREEN_ROWS * simulated::SCREEN_COLUMNS * 2];
   int at = 0;
   for (const auto& row : screen.cells) {
@@ -16,7 +16,7 @@ std::string write_screen_image(const simulated::Screen& screen, const std::strin
       image[at++] = static_cast<char>(cell.attribute);
     }
   }
-  return write_file_safely(path, std::string_view(image, sizeof image), profile_path);
+  return write_file_safely(path, std::string_view(image, sizeof image), inputs);
 }
 
 }  // namespace orv::commands

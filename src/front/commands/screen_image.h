@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "front/commands/system.h"
 #include "platform/simulated/simulated_pc.h"
 
 namespace orv::commands {
 
 // Saves the screen as an 80 x 25 text-mode image: 4000 bytes, each cell its character
 // byte then its attribute byte, row by row, written whole or not at all (never over the
-// profile at profile_path). "" when it was saved, otherwise the cause.
+// run's inputs). "" when it was saved, otherwise the cause.
 std::string write_screen_image(const simulated::Screen& screen, const std::string& path,
-                               const std::string& profile_path);
+                               const RunInputs& inputs);
 
 }  // namespace orv::commands

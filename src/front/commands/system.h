@@ -56,17 +56,31 @@ bool print_whole(std::string_view output, std::string_view text);
 std::string show_screen(const simulated::Screen& screen, const terminal::Presentation& presentation,
                         terminal::ScreenEnding ending);
 
-// Writes the bytes to the file at path whole or not at all, never over the profile at
-// profile_path; "" when they were written, otherwise the cause.
-std::string write_file_safely(const std::string& path, std::string_view bytes,
-                              const std::string& profile_path);
+// The files a run reads: nothing it writes may go over them or into them.
+struct RunInputs {
+  std::string profile_path;  // the profile read, "" for the host
+  std::string font_path;     // the font of the picture asked for, "" when there is none
+};
 
-// Draws the screen as the monitor shows it with the font at font_path (empty: the system's
-// default) and writes it as a PNG file at path; "" when it was written, otherwise the one
-// line that says why not.
+// Why standard output must not take this run's output, or "" when it may: it goes to one
+// of the inputs (">> profile.ini"). Asked before anything is written.
+std::string standard_output_fault(const RunInputs& inputs);
+
+// Writes the bytes to the file at path whole or not at all, never over or into the
+// inputs; "" when they were written, otherwise the cause.
+std::string write_file_safely(const std::string& path, std::string_view bytes,
+                              const RunInputs& inputs);
+
+// The font a picture is drawn with: the one named (ORVANDELMUIR_FONT) when it is not
+// empty, else the system's default; "" when there is none.
+std::string picture_font(const char* named);
+
+// Draws the screen as the monitor shows it with the font at font_path (picture_font) and
+// writes it as a PNG file at path; "" when it was written, otherwise the one line that says
+// why not.
 std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
                          const std::string& path, const std::string& font_path,
-                         const std::string& profile_path);
+                         const RunInputs& inputs);
 
 // The rest of the fatal stop once the screen is shown: the message, the key wait where
 // the user can answer it, and the end of the program with the error number as its status.

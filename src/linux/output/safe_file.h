@@ -2,18 +2,26 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "linux/output/input_files.h"
 
 namespace orv::linux_output {
 
-// Writes bytes to the file at path whole or not at all, and returns "" when they were
-// written, otherwise the cause as short text for a one-line message.
-// A regular file, or a new one, is written to a temporary file in the same folder, flushed
-// to the disk and then renamed over the target: the old file stays whole until the new one
-// is complete, and a symbolic link at the target is replaced, never followed. An existing
-// FIFO or character device (and standard output by its /dev name) is written directly,
-// without waiting for a reader that is not there. The file that profile_path names is
-// never written. No temporary file is left behind.
+// Writes bytes to the output named path whole or not at all, and returns "" when they
+// were written, otherwise the cause as short text for a one-line message. One rule for
+// every name:
+// - A regular file, a symbolic link that leads to one, a link that leads nowhere and a
+//   new name are replaced (replace_file): the link itself is replaced, never the file it
+//   points to.
+// - A name that leads, directly or through links, to a descriptor of this process
+//   (/dev/stdout, /dev/fd/N, /proc/self/fd/N), a FIFO or a character device is written
+//   through a descriptor whose type is checked once it is open, and never replaced. A
+//   FIFO that no process has open for reading is a fault at once; one whose reader does
+//   not read holds the program as it would hold any writer (Ctrl-C ends it).
+// - A folder, a block device, a socket, a descriptor closed at the start, the inputs and
+//   the files and pipes of the standard streams (input_fault) are refused.
 std::string write_file_safely(const std::string& path, std::string_view bytes,
-                              const std::string& profile_path = "");
+                              const std::vector<InputFile>& inputs);
 
 }  // namespace orv::linux_output

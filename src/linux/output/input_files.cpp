@@ -1,0 +1,59 @@
+#include "linux/output/input_files.h"
+
+#include <unistd.h>
+
+namespace orv::linux_output {
+
+namespace {
+
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool is_stream_of(int fd, const struct stat& target) {
+  struct stat stream = {};
+  return fstat(fd, &stream) == 0 && same_file(stream, target);
+}
+
+// A terminal or /dev/null is shared by the standard streams as a matter of course; only
+// a file or a pipe holds data that output would destroy or swallow.
+bool holds_data(const struct stat& target) {
+  return S_ISREG(target.st_mode) || S_ISFIFO(target.st_mode);
+}
+
+}  // namespace
+
+std::string input_fault(const struct stat& target, bool named_as_descriptor,
+                        const std::vector<InputFile>& inputs) {
+  for (const InputFile& input : inputs) {
+    struct stat status = {};
+    if (stat(input.path.c_str(), &status) == 0 && same_file(status, target)) {
+      return "is " + input.role;
+    }
+  }
+  if (!holds_data(target)) return "";
+  if (is_stream_of(STDIN_FILENO, target)) {
+    return S_ISFIFO(target.st_mode) ? "is the pipe standard input comes from"
+                                    : "is the file standard input comes from";
+  }
+  // Through its descriptor's name the output follows what the stream holds; replacing
+  // the file by its own name would throw that away.
+  if (named_as_descriptor || !S_ISREG(target.st_mode)) return "";
+  if (is_stream_of(STDOUT_FILENO, target)) return "is the file standard output goes to";
+  if (is_stream_of(STDERR_FILENO, target)) return "is the file standard error goes to";
+  return "";
+}
+
+std::string standard_output_fault(const std::vector<InputFile>& inputs) {
+  struct stat output = {};
+  if (fstat(STDOUT_FILENO, &output) != 0) return "";
+  for (const InputFile& input : inputs) {
+    struct stat status = {};
+    if (stat(input.path.c_str(), &status) == 0 && same_file(status, output)) {
+      return "standard output goes to " + input.role;
+    }
+  }
+  return "";
+}
+
+}  // namespace orv::linux_output
