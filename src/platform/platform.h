@@ -84,4 +84,8 @@ CodeAddress code_address(const void* location);
 // and output are both the console, and ends the program with the error number as status.
 [[noreturn]] void fatal_stop(std::uint8_t error_number, const Text& message);
 
+// What a platform shows before it waits for the key that lets the user go on: after the
+// fatal message, and where the report is held in view before the start mode blanks it.
+inline constexpr char KEY_PROMPT[] = "Hit any key to return to system";
+
 }  // namespace orv::platform

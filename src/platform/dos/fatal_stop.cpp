@@ -37,7 +37,7 @@ CodeAddress code_address(const void* location) {
                     static_cast<std::uint16_t>(message.length()));
   dos::write_text("\r\n");
   if (dos::console_on_both_ends()) {
-    dos::write_text("Hit any key to return to system");
+    dos::write_text(KEY_PROMPT);
     dos::await_key();
   }
   dos::exit_program(error_number);

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int PROMPT_ROW = 25;
 constexpr std::uint8_t PROMPT_ATTRIBUTE = 0x07;
-constexpr char PROMPT[] = "Hit any key to return to system";
 
 }  // namespace
 
@@ -17,7 +16,7 @@ constexpr char PROMPT[] = "Hit any key to return to system";
 void video_hold_report(int, int) {
   dos::save_screen_if_asked();
   if (!dos::console_on_both_ends()) return;
-  video_put_cells(PROMPT_ROW, 1, PROMPT, sizeof PROMPT - 1, PROMPT_ATTRIBUTE);
+  video_put_cells(PROMPT_ROW, 1, KEY_PROMPT, sizeof KEY_PROMPT - 1, PROMPT_ATTRIBUTE);
   dos::await_key();
 }
 
