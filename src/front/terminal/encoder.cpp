@@ -19,14 +19,6 @@ bool is_blank_glyph(std::uint8_t glyph) {
   return glyph == ' ' || glyph == 0;
 }
 
-void append_glyph(ScreenBytes& out, std::uint8_t glyph, bool utf8) {
-  if (utf8) {
-    out.append(cp437_to_utf8(glyph));
-  } else {
-    out.append(cp437_to_ascii(glyph));
-  }
-}
-
 void append_cursor_position(ScreenBytes& out, int row, int column) {
   out.append("\x1b[");
   out.append_number(row);
@@ -84,6 +76,9 @@ class AttributeDrawings {
   AttributeDrawing drawings_[256];
 };
 
+// A gap of up to 8 blanks within a row costs no more as spaces than as an erase and a jump.
+constexpr int LONGEST_GAP_AS_SPACES = 8;
+
 class RowPainter {
  public:
   RowPainter(ScreenBytes& out, const Screen& screen, const TerminalCapabilities& capabilities,
@@ -105,8 +100,7 @@ class RowPainter {
       const AttributeDrawing& drawing = drawings_.of(cell.attribute);
       if (!shows_blank(cell, drawing)) {
         use(drawing.pen);
-        append_glyph(out_, cell.glyph, utf8_);
-        ++column;
+        column = paint_glyph_run(row, column, columns);
         continue;
       }
       Pen wanted = drawing.pen;
@@ -126,17 +120,67 @@ class RowPainter {
   }
 
   void use(const Pen& wanted) {
+    if (wanted == pen_) return;
     append_pen_change(out_, pen_, wanted, drawings_.style(), drawings_.monitor());
     pen_ = wanted;
   }
 
+  // Paints the glyphs of the run of cells from column on that show one in the same
+  // attribute, all in the pen now in use; the column after the run. Underlined, a blank
+  // shows too; a glyph of an attribute that hides it never starts a run. A gap of a few
+  // blanks between two glyphs of the run is painted in the run, as the spaces that
+  // paint_blank_run would write for it, in the same pen.
+  int paint_glyph_run(int row, int column, int columns) {
+    const Cell* cell = &screen_.at(row, column);
+    const Cell* const end = cell + (columns - column + 1);
+    const std::uint8_t attribute = cell->attribute;
+    const bool blanks_show = drawings_.of(attribute).underline;
+    const bool utf8 = utf8_;
+    char* at = out_.end();
+    while (cell != end && cell->attribute == attribute) {
+      const std::uint8_t glyph = cell->glyph;
+      if (!is_blank_glyph(glyph)) {
+        if (glyph > ' ' && glyph < 0x7F) {  // printable ASCII is itself in every locale
+          *at++ = static_cast<char>(glyph);
+        } else if (!utf8) {
+          *at++ = cp437_to_ascii(glyph);
+        } else {
+          for (const char byte : cp437_to_utf8(glyph)) *at++ = byte;
+        }
+        ++cell;
+        continue;
+      }
+      const Cell* gap_end = cell;
+      while (gap_end != end && gap_end->attribute == attribute && is_blank_glyph(gap_end->glyph) &&
+             gap_end - cell <= LONGEST_GAP_AS_SPACES) {
+        ++gap_end;
+      }
+      const bool gap_in_run = blanks_show || (gap_end != end && gap_end->attribute == attribute &&
+                                              gap_end - cell <= LONGEST_GAP_AS_SPACES);
+      if (!gap_in_run) break;
+      for (; cell != gap_end; ++cell) *at++ = ' ';
+    }
+    out_.keep(at);
+    return column + static_cast<int>(cell - &screen_.at(row, column));
+  }
+
   // The last column of the run of blanks from column on that share the current background.
+  // A cell of the attribute of the one before shows blank where its glyph does.
   int blank_run_end(int row, int column, int columns) {
+    const Cell* cells = &screen_.at(row, 1) - 1;  // cells[column] is the cell at column
+    std::uint8_t attribute = cells[column].attribute;
+    bool glyph_hidden = drawings_.of(attribute).glyph_hidden;
     int end = column;
     while (end < columns) {
-      const Cell& next = screen_.at(row, end + 1);
-      const AttributeDrawing& drawing = drawings_.of(next.attribute);
-      if (!shows_blank(next, drawing) || drawing.pen.background != pen_.background) break;
+      const Cell& next = cells[end + 1];
+      if (next.attribute == attribute) {
+        if (!glyph_hidden && !is_blank_glyph(next.glyph)) break;
+      } else {
+        const AttributeDrawing& drawing = drawings_.of(next.attribute);
+        if (!shows_blank(next, drawing) || drawing.pen.background != pen_.background) break;
+        attribute = next.attribute;
+        glyph_hidden = drawing.glyph_hidden;
+      }
       ++end;
     }
     return end;
