@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# The cost of one report on this host, beside the floor of any process: a static C program
-# that prints one line. Prints the median wall time of both (paired runs, output to a file),
-# their ratio, the instructions of each whole process under callgrind and the peak resident
-# memory. A benchmark: it prints figures and fails only when it cannot measure.
+# The cost of one report on this host beside the floor of any process: a static C program
+# that prints one line. Every run sees a small fixed environment (PATH, HOME, LANG=C.UTF-8
+# and TERM, as a login shell would pass them) and reports the host with every probe. Prints
+# the instructions of each whole process under callgrind, on a pseudo-terminal in four
+# kinds of terminal and into a pipe; the median wall time of paired runs of the program
+# and the floor, on a pseudo-terminal and into a file, and their ratio; the peak resident
+# memory; the median time of a report that also draws its picture (--png); and what the
+# picture writer costs a plain run. A benchmark: it prints figures beside their targets
+# and fails only when it cannot measure.
 #
 #   bench/speed.sh BUILD_DIR [RUNS]      (BUILD_DIR holds a Release build of orvandelmuir)
 set -euo pipefail
@@ -16,47 +21,89 @@ trap 'rm -rf "$work"' EXIT
 
 printf '#include <stdio.h>\nint main(void) { puts("floor"); return 0; }\n' >"$work/floor.c"
 cc -O2 -static -o "$work/floor" "$work/floor.c"
-cc -O2 -static -Wall -Wextra -Werror -o "$work/pair_timer" "$bench_dir/pair_timer.c"
+for timer in pair_timer pty_timer; do
+  cc -O2 -static -Wall -Wextra -Werror -o "$work/$timer" "$bench_dir/$timer.c" \
+    "$bench_dir/paired_runs.c"
+done
 
-# The report of the host itself, with every probe.
-unset ORVANDELMUIR_MACHINE ORVANDELMUIR_SCREEN ORVANDELMUIR_PNG ORVANDELMUIR_FONT
+# The environment of every run: only these variables, TERM and the like given per run.
+fixed() { env -i PATH="$PATH" HOME="$HOME" LANG=C.UTF-8 "$@"; }
+readonly XTERM_256=(TERM=xterm-256color)
 
-instructions() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" </dev/null >"$work/out" 2>"$work/callgrind"
-  sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/callgrind"
-}
-
-check() {  # figure, target, how they compare (le)
+check() {  # figure, target: whether the figure is within it
   awk -v figure="$1" -v target="$2" 'BEGIN { print (figure <= target) ? "within target" : "OVER TARGET" }'
 }
+collected() { sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$1"; }
 
-"$work/pair_timer" "$runs" "$work/out" "$work/floor" "$program" >"$work/times"
-figure() { awk -v key="$1" '$1 == key { print $2 }' "$work/times"; }
+# Instructions of one whole run into a pipe, or on the pseudo-terminal: VARIABLES... PROGRAM.
+pipe_instructions() {
+  fixed "${@:1:$#-1}" valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
+    "${@: -1}" </dev/null 2>"$work/callgrind" | cat >/dev/null
+  collected "$work/callgrind"
+}
+terminal_instructions() {
+  fixed "${@:1:$#-1}" "$work/pty_timer" --once valgrind --tool=callgrind \
+    --callgrind-out-file=/dev/null "${@: -1}" 2>"$work/callgrind"
+  collected "$work/callgrind"
+}
 
-floor_ir=$(instructions "$work/floor")
-program_ir=$(instructions "$program")
-ratio=$(figure ratio_of_medians)
-peak_memory() {  # KB; /usr/bin/time measures the child alone, the timer's figure is an upper bound
+echo "orvandelmuir speed (environment: PATH, HOME, LANG=C.UTF-8 and TERM only)"
+echo "  instructions under callgrind, whole process:"
+floor_terminal_ir=$(terminal_instructions "${XTERM_256[@]}" "$work/floor")
+for terminal in "TERM=xterm-256color" "TERM=xterm-256color COLORTERM=truecolor" "TERM=xterm" \
+                "TERM=tmux-256color"; do
+  # shellcheck disable=SC2086  # the variables of one terminal, split into words
+  figure=$(terminal_instructions $terminal "$program")
+  printf '    on a pseudo-terminal, %-40s %8s, target 120000: %s\n' "$terminal:" "$figure" \
+    "$(check "$figure" 120000)"
+done
+printf '    the floor on the same pseudo-terminal: %8s\n' "$floor_terminal_ir"
+floor_ir=$(pipe_instructions "${XTERM_256[@]}" "$work/floor")
+program_ir=$(pipe_instructions "${XTERM_256[@]}" "$program")
+printf '  instructions:           %8s into a pipe (floor %s), target 90000: %s\n' \
+  "$program_ir" "$floor_ir" "$(check "$program_ir" 90000)"
+
+# What the picture writer (libpng, zlib, the font and the drawing) ran in that plain report.
+picture_ir=$(callgrind_annotate --threshold=100 "$work/callgrind.out" 2>/dev/null |
+  awk '/(png_|deflate|inflate|crc32|adler32|zcalloc|zcfree|_tr_|gz[a-z_]*\(|orv::picture::|save_picture\()/ {
+         gsub(",", "", $1); sum += $1 } END { print sum + 0 }')
+printf '  picture writer in a plain report: %s instructions, target 0: %s\n' "$picture_ir" \
+  "$(check "$picture_ir" 0)"
+
+# Wall time, the program and the floor in pairs so that both see the same load.
+fixed "${XTERM_256[@]}" "$work/pty_timer" "$runs" "$work/floor" "$program" >"$work/terminal_times"
+fixed "${XTERM_256[@]}" "$work/pair_timer" "$runs" "$work/out" "$work/floor" "$program" \
+  >"$work/file_times"
+figure() { awk -v key="$2" '$1 == key { print $2 }' "$1"; }
+for place in terminal file; do
+  times="$work/${place}_times"
+  ratio=$(figure "$times" ratio_of_medians)
+  [ "$place" = terminal ] && where="on a pseudo-terminal" || where="into a file"
+  printf '  wall time, median:      %8s us %s (floor %s us)\n' "$(figure "$times" program_median_us)" \
+    "$where" "$(figure "$times" floor_median_us)"
+  label=$([ "$place" = terminal ] && echo "wall time ratio, terminal" || echo "wall time ratio")
+  printf '  %-23s %8s x floor (median of pair ratios %s, %s runs), target 1.2: %s\n' "$label:" \
+    "$ratio" "$(figure "$times" median_pair_ratio)" "$runs" "$(check "$ratio" 1.2)"
+done
+
+# Peak resident memory of the child alone (/usr/bin/time); the timers' figure is an upper
+# bound, taken where the time program is missing.
+peak_memory() {  # KB of one run into a file: PROGRAM, the timer's key
   if [ -x /usr/bin/time ]; then
-    /usr/bin/time -f %M -o "$work/rss" "$1" </dev/null >"$work/out" && cat "$work/rss"
+    fixed "${XTERM_256[@]}" /usr/bin/time -f %M -o "$work/rss" "$1" </dev/null >"$work/out" &&
+      cat "$work/rss"
   else
-    figure "$2"
+    figure "$work/file_times" "$2"
   fi
 }
 rss=$(peak_memory "$program" program_peak_rss_kb)
 floor_rss=$(peak_memory "$work/floor" floor_peak_rss_kb)
+printf '  peak resident memory:   %8s KB (floor %s KB), target 850 KB: %s\n' \
+  "$rss" "$floor_rss" "$(check "$rss" 850)"
 
-echo "orvandelmuir speed ($runs paired runs, output to a file)"
-printf '  wall time, median:      %8s us (floor %s us)\n' "$(figure program_median_us)" "$(figure floor_median_us)"
-printf '  wall time ratio:        %8s x floor (median of pair ratios %s), target 1.5: %s\n' \
-  "$ratio" "$(figure median_pair_ratio)" "$(check "$ratio" 1.5)"
-printf '  instructions:           %8s (floor %s), target 200000: %s\n' \
-  "$program_ir" "$floor_ir" "$(check "$program_ir" 200000)"
-printf '  peak resident memory:   %8s KB (floor %s KB), target 1536 KB: %s\n' \
-  "$rss" "$floor_rss" "$(check "$rss" 1536)"
-
-# One report that also draws its picture (--png), beside the plain run above.
-ORVANDELMUIR_PNG="$work/picture.png" "$work/pair_timer" 30 "$work/out" "$work/floor" "$program" \
-  >"$work/picture_times"
-printf '  with a picture (--png):  %8s us median wall time (30 runs)\n' \
-  "$(awk '$1 == "program_median_us" { print $2 }' "$work/picture_times")"
+# One report that also draws its picture (--png).
+fixed "${XTERM_256[@]}" ORVANDELMUIR_PNG="$work/picture.png" "$work/pair_timer" 30 "$work/out" \
+  "$work/floor" "$program" >"$work/picture_times"
+picture_ms=$(awk '$1 == "program_median_us" { printf "%.1f", $2 / 1000 }' "$work/picture_times")
+printf '  with a picture (--png): %8s ms median wall time (30 runs), target 5 ms: %s\n' \
+  "$picture_ms" "$(check "$picture_ms" 5)"

@@ -21,9 +21,13 @@ done
 speed=$(bench/speed.sh "$build" 300)
 field() { sed -n "s/^ *$1: *//p" <<<"$speed"; }
 ratio=$(field 'wall time ratio' | awk '{ print $1 }')
+terminal_ratio=$(field 'wall time ratio, terminal' | awk '{ print $1 }')
 instructions=$(field 'instructions' | awk '{ print $1 }')
 floor_instructions=$(field 'instructions' | sed -n 's/.*(floor \([0-9]*\)).*/\1/p')
+on_terminal() { field "on a pseudo-terminal, $1" | awk '{ print $1 }'; }
+floor_terminal_instructions=$(field 'the floor on the same pseudo-terminal' | awk '{ print $1 }')
 resident=$(field 'peak resident memory' | awk '{ print $1 }')
+picture_ms=$(field 'with a picture (--png)' | awk '{ print $1 }')
 
 bytes=$("$build/orv_terminal_bytes")
 terminal_bytes() { sed -n "s/^terminal bytes, full report, $1: //p" <<<"$bytes"; }
@@ -33,8 +37,8 @@ forms=$("$build/orv_number_forms_bench" --benchmark_min_time=0.05 --benchmark_fo
   awk -F, '/^"format_/ { t = $(NF - 6); if (min == "" || t < min) min = t; if (t > max) max = t }
            END { printf "%.0f to %.0f ns", min, max }')
 
-# Median wall times of a report that also draws its picture, and of one DOSBox run of the
-# DOS program (with the test program that reads its screen back).
+# The median wall time of one DOSBox run of the DOS program (with the test program that
+# reads its screen back).
 median_ms() {
   hyperfine -N --warmup 2 --runs "$1" --export-json "$work/times.json" "$2" >/dev/null 2>&1
   sed -n 's/.*"median": *\([0-9.e+-]*\).*/\1/p' "$work/times.json" | head -n 1 |
@@ -42,7 +46,6 @@ median_ms() {
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-picture_ms=$(median_ms 30 "$build/orvandelmuir --machine worked-example --png $work/picture.png")
 dosbox_s=$(SDL_VIDEODRIVER=dummy median_ms 3 \
   "tests/dos/run_dosbox.sh $build/dos $work/dosbox ega 386" | awk '{ printf "%.1f", $1 / 1000 }')
 
@@ -51,14 +54,17 @@ grouped() { sed ':a; s/\B[0-9]\{3\}\>/,&/; ta' <<<"$1"; }
 
 table=$(cat <<TABLE
 Measured on $(date -u +%Y-%m-%d) on $(nproc) $(uname -m) cores by \`tools/readme_figures.sh\`, which runs
-\`bench/speed.sh\` and the benchmarks of the release build:
+\`bench/speed.sh\` (each run with only \`PATH\`, \`HOME\`, \`LANG=C.UTF-8\` and \`TERM\` set) and the
+benchmarks of the release build:
 
 | Figure | Measured | Target |
 |---|---|---|
-| whole process, median wall time (report of the host, output to a file) | $ratio x a static C program that prints one line | 1.5 x |
-| whole process, instructions under callgrind | $(grouped "$instructions") (the one-line C program: $(grouped "$floor_instructions")) | 200,000 |
-| peak resident memory | $(grouped "$resident") KB | 1.5 MB |
-| one report that also draws its picture (\`--png\`), median wall time | $picture_ms ms | |
+| whole process on a pseudo-terminal, instructions under callgrind: \`TERM=xterm-256color\`, truecolour, \`xterm\`, \`tmux-256color\` | $(grouped "$(on_terminal TERM=xterm-256color)"), $(grouped "$(on_terminal 'TERM=xterm-256color COLORTERM=truecolor')"), $(grouped "$(on_terminal TERM=xterm)"), $(grouped "$(on_terminal TERM=tmux-256color)") (the one-line C program: $(grouped "$floor_terminal_instructions")) | 120,000 |
+| whole process into a pipe, instructions under callgrind | $(grouped "$instructions") (the one-line C program: $(grouped "$floor_instructions")) | 90,000 |
+| whole process on a pseudo-terminal, median wall time (report of the host) | $terminal_ratio x a static C program that prints one line, on the same terminal | 1.2 x |
+| whole process into a file, median wall time | $ratio x the same C program | 1.2 x |
+| peak resident memory | $(grouped "$resident") KB | 850 KB |
+| one report that also draws its picture (\`--png\`), median wall time | $picture_ms ms | 5 ms |
 | bytes sent to a UTF-8 truecolour terminal for the full report | $(grouped "$(terminal_bytes 'UTF-8 truecolour')") ($(grouped "$(terminal_bytes 'UTF-8 truecolour inside GNU screen')") inside GNU screen, which needs blanks written out) | 3,000 |
 | one number form (\`format_number\`, \`format_using\`), median | $forms over the benchmark's values | 2 µs |
 | \`ORVANDEL.COM\` | $(grouped "$image_bytes") bytes | 32 KB |
