@@ -1,5 +1,5 @@
-// A large valid profile read under address-space limits: at every limit the program either
-// paints or gives the one-line fault and status 2, never an abort.
+// The program under address-space limits: reading a large valid profile, and drawing a
+// picture. At every limit it either succeeds or gives its one-line fault, never an abort.
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,8 +28,10 @@ struct LimitedRun {
   std::string error;
 };
 
-// The program run on the profile with its address space limited to the given bytes.
-LimitedRun run_limited(const std::string& profile, rlim_t address_space) {
+// The program run on the profile with its address space limited to the given bytes, and
+// drawing the picture at png where one is named.
+LimitedRun run_limited(const std::string& profile, rlim_t address_space,
+                       const std::string& png = "") {
   const fs::path error_path = profile + ".stderr";
   const pid_t child = fork();
   if (child == 0) {
@@ -41,6 +44,12 @@ LimitedRun run_limited(const std::string& profile, rlim_t address_space) {
     dup2(err, STDERR_FILENO);
     setenv("ORVANDELMUIR_MACHINE", profile.c_str(), 1);
     unsetenv("ORVANDELMUIR_SCREEN");
+    unsetenv("ORVANDELMUIR_FONT");
+    if (png.empty()) {
+      unsetenv("ORVANDELMUIR_PNG");
+    } else {
+      setenv("ORVANDELMUIR_PNG", png.c_str(), 1);
+    }
     const char* program = std::getenv("ORV_PROGRAM");
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
@@ -51,6 +60,17 @@ LimitedRun run_limited(const std::string& profile, rlim_t address_space) {
   run.error.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   fs::remove(error_path);
   return run;
+}
+
+constexpr rlim_t STEP = 128 << 10;
+
+// Below some limit the process cannot even start; the limits tried start where a small
+// profile paints.
+rlim_t smallest_limit_that_paints() {
+  const std::string small = testing::source_path("machines/worked-example.ini");
+  rlim_t start = STEP;
+  while (start < (rlim_t{64} << 20) && run_limited(small, start).status != 0) start += STEP;
+  return start;
 }
 
 TEST(ProfileMemoryLimit, RunningOutOfMemoryIsAProfileFault) {
@@ -66,12 +86,7 @@ TEST(ProfileMemoryLimit, RunningOutOfMemoryIsAProfileFault) {
       fs::temp_directory_path() / ("orv_memory_" + std::to_string(getpid()) + ".ini");
   std::ofstream(profile, std::ios::binary) << text;
 
-  // Below some limit the process cannot even start; the limits tried start where a small
-  // profile paints.
-  constexpr rlim_t STEP = 128 << 10;
-  const std::string small = testing::source_path("machines/worked-example.ini");
-  rlim_t start = STEP;
-  while (start < (rlim_t{64} << 20) && run_limited(small, start).status != 0) start += STEP;
+  const rlim_t start = smallest_limit_that_paints();
 
   const std::string out_of_memory =
       "orvandelmuir: " + profile.string() + ": out of memory reading the profile\n";
@@ -93,6 +108,42 @@ TEST(ProfileMemoryLimit, RunningOutOfMemoryIsAProfileFault) {
   fs::remove(profile);
   EXPECT_TRUE(faulted) << "no limit was small enough to make reading the profile fail";
   EXPECT_TRUE(painted) << "no limit was large enough to paint";
+}
+
+// Drawing the picture (the font read, the pixels, the PNG) under every limit from where the
+// report paints to where the picture is drawn: the picture's one line and status 1, or the
+// picture, and no file left where it failed.
+TEST(PictureMemoryLimit, RunningOutOfMemoryIsAPictureFault) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit tried "
+                  "here; the release build's tests run this";
+#endif
+  const std::string profile = testing::source_path("machines/worked-example.ini");
+  const std::string png =
+      (fs::temp_directory_path() / ("orv_memory_" + std::to_string(getpid()) + ".png")).string();
+  const std::string picture_fault = "orvandelmuir: cannot draw the picture " + png + ": ";
+  bool drawn = false;
+  bool faulted = false;
+  for (rlim_t limit = smallest_limit_that_paints(); limit <= (rlim_t{64} << 20) && !drawn;
+       limit += STEP) {
+    SCOPED_TRACE(std::to_string(limit >> 10) + " KB");
+    const LimitedRun run = run_limited(profile, limit, png);
+    ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
+    if (WEXITSTATUS(run.status) == 0) {
+      EXPECT_EQ(run.error, "");
+      EXPECT_TRUE(fs::exists(png));
+      drawn = true;
+    } else {
+      EXPECT_EQ(WEXITSTATUS(run.status), 1);
+      EXPECT_EQ(run.error.rfind(picture_fault, 0), 0u) << run.error;
+      EXPECT_EQ(std::count(run.error.begin(), run.error.end(), '\n'), 1) << run.error;
+      EXPECT_FALSE(fs::exists(png));
+      faulted = true;
+    }
+  }
+  fs::remove(png);
+  EXPECT_TRUE(faulted) << "no limit was small enough to make drawing the picture fail";
+  EXPECT_TRUE(drawn) << "no limit was large enough to draw the picture";
 }
 
 }  // namespace
