@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/simulated/simulated_pc.h"
+#include "report/run_report.h"
 #include "support/bar_label.h"
 #include "support/screen_golden.h"
 #include "support/test_machine.h"
@@ -25,10 +26,7 @@ class ColorBarsTest : public ::testing::Test {
   void paint_on(const Machine& machine) {
     testing::install_test_machine(machine);
     console_.emplace();
-    console_->set_text_mode();
-    console_->set_width(80);
-    console_->set_key_line(false);
-    console_->clear();
+    set_up_console(*console_);
     show_color_bars(*console_, HEADING_ROW, NORMAL_COLOR);
   }
 

@@ -19,10 +19,7 @@ using testing::row_text;
 struct PanelRun {
   Console console;
   PanelRun() {
-    console.set_text_mode();
-    console.set_width(80);
-    console.set_key_line(false);
-    console.clear();
+    set_up_console(console);
     const DisplayTexts texts = choose_display_texts();
     show_configuration(console, texts);
   }

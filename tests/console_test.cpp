@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "report/run_report.h"
 #include "support/screen_golden.h"
 #include "support/test_machine.h"
 
@@ -28,10 +29,7 @@ class ConsoleTest : public ::testing::Test {
   // A console after the report's set-up steps.
   static Console ready_console() {
     Console console;
-    console.set_text_mode();
-    console.set_width(80);
-    console.set_key_line(false);
-    console.clear();
+    set_up_console(console);
     return console;
   }
 };

@@ -4,6 +4,7 @@
 
 #include "console/rounding.h"
 #include "report/header.h"
+#include "report/run_report.h"
 #include "support/screen_golden.h"
 #include "support/test_machine.h"
 
@@ -27,12 +28,7 @@ struct InstalledMachine {
 
 class FrameTest : public ::testing::Test, private InstalledMachine {
  protected:
-  void SetUp() override {
-    console_.set_text_mode();
-    console_.set_width(80);
-    console_.set_key_line(false);
-    console_.clear();
-  }
+  void SetUp() override { set_up_console(console_); }
   Console console_;
 };
 

@@ -10,12 +10,16 @@
 
 namespace orv {
 
-void run_report() {
-  Console console;
+void set_up_console(Console& console) {
   console.set_text_mode();
   console.set_width(80);
   console.set_key_line(false);
   console.clear();
+}
+
+void run_report() {
+  Console console;
+  set_up_console(console);
   const DisplayTexts display_texts = choose_display_texts();
 
   draw_frame(console, 1, 79, 1, 4);
