@@ -2,10 +2,10 @@
 
 #include <getopt.h>
 
-#include <cstdlib>
 #include <string_view>
 
 #include "escaping/printable.h"
+#include "front/environment/variable.h"
 
 namespace orv::cli {
 
@@ -167,11 +167,6 @@ class Parser {
   Options options_;
 };
 
-std::string variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::string() : std::string(value);
-}
-
 }  // namespace
 
 ParsedOptions parse_command_line(int argc, char* argv[]) {
@@ -186,9 +181,9 @@ ParsedOptions parse_command_line(int argc, char* argv[]) {
   }
   if (optind < argc) return ParsedOptions{{}, "unexpected argument " + quoted(argv[optind])};
   Options& options = parser.options();
-  if (options.machine.empty()) options.machine = variable("ORVANDELMUIR_MACHINE");
-  if (options.screen.empty()) options.screen = variable("ORVANDELMUIR_SCREEN");
-  if (options.png.empty()) options.png = variable("ORVANDELMUIR_PNG");
+  if (options.machine.empty()) options.machine = environment::variable("ORVANDELMUIR_MACHINE");
+  if (options.screen.empty()) options.screen = environment::variable("ORVANDELMUIR_SCREEN");
+  if (options.png.empty()) options.png = environment::variable("ORVANDELMUIR_PNG");
   return ParsedOptions{options, ""};
 }
 

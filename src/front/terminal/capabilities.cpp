@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdlib>
 #include <string_view>
+
+#include "front/environment/variable.h"
 
 namespace orv::terminal {
 
@@ -56,14 +57,10 @@ bool announces_256_colours(const TerminalEnvironment& environment) {
          lower(environment.colorterm) == "256color";
 }
 
-std::string variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::string() : std::string(value);
-}
-
 }  // namespace
 
 TerminalEnvironment read_terminal_environment() {
+  using environment::variable;
   return TerminalEnvironment{variable("TERM"),   variable("COLORTERM"), variable("NO_COLOR"),
                              variable("LC_ALL"), variable("LC_CTYPE"),  variable("LANG"),
                              variable("STY"),    variable("TMUX")};
