@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "windows/host/rules.h"
+
+namespace orv::windows_host {
+namespace {
+
+constexpr std::uint64_t MB = 1024 * 1024;
+
+TEST(WindowsDiskSpace, FourCountsThatFitAreDosCountsAsTheyAre) {
+  const struct {
+    const char* name;
+    DiskFreeCounts counts;
+  } cases[] = {
+      {"a FAT16 drive", {64, 512, 12000, 65000}},
+      {"4 KB sectors", {1, 4096, 10, 65535}},
+      {"128 sectors a cluster", {128, 512, 0, 1}},
+      {"an empty drive", {8, 512, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DiskFreeAnswer answer = dos_disk_space(c.counts);
+    EXPECT_EQ(answer.sectors_per_cluster, c.counts.sectors_per_cluster);
+    EXPECT_EQ(answer.bytes_per_sector, c.counts.bytes_per_sector);
+    EXPECT_EQ(answer.free_clusters, c.counts.free_clusters);
+    EXPECT_EQ(answer.total_clusters, c.counts.total_clusters);
+  }
+}
+
+TEST(WindowsDiskSpace, LargeDrivesAreCountedAsDosCountsThem) {
+  const struct {
+    const char* name;
+    DiskFreeCounts counts;
+    DiskFreeAnswer answer;
+  } cases[] = {
+      // 256 GB of 4 KB clusters, 77 GB free: the DOS ceiling of 2 GB, all of it free.
+      {"an NTFS drive", {8, 512, 20384942, 66053021}, {512, 64, 65535, 65535}},
+      // 200 clusters of one 70000-byte sector: the clusters would fit, the sector size not.
+      {"sectors larger than a word", {1, 70000, 100, 200}, {512, 1, 13671, 27343}},
+      // 64 MB in 512-byte clusters is 131072 clusters; 4 sectors a cluster keep it in 65535.
+      {"clusters beyond a word", {1, 512, 65536, 131072}, {512, 4, 16384, 32768}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DiskFreeAnswer answer = dos_disk_space(c.counts);
+    EXPECT_EQ(answer.bytes_per_sector, c.answer.bytes_per_sector);
+    EXPECT_EQ(answer.sectors_per_cluster, c.answer.sectors_per_cluster);
+    EXPECT_EQ(answer.free_clusters, c.answer.free_clusters);
+    EXPECT_EQ(answer.total_clusters, c.answer.total_clusters);
+  }
+}
+
+TEST(WindowsDosVersion, IsTheWindowsVersion) {
+  const struct {
+    std::optional<WindowsVersion> windows;
+    int major;
+    int minor;
+  } cases[] = {
+      {WindowsVersion{10, 0}, 10, 0},   {WindowsVersion{6, 1}, 6, 1},
+      {WindowsVersion{6, 3}, 6, 3},     {WindowsVersion{5, 100}, 5, 99},
+      {WindowsVersion{300, 2}, 255, 2}, {std::nullopt, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const DosVersion version = dos_version_of(c.windows);
+    EXPECT_EQ(version.major, c.major);
+    EXPECT_EQ(version.minor, c.minor);
+  }
+}
+
+TEST(WindowsMachine, DrivesAndPortsInTheEquipmentBytesCapped) {
+  const struct {
+    int diskettes;
+    int serial;
+    int printers;
+    int controllers;
+    std::uint8_t low;
+    std::uint8_t high;
+  } cases[] = {
+      {0, 0, 0, 0, 0x00, 0x00},
+      {1, 1, 0, 0, 0x01, 0x02},
+      {2, 2, 1, 1, 0x41, 0x54},
+      {2, 9, 5, 3, 0x41, 0xDE},  // nine COM ports and five LPT ports: as many as the bits hold
+  };
+  for (const auto& c : cases) {
+    HostReadings readings;
+    readings.diskette_drives = c.diskettes;
+    readings.serial_ports = c.serial;
+    readings.printer_ports = c.printers;
+    readings.game_controllers = c.controllers;
+    const Machine machine = machine_of(readings);
+    EXPECT_EQ(machine.equipment_low, c.low) << c.diskettes << " diskette drives";
+    EXPECT_EQ(machine.equipment_high, c.high)
+        << c.serial << " COM, " << c.printers << " LPT, " << c.controllers << " controllers";
+  }
+  HostReadings many_disks;
+  many_disks.fixed_disks = 300;
+  EXPECT_EQ(machine_of(many_disks).hard_disk_count, 255);
+}
+
+TEST(WindowsMachine, ReadingsArePresentedInTheirPcEncoding) {
+  HostReadings readings;
+  readings.fixed_disks = 2;
+  readings.physical_memory = 16 * MB;
+  readings.version = WindowsVersion{10, 0};
+  readings.current_drive = DiskFreeCounts{4, 512, 15360, 51200};
+  readings.date = CalendarDate{2024, 2, 29};
+  const Machine machine = machine_of(readings);
+  EXPECT_EQ(machine.hard_disk_count, 2);
+  EXPECT_EQ(machine.extended_memory_kb, 15360);
+  EXPECT_EQ(machine.dos_version, (DosVersion{10, 0}));
+  EXPECT_EQ(machine.disk, (DiskFreeAnswer{512, 4, 15360, 51200}));
+  EXPECT_EQ(machine.date, (CalendarDate{2024, 2, 29}));
+}
+
+TEST(WindowsMachine, IsAnAtWithAVgaWhateverWindowsSays) {
+  for (const bool answered : {false, true}) {
+    HostReadings readings;
+    if (answered) {
+      readings.physical_memory = 32ull * 1024 * MB;
+      readings.version = WindowsVersion{10, 0};
+    }
+    const Machine machine = machine_of(readings);
+    SCOPED_TRACE(answered ? "readings answered" : "nothing answered");
+    EXPECT_EQ(machine.model_byte, 0xFC);
+    EXPECT_EQ(machine.base_memory_kb, 640);
+    EXPECT_EQ(machine.extended_memory_kb, 0xFC00);
+    EXPECT_EQ(machine.adapter, Adapter::vga);
+    EXPECT_EQ(machine.ega_info, 0x60);
+    EXPECT_EQ(machine.start_mode, 3);
+    EXPECT_EQ(machine.cpu, Cpu::i80386);
+    EXPECT_TRUE(machine.protected_mode);
+  }
+  const Machine unanswered = machine_of(HostReadings{});
+  EXPECT_EQ(unanswered.disk.sectors_per_cluster, 0xFFFF);  // as DOS answers for no drive
+  EXPECT_EQ(unanswered.date, (CalendarDate{1980, 1, 1}));
+}
+
+}  // namespace
+}  // namespace orv::windows_host
