@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 packages=(git cmake make ninja-build g++ clang-format libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
           g++-multilib dosbox libvterm-dev tmux hyperfine time libpng-dev zlib1g-dev
-          console-setup-linux man-db groff lintian strace)
+          console-setup-linux man-db groff lintian strace g++-mingw-w64-x86-64-posix wine64)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
@@ -39,6 +39,11 @@ configure build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_TESTS=
 cmake --build build/sanitize -j "$jobs"
 configure build/release -DCMAKE_BUILD_TYPE=Release -DORV_SANITIZE=OFF -DORV_TESTS=ON -DORV_WERROR=ON
 cmake --build build/release -j "$jobs"
+# The Windows program, cross-built by MinGW-w64, and its zip: the release tree's windows tests
+# run it under Wine.
+configure build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -DORV_WERROR=ON
+cmake --build build/windows -j "$jobs"
+(cd build/windows && cpack -G ZIP -B package >/dev/null)
 # The profile fuzzer wants clang's libFuzzer: a third tree, configured with clang, that builds
 # only the layers it links.
 configure build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_FUZZ=ON -DORV_WERROR=ON
@@ -46,7 +51,8 @@ cmake --build build/fuzz -j "$jobs"
 
 # Labels: unit (in-process) and e2e (the program run) here, the rest in the release tree:
 # build (the build's own rules), dos (the image and DOSBox), install (the installed and
-# packaged program, the man pages), memory; fuzz in the fuzzer's tree.
+# packaged program, the man pages), memory, windows (the Windows program under Wine); fuzz in
+# the fuzzer's tree.
 ctest --test-dir build/sanitize -L 'unit|e2e' --no-tests=error --output-on-failure -j "$jobs"
 ctest --test-dir build/release -LE 'unit|e2e' --no-tests=error --output-on-failure -j "$jobs"
 ctest --test-dir build/fuzz -L fuzz --no-tests=error --output-on-failure

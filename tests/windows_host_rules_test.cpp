@@ -20,12 +20,12 @@ TEST(WindowsDiskSpace, FourCountsThatFitAreDosCountsAsTheyAre) {
       {"an empty drive", {8, 512, 0, 0}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const DiskFreeAnswer answer = dos_disk_space(c.counts);
-    EXPECT_EQ(answer.sectors_per_cluster, c.counts.sectors_per_cluster);
-    EXPECT_EQ(answer.bytes_per_sector, c.counts.bytes_per_sector);
-    EXPECT_EQ(answer.free_clusters, c.counts.free_clusters);
-    EXPECT_EQ(answer.total_clusters, c.counts.total_clusters);
+    const DiskFreeCounts& counts = c.counts;
+    const DiskFreeAnswer as_counted{static_cast<std::uint16_t>(counts.bytes_per_sector),
+                                    static_cast<std::uint16_t>(counts.sectors_per_cluster),
+                                    static_cast<std::uint16_t>(counts.free_clusters),
+                                    static_cast<std::uint16_t>(counts.total_clusters)};
+    EXPECT_EQ(dos_disk_space(counts), as_counted) << c.name;
   }
 }
 
@@ -43,12 +43,7 @@ TEST(WindowsDiskSpace, LargeDrivesAreCountedAsDosCountsThem) {
       {"clusters beyond a word", {1, 512, 65536, 131072}, {512, 4, 16384, 32768}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const DiskFreeAnswer answer = dos_disk_space(c.counts);
-    EXPECT_EQ(answer.bytes_per_sector, c.answer.bytes_per_sector);
-    EXPECT_EQ(answer.sectors_per_cluster, c.answer.sectors_per_cluster);
-    EXPECT_EQ(answer.free_clusters, c.answer.free_clusters);
-    EXPECT_EQ(answer.total_clusters, c.answer.total_clusters);
+    EXPECT_EQ(dos_disk_space(c.counts), c.answer) << c.name;
   }
 }
 

@@ -22,7 +22,14 @@ std::string read_file(const std::string& path) {
 ProgramRun run_program(const std::vector<std::string>& arguments,
                        const std::vector<std::string>& variables, const std::string& folder,
                        const std::string& working_folder) {
-  std::string program = std::getenv("ORV_PROGRAM") ? std::getenv("ORV_PROGRAM") : "";
+  const char* program = std::getenv("ORV_PROGRAM");
+  return run_executable(program == nullptr ? "" : program, arguments, variables, folder,
+                        working_folder);
+}
+
+ProgramRun run_executable(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& variables, const std::string& folder,
+                          const std::string& working_folder) {
   std::vector<std::string> environment;
   for (char** variable = environ; *variable != nullptr; ++variable) {
     if (std::string(*variable).rfind("ORVANDELMUIR_", 0) != 0) environment.emplace_back(*variable);

@@ -19,6 +19,11 @@ ProgramRun run_program(const std::vector<std::string>& arguments,
                        const std::vector<std::string>& variables, const std::string& folder,
                        const std::string& working_folder = "");
 
+// The same for any program: the one at program, with the arguments.
+ProgramRun run_executable(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& variables, const std::string& folder,
+                          const std::string& working_folder = "");
+
 // The file's bytes; empty when it cannot be read.
 std::string read_file(const std::string& path);
 

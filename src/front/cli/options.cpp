@@ -83,6 +83,9 @@ class Parser {
       case 'V':
         return take_command(Command::version);
       case ':':
+        // The BSD getopt_long of other systems reports a value given to an option that
+        // takes none as a missing one; the "=" tells them apart.
+        if (is_long_with_value(argument)) return takes_no_value(argument, 0);
         return "option " + quoted(option_as_written(argument, optopt)) + " needs a value";
       default:
         return unknown_option(argument);
@@ -127,13 +130,20 @@ class Parser {
     return "";
   }
 
+  static bool is_long_with_value(const char* argument) {
+    const std::string_view written = argument == nullptr ? "" : argument;
+    return written.starts_with("--") && written.find('=') != std::string_view::npos;
+  }
+
+  static std::string takes_no_value(const char* argument, int short_option) {
+    return "option " + quoted(option_as_written(argument, short_option)) + " takes no value";
+  }
+
   // getopt_long leaves in optopt the option it could not take: a long option given a
   // value it does not take has its own code there, an unknown short option its letter, and
   // an unknown long option 0.
   static std::string unknown_option(const char* argument) {
-    if (is_option_code(optopt)) {
-      return "option " + quoted(option_as_written(argument, optopt)) + " takes no value";
-    }
+    if (is_option_code(optopt)) return takes_no_value(argument, optopt);
     if (optopt != 0)
       return "unknown option " + quoted(std::string("-") + static_cast<char>(optopt));
     // getopt_long reports a shortened name that fits several options the same way.

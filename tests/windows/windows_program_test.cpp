@@ -1,0 +1,251 @@
+// The Windows program under Wine: every shipped profile paints the same 4000 bytes as the
+// Linux program; --describe round-trips; bad invocations are refused in the same words;
+// the host's facts are what Win32 answers our own questions; files are written whole or
+// not at all.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "profile/parser.h"
+#include "support/program_run.h"
+#include "support/program_test.h"
+#include "support/source_files.h"
+#include "windows/host/rules.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProgramRun;
+using testing::read_file;
+
+const std::string WINDOWS_TREE = ORV_WINDOWS_TREE_PATH;
+
+// The cell where two screen images first differ, for the failure's message.
+std::string first_difference(const std::string& expected, const std::string& actual) {
+  if (expected.size() != actual.size()) {
+    return std::to_string(actual.size()) + " bytes, not " + std::to_string(expected.size());
+  }
+  for (std::size_t at = 0; at < expected.size(); ++at) {
+    if (expected[at] == actual[at]) continue;
+    const std::size_t cell = at / 2;
+    return "row " + std::to_string(cell / 80 + 1) + ", column " + std::to_string(cell % 80 + 1) +
+           (at % 2 == 0 ? ": the glyph" : ": the attribute");
+  }
+  return "";
+}
+
+class WindowsProgram : public testing::ProgramTest {
+ protected:
+  // A Windows program under Wine, in this test's folder.
+  ProgramRun run_windows(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& variables = {}) const {
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> environment = {"WINEPREFIX=" ORV_WINE_PREFIX_PATH, "WINEDEBUG=-all"};
+    environment.insert(environment.end(), variables.begin(), variables.end());
+    return testing::run_executable(ORV_WINE_PATH, words, environment, folder_.string(),
+                                   folder_.string());
+  }
+
+  ProgramRun run_exe(const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& variables = {}) const {
+    return run_windows(WINDOWS_TREE + "/orvandelmuir.exe", arguments, variables);
+  }
+
+  std::string windows_image_of(std::vector<std::string> arguments) const {
+    const std::string image = path("windows.bin");
+    fs::remove(image);
+    arguments.insert(arguments.end(), {"--screen", image});
+    const ProgramRun result = run_exe(arguments);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return read_file(image);
+  }
+};
+
+TEST_F(WindowsProgram, EveryShippedProfileGivesTheLinuxProgramsImage) {
+  int profiles = 0;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(testing::source_path("machines"))) {
+    if (entry.path().extension() != ".ini") continue;
+    ++profiles;
+    SCOPED_TRACE(entry.path().filename().string());
+    const std::string linux_image = image_of({"--machine", entry.path().string()});
+    ASSERT_EQ(linux_image.size(), 4000u);
+    const std::string windows_image = windows_image_of({"--machine", entry.path().string()});
+    EXPECT_TRUE(windows_image == linux_image) << first_difference(linux_image, windows_image);
+  }
+  EXPECT_GT(profiles, 20);
+}
+
+TEST_F(WindowsProgram, ShippedMachinesByNameBesideTheProgram) {
+  const ProgramRun listed = run_exe({"--list-machines"});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out, run({"--list-machines"}).out);
+  EXPECT_EQ(windows_image_of({"-m", "ibm-pc-at"}),
+            image_of({"-m", testing::source_path("machines/ibm-pc-at.ini")}));
+}
+
+TEST_F(WindowsProgram, DescribedMachinesPaintTheSameScreen) {
+  for (const std::vector<std::string>& machine :
+       {std::vector<std::string>{}, std::vector<std::string>{"-m", "ibm-ps2-model-30"}}) {
+    SCOPED_TRACE(machine.empty() ? "the host" : machine[1]);
+    std::vector<std::string> describe = machine;
+    describe.push_back("--describe");
+    const ProgramRun described = run_exe(describe);
+    ASSERT_EQ(described.status, 0) << described.err;
+    EXPECT_EQ(described.err, "");
+    std::ofstream(path("described.ini")) << described.out;
+    EXPECT_EQ(windows_image_of({"--machine", path("described.ini")}), windows_image_of(machine))
+        << described.out;
+  }
+}
+
+TEST_F(WindowsProgram, BadInvocationsAreRefusedInTheLinuxProgramsWords) {
+  const std::vector<std::vector<std::string>> invocations = {
+      {"--bogus"},
+      {"-x"},
+      {"--machine"},
+      {"-m"},
+      {"--screen="},
+      {"--p=a"},
+      {"--color=sometimes"},
+      {"--phosphor=blue"},
+      {"--vers=1"},
+      {"--help=now"},
+      {"stray"},
+      {"--describe", "--list-machines"},
+      {"-m", "no-such-machine"},
+      {"-m", "missing.ini"},
+  };
+
+  for (const std::vector<std::string>& arguments : invocations) {
+    SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
+    const ProgramRun on_linux = run(arguments);
+    const ProgramRun on_windows = run_exe(arguments);
+    EXPECT_EQ(on_windows.status, 2);
+    EXPECT_EQ(on_windows.status, on_linux.status);
+    EXPECT_EQ(on_windows.out, "");
+    EXPECT_EQ(on_windows.err, on_linux.err);
+  }
+}
+
+// Our own questions to Win32, answered as "name value..." lines.
+std::map<std::string, std::vector<std::uint64_t>> answers_of(const std::string& text) {
+  std::map<std::string, std::vector<std::uint64_t>> answers;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string name;
+    words >> name;
+    std::uint64_t value = 0;
+    while (words >> value) answers[name].push_back(value);
+  }
+  return answers;
+}
+
+windows_host::HostReadings readings_of(std::map<std::string, std::vector<std::uint64_t>> answers) {
+  windows_host::HostReadings readings;
+  readings.diskette_drives = static_cast<int>(answers["diskettes"].at(0));
+  readings.serial_ports = static_cast<int>(answers["serial"].at(0));
+  readings.printer_ports = static_cast<int>(answers["printers"].at(0));
+  readings.fixed_disks = static_cast<int>(answers["fixed_disks"].at(0));
+  readings.game_controllers = static_cast<int>(answers["game_controllers"].at(0));
+  readings.physical_memory = answers["memory"].at(0);
+  const std::vector<std::uint64_t>& version = answers["version"];
+  readings.version = windows_host::WindowsVersion{static_cast<std::uint32_t>(version.at(0)),
+                                                  static_cast<std::uint32_t>(version.at(1))};
+  const std::vector<std::uint64_t>& disk = answers["disk"];
+  readings.current_drive = windows_host::DiskFreeCounts{
+      static_cast<std::uint32_t>(disk.at(0)), static_cast<std::uint32_t>(disk.at(1)),
+      static_cast<std::uint32_t>(disk.at(2)), static_cast<std::uint32_t>(disk.at(3))};
+  const std::vector<std::uint64_t>& date = answers["date"];
+  readings.date =
+      CalendarDate{static_cast<std::uint16_t>(date.at(0)), static_cast<std::uint8_t>(date.at(1)),
+                   static_cast<std::uint8_t>(date.at(2))};
+  return readings;
+}
+
+TEST_F(WindowsProgram, HostIsWhatWin32AnswersOurOwnQuestions) {
+  const ProgramRun answered = run_windows(WINDOWS_TREE + "/orv_win32_answers.exe", {});
+  ASSERT_EQ(answered.status, 0) << answered.err;
+  const Machine expected = windows_host::machine_of(readings_of(answers_of(answered.out)));
+  const ProgramRun described = run_exe({"--describe"});
+  ASSERT_EQ(described.status, 0) << described.err;
+  const profile::ProfileResult read = profile::parse_profile(described.out, expected.date);
+  ASSERT_TRUE(read.machine) << read.fault.message << "\n" << described.out;
+  Machine shown = *read.machine;
+  // The free space of Wine's drive (the build machine's root) may move between the runs.
+  shown.disk.free_clusters = expected.disk.free_clusters;
+  EXPECT_EQ(shown, expected) << "Win32 answered:\n"
+                             << answered.out << "described:\n"
+                             << described.out;
+  EXPECT_NE(described.out.find("from this Windows host."), std::string::npos) << described.out;
+}
+
+TEST_F(WindowsProgram, FilesAreWrittenWholeOrNotAtAll) {
+  const std::string profile = testing::source_path("machines/ibm-pc-at.ini");
+  const std::string copy = path("mine.ini");
+  fs::copy_file(profile, copy);
+  fs::create_directory(path("folder"));
+  std::ofstream(path("old.bin")) << "old";
+  const struct {
+    const char* name;
+    std::string target;
+    std::optional<std::string> fault;  // nothing where the image is written
+  } cases[] = {
+      {"a new file", path("new.bin"), std::nullopt},
+      {"an old file replaced", path("old.bin"), std::nullopt},
+      {"the profile being read", copy, "is the profile being read"},
+      {"a folder", path("folder"), "is a folder, not a file"},
+      {"a folder that is not there", path("nowhere/image.bin"), ""},  // the system's words
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun result = run_exe({"-m", copy, "--screen", c.target});
+    if (!c.fault) {
+      EXPECT_EQ(result.status, 0) << result.err;
+      EXPECT_EQ(read_file(c.target), image_of({"-m", profile}));
+      continue;
+    }
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err.rfind("orvandelmuir: cannot write the screen image " + c.target + ": ", 0),
+              0u)
+        << result.err;
+    EXPECT_NE(result.err.find(*c.fault + (c.fault->empty() ? "" : "\n")), std::string::npos)
+        << result.err;
+    EXPECT_GT(result.err.size(), 52 + c.target.size()) << "a cause is given";
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+  EXPECT_EQ(read_file(copy), read_file(profile));
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+    EXPECT_EQ(entry.path().filename().string().find(".orvandelmuir-"), std::string::npos)
+        << entry.path();
+  }
+}
+
+TEST_F(WindowsProgram, ZipHoldsTheProgramWithItsMachinesAndTheReadme) {
+  const std::string zip = WINDOWS_TREE + "/package/" ORV_WINDOWS_ZIP_NAME ".zip";
+  ASSERT_TRUE(fs::exists(zip)) << zip << " (test.sh makes it with cpack -G ZIP)";
+  const ProgramRun unpacked = testing::run_executable(ORV_CMAKE_PATH, {"-E", "tar", "xf", zip}, {},
+                                                      folder_.string(), folder_.string());
+  ASSERT_EQ(unpacked.status, 0) << unpacked.err;
+  const fs::path top = folder_ / ORV_WINDOWS_ZIP_NAME;
+  for (const char* file : {"orvandelmuir.exe", "README.md", "COPYRIGHT.txt"}) {
+    EXPECT_TRUE(fs::is_regular_file(top / file)) << file;
+  }
+  const ProgramRun listed = run_windows((top / "orvandelmuir.exe").string(), {"--list-machines"});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out, run({"--list-machines"}).out);
+}
+
+}  // namespace
+}  // namespace orv
