@@ -10,24 +10,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/command_run.h"
+#include "support/program_run.h"
 #include "support/source_files.h"
 
 namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The folder's entries at any depth, sorted: "name size" for a file, "name -> target" for
 // a symbolic link, "name/" for a folder, "name fifo" for a FIFO.
@@ -103,7 +96,7 @@ class OutputTargets : public ::testing::Test {
         (base_ / "profile.ini").string() + "' bash '" + script_path.string() + "'");
     Outcome outcome;
     outcome.status = WIFEXITED(command.status) ? WEXITSTATUS(command.status) : -1;
-    outcome.error = read_file(error_path);
+    outcome.error = testing::read_file(error_path);
     outcome.left = listing(base_ / "run");
     return outcome;
   }
@@ -407,7 +400,7 @@ TEST_F(OutputTargets, FullFileSystemIsReported) {
   EXPECT_EQ(
       image.error,
       "orvandelmuir: cannot write the screen image full/screen.bin: No space left on device\n");
-  EXPECT_EQ(read_file(base_ / "run/found.txt"), "screen.bin 4\n");
+  EXPECT_EQ(testing::read_file(base_ / "run/found.txt"), "screen.bin 4\n");
 
   const Outcome report = run(in_full_tmpfs("\"$ORV\" > full/report.txt"));
   EXPECT_EQ(report.status, 1);

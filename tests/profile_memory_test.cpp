@@ -16,6 +16,7 @@
 
 #include "front/commands/profile_file.h"
 #include "support/profile_text.h"
+#include "support/program_run.h"
 #include "support/source_files.h"
 
 namespace orv {
@@ -56,8 +57,7 @@ LimitedRun run_limited(const std::string& profile, rlim_t address_space,
   }
   LimitedRun run;
   waitpid(child, &run.status, 0);
-  std::ifstream in(error_path);
-  run.error.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  run.error = testing::read_file(error_path);
   fs::remove(error_path);
   return run;
 }

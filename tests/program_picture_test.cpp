@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,8 +69,7 @@ PictureRun run_for_picture(const std::string& machine, const std::string& png,
       "env -u ORVANDELMUIR_FONT -u ORVANDELMUIR_PHOSPHOR LANG=C.UTF-8 ORVANDELMUIR_MACHINE='" +
       testing::source_path("machines/" + machine + ".ini") + "' ORVANDELMUIR_PNG='" + png + "' " +
       more + " '" + std::getenv("ORV_PROGRAM") + "' 2>'" + errors + "'");
-  std::ifstream error_file(errors);
-  result.errors.assign(std::istreambuf_iterator<char>(error_file), {});
+  result.errors = testing::read_file(errors);
   std::remove(errors.c_str());
   struct stat status = {};
   result.file_left = stat(png.c_str(), &status) == 0;

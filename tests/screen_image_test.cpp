@@ -3,10 +3,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
+
+#include "support/program_run.h"
 
 namespace {
 
@@ -19,11 +18,6 @@ std::string temporary_path(const std::string& name) {
   return ::testing::TempDir() + "orvandelmuir-" + std::to_string(getpid()) + "-" + name;
 }
 
-std::vector<unsigned char> read_file(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 TEST(ScreenImage, SavesTheFinalScreenAsCharacterAttributePairs) {
   const std::string path = temporary_path("screen.bin");
   std::remove(path.c_str());
@@ -32,11 +26,12 @@ TEST(ScreenImage, SavesTheFinalScreenAsCharacterAttributePairs) {
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0);
 
-  const std::vector<unsigned char> image = read_file(path);
+  const std::string image = orv::testing::read_file(path);
   ASSERT_EQ(image.size(), 4000u);
   const auto cell = [&](int row, int column) {
     const std::size_t at = static_cast<std::size_t>(((row - 1) * 80 + column - 1) * 2);
-    return std::pair<int, int>(image[at], image[at + 1]);
+    return std::pair<int, int>(static_cast<unsigned char>(image[at]),
+                               static_cast<unsigned char>(image[at + 1]));
   };
   EXPECT_EQ(cell(1, 1), std::make_pair(201, 0x07));
   EXPECT_EQ(cell(1, 79), std::make_pair(187, 0x07));
@@ -51,10 +46,9 @@ TEST(ScreenImage, UnwritablePathIsReportedButTheReportStillSucceeds) {
                               "' >/dev/null 2>'" + error_path + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
-  const std::vector<unsigned char> error = read_file(error_path);
+  const std::string error = orv::testing::read_file(error_path);
   std::remove(error_path.c_str());
-  EXPECT_NE(std::string(error.begin(), error.end()).find("/nonexistent-dir/screen.bin"),
-            std::string::npos);
+  EXPECT_NE(error.find("/nonexistent-dir/screen.bin"), std::string::npos);
   EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 

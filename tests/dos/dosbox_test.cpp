@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <regex>
@@ -21,18 +20,12 @@
 #include "program_facts.h"
 #include "report/run_report.h"
 #include "support/machine_print.h"
+#include "support/program_run.h"
 #include "support/screen_golden.h"
 #include "support/test_machine.h"
 
 namespace orv {
 namespace {
-
-std::string file_contents(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
-}
 
 // The "key value" lines that ORVFACTS.COM noted.
 struct Facts {
@@ -50,7 +43,7 @@ struct Facts {
 
 Facts read_facts(const std::string& path) {
   Facts facts;
-  std::istringstream lines(file_contents(path));
+  std::istringstream lines(testing::read_file(path));
   std::string key;
   std::string value;
   while (lines >> key >> value) facts.values[key] = value;
@@ -66,7 +59,9 @@ struct DosboxRun {
   double seconds = 0;
 
   long number(const std::string& key) const { return facts.number(key); }
-  std::string file(const std::string& name) const { return file_contents(work_dir + "/" + name); }
+  std::string file(const std::string& name) const {
+    return testing::read_file(work_dir + "/" + name);
+  }
 };
 
 // Runs the DOS command line under DOSBox in a folder of its own, with ORVANDELMUIR_SCREEN
@@ -92,9 +87,9 @@ DosboxRun run_dosbox(const std::string& name, const std::string& machine,
   EXPECT_EQ(status, 0) << shell << "\nsee " << work_dir << "/dosbox.log";
 
   run.facts = read_facts(work_dir + "/FACTS.TXT");
-  run.screen_bytes = file_contents(work_dir + "/SCREEN.BIN");
-  run.saved_image = file_contents(work_dir + "/ORV.BIN");
-  run.standard_output = file_contents(work_dir + "/STDOUT.TXT");
+  run.screen_bytes = testing::read_file(work_dir + "/SCREEN.BIN");
+  run.saved_image = testing::read_file(work_dir + "/ORV.BIN");
+  run.standard_output = testing::read_file(work_dir + "/STDOUT.TXT");
   return run;
 }
 

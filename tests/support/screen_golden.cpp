@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "front/terminal/cp437.h"
+#include "support/program_run.h"
 #include "support/source_files.h"
 
 namespace orv::testing {
@@ -154,11 +155,9 @@ std::string row_text(const simulated::Screen& screen, int row, int first, int la
     std::ofstream(path) << golden_text(screen);
     return ::testing::AssertionSuccess() << "wrote " << path;
   }
-  std::ifstream file(path);
-  if (!file) return ::testing::AssertionFailure() << "cannot read golden " << path;
-  std::stringstream contents;
-  contents << file.rdbuf();
-  const ParsedGolden golden = parse_golden(contents.str());
+  const std::string text = read_file(path);
+  if (text.empty()) return ::testing::AssertionFailure() << "cannot read golden " << path;
+  const ParsedGolden golden = parse_golden(text);
   if (!golden.error.empty()) return ::testing::AssertionFailure() << path << ": " << golden.error;
 
   const ::testing::AssertionResult same = screens_match(golden.screen, screen);

@@ -1,9 +1,9 @@
 #include "support/source_files.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "support/program_run.h"
 
 namespace orv::testing {
 
@@ -13,11 +13,9 @@ std::string source_path(const std::string& relative) {
 }
 
 std::string read_source_file(const std::string& relative) {
-  std::ifstream file(source_path(relative), std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + source_path(relative));
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  std::string text = read_file(source_path(relative));
+  if (text.empty()) throw std::runtime_error("cannot read " + source_path(relative));
+  return text;
 }
 
 }  // namespace orv::testing

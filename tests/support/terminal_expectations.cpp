@@ -1,10 +1,9 @@
 #include "support/terminal_expectations.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "front/terminal/cp437.h"
+#include "support/program_run.h"
 
 namespace orv::testing {
 
@@ -140,8 +139,7 @@ std::string cell_fault(const TerminalGrid::Cell& shown, const Cell& cell, bool m
 }
 
 Screen read_screen_image(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string bytes = read_file(path);
   Screen screen;
   if (bytes.size() != 4000) return screen;
   for (int cell = 0; cell < 2000; ++cell) {
