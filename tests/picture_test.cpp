@@ -121,10 +121,6 @@ picture::ConsoleFont solid_font() {
   return reading.font;
 }
 
-monitor::Rgb pixel(const std::vector<monitor::Rgb>& pixels, int x, int y) {
-  return pixels[static_cast<std::size_t>(y * picture::PICTURE_WIDTH + x)];
-}
-
 constexpr monitor::Rgb BLACK_RGB{0, 0, 0};
 constexpr monitor::Rgb BLUE_RGB{0x00, 0x00, 0xAA};
 constexpr monitor::Rgb YELLOW_RGB{0xFF, 0xFF, 0x55};
@@ -135,30 +131,30 @@ TEST(ScreenPicture, CellsOfNineBySixteenAndTheNinthColumnOfLineGlyphs) {
   screen.cells[0][1] = Cell{0xC4, 0x1E};  // ─, a line glyph
   screen.cells[0][3] = Cell{0xC0, 0x1E};  // └, a line glyph lit only in its first column
   screen.cells[24][79] = Cell{'A', 0x1E};
-  const std::vector<monitor::Rgb> pixels =
+  const picture::ScreenPicture picture =
       picture::draw_screen(screen, solid_font(), monitor::Phosphor::green);
-  ASSERT_EQ(pixels.size(), 720u * 400u);
+  ASSERT_EQ(picture.shades.size(), 720u * 400u);
   for (int y = 0; y < 16; ++y) {
-    EXPECT_EQ(pixel(pixels, 0, y), YELLOW_RGB);
-    EXPECT_EQ(pixel(pixels, 7, y), YELLOW_RGB);
-    EXPECT_EQ(pixel(pixels, 8, y), BLUE_RGB) << "the ninth column of A is its background";
-    EXPECT_EQ(pixel(pixels, 9 + 8, y), YELLOW_RGB) << "the ninth column of a line repeats";
-    EXPECT_EQ(pixel(pixels, 18, y), BLACK_RGB) << "a blank in 7 on 0";
-    EXPECT_EQ(pixel(pixels, 27, y), YELLOW_RGB);
-    EXPECT_EQ(pixel(pixels, 27 + 8, y), BLUE_RGB) << "the ninth column repeats the eighth";
-    EXPECT_EQ(pixel(pixels, 711, 384 + y), YELLOW_RGB) << "the last cell";
-    EXPECT_EQ(pixel(pixels, 719, 384 + y), BLUE_RGB);
+    EXPECT_EQ(picture.at(0, y), YELLOW_RGB);
+    EXPECT_EQ(picture.at(7, y), YELLOW_RGB);
+    EXPECT_EQ(picture.at(8, y), BLUE_RGB) << "the ninth column of A is its background";
+    EXPECT_EQ(picture.at(9 + 8, y), YELLOW_RGB) << "the ninth column of a line repeats";
+    EXPECT_EQ(picture.at(18, y), BLACK_RGB) << "a blank in 7 on 0";
+    EXPECT_EQ(picture.at(27, y), YELLOW_RGB);
+    EXPECT_EQ(picture.at(27 + 8, y), BLUE_RGB) << "the ninth column repeats the eighth";
+    EXPECT_EQ(picture.at(711, 384 + y), YELLOW_RGB) << "the last cell";
+    EXPECT_EQ(picture.at(719, 384 + y), BLUE_RGB);
   }
 }
 
 TEST(ScreenPicture, GlyphTheFontLacksIsABoxNeverABlank) {
   Screen screen;
   screen.cells[0][0] = Cell{0x01, 0x07};  // ☺, not in the font
-  const std::vector<monitor::Rgb> pixels =
+  const picture::ScreenPicture picture =
       picture::draw_screen(screen, solid_font(), monitor::Phosphor::green);
   int lit = 0;
   for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 9; ++x) lit += pixel(pixels, x, y) == BLACK_RGB ? 0 : 1;
+    for (int x = 0; x < 9; ++x) lit += picture.at(x, y) == BLACK_RGB ? 0 : 1;
   }
   EXPECT_GT(lit, 16);
   EXPECT_LT(lit, 9 * 16) << "a box, not a solid block";
@@ -171,17 +167,17 @@ TEST(ScreenPicture, MonochromeMonitorInItsPhosphorWithUnderline) {
   screen.cells[0][1] = Cell{'A', 0x0F};  // bright
   screen.cells[0][2] = Cell{' ', 0x70};  // reverse
   screen.cells[0][3] = Cell{'A', 0x10};  // invisible
-  const std::vector<monitor::Rgb> pixels =
+  const picture::ScreenPicture picture =
       picture::draw_screen(screen, solid_font(), monitor::Phosphor::amber);
   const monitor::Rgb amber{0xCC, 0x88, 0x00};
   const monitor::Rgb bright_amber{0xFF, 0xBB, 0x33};
   for (int x = 0; x < 9; ++x) {
-    EXPECT_EQ(pixel(pixels, x, 14), amber) << "underline, column " << x;
-    EXPECT_EQ(pixel(pixels, x, 13), BLACK_RGB);
+    EXPECT_EQ(picture.at(x, 14), amber) << "underline, column " << x;
+    EXPECT_EQ(picture.at(x, 13), BLACK_RGB);
   }
-  EXPECT_EQ(pixel(pixels, 9 + 3, 5), bright_amber);
-  EXPECT_EQ(pixel(pixels, 18 + 3, 5), amber);
-  EXPECT_EQ(pixel(pixels, 27 + 3, 5), BLACK_RGB);
+  EXPECT_EQ(picture.at(9 + 3, 5), bright_amber);
+  EXPECT_EQ(picture.at(18 + 3, 5), amber);
+  EXPECT_EQ(picture.at(27 + 3, 5), BLACK_RGB);
 }
 
 }  // namespace

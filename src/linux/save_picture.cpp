@@ -25,8 +25,7 @@ std::string drawn_and_saved(const simulated::Screen& screen, monitor::Phosphor p
   if (!reading.fault.empty()) {
     return "cannot draw " + picture + ": the font " + printable(font_file) + ": " + reading.fault;
   }
-  const std::string png = picture::encode_png(picture::draw_screen(screen, reading.font, phosphor),
-                                              picture::PICTURE_WIDTH, picture::PICTURE_HEIGHT);
+  const std::string png = picture::encode_png(picture::draw_screen(screen, reading.font, phosphor));
   if (png.empty()) return "cannot draw " + picture + ": the PNG could not be encoded";
   const std::string fault = linux_output::write_file_safely(path, png, inputs);
   if (!fault.empty()) return "cannot write " + picture + ": " + fault;

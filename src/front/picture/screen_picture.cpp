@@ -28,54 +28,59 @@ std::array<GlyphRows, 256> glyphs_by_byte(const ConsoleFont& font) {
   return glyphs;
 }
 
-void draw_cell(std::vector<monitor::Rgb>& pixels, int row, int column, const GlyphRows& glyph,
-               bool line_glyph, const monitor::CellLook& look, const monitor::Monitor& monitor) {
-  const monitor::Rgb foreground = monitor::shade_colour(look.foreground, monitor);
-  const monitor::Rgb background = monitor::shade_colour(look.background, monitor);
+void draw_cell(std::vector<std::uint8_t>& shades, int row, int column, const GlyphRows& glyph,
+               bool line_glyph, const monitor::CellLook& look) {
   for (int y = 0; y < CELL_HEIGHT; ++y) {
     const std::uint8_t bits = glyph[static_cast<std::size_t>(y)];
-    monitor::Rgb* line = &pixels[static_cast<std::size_t>(
+    std::uint8_t* line = &shades[static_cast<std::size_t>(
         ((row - 1) * CELL_HEIGHT + y) * PICTURE_WIDTH + (column - 1) * CELL_WIDTH)];
     const bool underlined = look.underline && y == UNDERLINE_ROW;
     for (int x = 0; x < GLYPH_WIDTH; ++x) {
-      line[x] = underlined || (bits & (0x80 >> x)) != 0 ? foreground : background;
+      line[x] = underlined || (bits & (0x80 >> x)) != 0 ? look.foreground : look.background;
     }
-    line[GLYPH_WIDTH] = underlined || (line_glyph && (bits & 0x01) != 0) ? foreground : background;
+    line[GLYPH_WIDTH] =
+        underlined || (line_glyph && (bits & 0x01) != 0) ? look.foreground : look.background;
   }
 }
 
 }  // namespace
 
-std::vector<monitor::Rgb> draw_screen(const simulated::Screen& screen, const ConsoleFont& font,
-                                      monitor::Phosphor phosphor) {
+ScreenPicture draw_screen(const simulated::Screen& screen, const ConsoleFont& font,
+                          monitor::Phosphor phosphor) {
   const std::array<GlyphRows, 256> glyphs = glyphs_by_byte(font);
   const monitor::Monitor monitor = monitor::monitor_for(screen.mode, phosphor);
-  std::vector<monitor::Rgb> pixels(static_cast<std::size_t>(PICTURE_WIDTH * PICTURE_HEIGHT));
+  ScreenPicture picture;
+  for (std::size_t shade = 0; shade < picture.palette.size(); ++shade) {
+    picture.palette[shade] = monitor::shade_colour(static_cast<std::uint8_t>(shade), monitor);
+  }
+  picture.shades.resize(static_cast<std::size_t>(PICTURE_WIDTH * PICTURE_HEIGHT));
   for (int row = 1; row <= simulated::SCREEN_ROWS; ++row) {
     for (int column = 1; column <= simulated::SCREEN_COLUMNS; ++column) {
       const simulated::Cell& cell = screen.at(row, column);
       const bool line_glyph = cell.glyph >= FIRST_LINE_GLYPH && cell.glyph <= LAST_LINE_GLYPH;
-      draw_cell(pixels, row, column, glyphs[cell.glyph], line_glyph,
-                monitor::look_of(cell.attribute, monitor), monitor);
+      draw_cell(picture.shades, row, column, glyphs[cell.glyph], line_glyph,
+                monitor::look_of(cell.attribute, monitor));
     }
   }
-  return pixels;
+  return picture;
 }
 
-std::string encode_png(const std::vector<monitor::Rgb>& pixels, int width, int height) {
-  static_assert(sizeof(monitor::Rgb) == 3, "pixels are handed to libpng as packed RGB bytes");
+std::string encode_png(const ScreenPicture& picture) {
+  static_assert(sizeof(monitor::Rgb) == 3, "the palette is handed to libpng as packed RGB bytes");
   png_image image = {};
   image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
-  image.format = PNG_FORMAT_RGB;
-  png_alloc_size_t size = 0;
-  if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr) == 0) {
-    png_image_free(&image);
-    return "";
-  }
+  image.width = PICTURE_WIDTH;
+  image.height = PICTURE_HEIGHT;
+  // A palette image of 16 entries, which libpng writes with 4 bits a pixel and no
+  // filtering: a screen's few shades compress small and fast.
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  image.colormap_entries = static_cast<png_uint_32>(picture.palette.size());
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  // Room for the largest PNG of the image, so that it is compressed once.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string bytes(size, '\0');
-  if (png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr) == 0) {
+  if (png_image_write_to_memory(&image, bytes.data(), &size, 0, picture.shades.data(), 0,
+                                picture.palette.data()) == 0) {
     png_image_free(&image);
     return "";
   }
