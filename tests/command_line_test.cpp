@@ -94,32 +94,60 @@ std::string sequence_finals(const std::string& out) {
   return finals;
 }
 
-// The host's display follows --color over NO_COLOR: always a colour display, never a
-// monochrome one; a pipe gets colour escapes only with always.
-TEST_F(CommandLine, ColorChoiceDecidesTheHostsDisplayAndTheEscapes) {
+// The text of the output with its control sequences and trailing blanks taken out.
+std::string without_escapes(const std::string& out) {
+  std::string text;
+  for (std::size_t at = 0; at < out.size(); ++at) {
+    if (out.compare(at, 2, "\x1b[") == 0) {
+      at = out.find_first_not_of("0123456789;?", at + 2);
+      continue;
+    }
+    if (out[at] == '\n') text.erase(text.find_last_not_of(' ') + 1);
+    text += out[at];
+  }
+  return text;
+}
+
+// The host is the same PC whatever shows it: under any TERM, NO_COLOR and --color, and
+// into a pipe, the same profile and the same report; only the escapes differ, and a pipe
+// gets colour changes alone (no clearing, no cursor movement, no erasing).
+TEST_F(CommandLine, TheHostsFactsNeverDependOnTheTerminal) {
   struct Case {
     std::vector<std::string> arguments;
-    std::string no_color;
+    std::vector<std::string> variables;
     bool escapes;
-    const char* monitor;
   };
   const Case cases[] = {
-      {{}, "", false, "Monitor is a Graphics Display (EGA)."},
-      {{}, "1", false, "Monitor is a Monochrome Display."},
-      {{"--color=always"}, "1", true, "Graphics Display (EGA)."},
-      {{"--color", "never"}, "", false, "Monochrome Display."},
-      {{"--color=auto"}, "1", false, "Monochrome Display."},
+      {{}, {"TERM=xterm"}, false},
+      {{"--color=always"}, {"TERM=xterm"}, true},
+      {{"--color=always"}, {"TERM=xterm-256color"}, true},
+      {{"--color=always"}, {"TERM=xterm", "COLORTERM=truecolor"}, true},
+      {{}, {"TERM=dumb"}, false},
+      {{}, {"TERM=xterm", "NO_COLOR=1"}, false},
+      {{"--color=always"}, {"TERM=dumb", "NO_COLOR=1"}, true},
+      {{"--color=never"}, {"TERM=xterm-256color"}, false},
   };
+  const std::vector<std::string> common = {"COLORTERM=", "NO_COLOR=", "LANG=C.UTF-8"};
+  std::string first_profile;
+  std::string first_text;
   for (const Case& c : cases) {
-    const ProgramRun result =
-        run(c.arguments, {"TERM=xterm-256color", "COLORTERM=", "NO_COLOR=" + c.no_color});
-    SCOPED_TRACE((c.arguments.empty() ? "(none)" : c.arguments.front()) +
-                 " NO_COLOR=" + c.no_color);
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out.find('\x1b') != std::string::npos, c.escapes);
-    // A pipe takes colour changes only: no clearing, no cursor movement, no erasing.
-    EXPECT_EQ(sequence_finals(result.out), c.escapes ? "m" : "");
-    EXPECT_NE(result.out.find(c.monitor), std::string::npos);
+    std::vector<std::string> variables = common;
+    variables.insert(variables.end(), c.variables.begin(), c.variables.end());
+    SCOPED_TRACE((c.arguments.empty() ? "(none)" : c.arguments.front()) + " " + c.variables.back());
+    std::vector<std::string> describe = c.arguments;
+    describe.push_back("--describe");
+    const ProgramRun profile = run(describe, variables);
+    const ProgramRun report = run(c.arguments, variables);
+    ASSERT_EQ(profile.status, 0) << profile.err;
+    ASSERT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(report.out.find("Monitor is a Graphics Display (EGA)."), std::string::npos);
+    EXPECT_EQ(sequence_finals(report.out), c.escapes ? "m" : "");
+    if (first_profile.empty()) {
+      first_profile = profile.out;
+      first_text = report.out;
+    }
+    EXPECT_EQ(profile.out, first_profile);
+    EXPECT_EQ(without_escapes(report.out), first_text);
   }
 }
 

@@ -75,15 +75,8 @@ TEST_F(DescribeRoundTrip, EveryShippedProfile) {
   EXPECT_GT(profiles, 0);
 }
 
-TEST_F(DescribeRoundTrip, TheHostInColourAndInMonochrome) {
-  const std::vector<std::string> terminal = {"TERM=xterm-256color", "LANG=C.UTF-8"};
-  for (const char* no_color : {"NO_COLOR=", "NO_COLOR=1"}) {
-    SCOPED_TRACE(no_color);
-    std::vector<std::string> variables = terminal;
-    variables.push_back(no_color);
-    expect_round_trip({}, variables);
-  }
-  expect_round_trip({"--color=never"}, terminal);
+TEST_F(DescribeRoundTrip, TheHost) {
+  expect_round_trip({}, {"TERM=xterm-256color", "LANG=C.UTF-8"});
 }
 
 }  // namespace

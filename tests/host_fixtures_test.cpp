@@ -47,7 +47,7 @@ const HostCase HOSTS[] = {
 TEST(HostFixtures, EachHostGivesItsFacts) {
   for (const HostCase& c : HOSTS) {
     SCOPED_TRACE(c.host);
-    const Machine machine = describe_host(fixture_root(c.host).c_str(), false);
+    const Machine machine = describe_host(fixture_root(c.host).c_str());
     EXPECT_EQ(machine.model_byte, 0xFC);  // no readable ROM in any fixture
     EXPECT_EQ(machine.equipment_low, c.equipment_low);
     EXPECT_EQ(machine.equipment_high, c.equipment_high);
@@ -70,7 +70,7 @@ TEST(HostFixtures, ProcessFactsComeFromTheRunningProcess) {
 }
 
 TEST(HostFixtures, MissingRootGivesEveryFallback) {
-  const Machine machine = describe_host("/nonexistent/orvandelmuir-root", false);
+  const Machine machine = describe_host("/nonexistent/orvandelmuir-root");
   EXPECT_EQ(machine.model_byte, 0xFC);
   EXPECT_EQ(machine.equipment_low, 0x00);
   EXPECT_EQ(machine.equipment_high, 0x00);
@@ -102,12 +102,12 @@ class RomRoot : public ::testing::Test {
 
 TEST_F(RomRoot, ModelByteIsReadFromTheRom) {
   write_mem(0xFFFFE, std::string("\xFE\x00", 2));
-  EXPECT_EQ(describe_host(root_.c_str(), false).model_byte, 0xFE);
+  EXPECT_EQ(describe_host(root_.c_str()).model_byte, 0xFE);
 }
 
 TEST_F(RomRoot, ShortMemoryDeviceFallsBackToTheAtModelByte) {
   write_mem(0, "short");
-  EXPECT_EQ(describe_host(root_.c_str(), false).model_byte, 0xFC);
+  EXPECT_EQ(describe_host(root_.c_str()).model_byte, 0xFC);
 }
 
 // A copy of a fixture host in which some files are replaced by FIFOs (that nobody writes)
@@ -138,9 +138,9 @@ TEST_F(AlteredHost, FifoInPlaceOfAFileIsReadAsAMissingFile) {
     std::filesystem::remove(base_ / "without-files" / file);
   }
   alarm(120);  // a last guard: a reader that waits on a FIFO never returns
-  const Machine with_fifos = describe_host((base_ / "with-fifos").c_str(), false);
+  const Machine with_fifos = describe_host((base_ / "with-fifos").c_str());
   alarm(0);
-  const Machine without = describe_host((base_ / "without-files").c_str(), false);
+  const Machine without = describe_host((base_ / "without-files").c_str());
   EXPECT_EQ(with_fifos.model_byte, without.model_byte);
   EXPECT_EQ(with_fifos.base_memory_kb, without.base_memory_kb);
   EXPECT_EQ(with_fifos.extended_memory_kb, without.extended_memory_kb);

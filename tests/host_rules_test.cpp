@@ -116,22 +116,14 @@ TEST(HostBlockDevices, OnlyWholePhysicalDisksCount) {
   }
 }
 
-// A colour terminal is a VGA in colour text mode 3, one without colour a monochrome adapter.
-TEST(HostMachine, TerminalDecidesTheDisplay) {
-  const struct {
-    bool monochrome;
-    int display_bits;
-    bool ega_info_set;
-    Adapter adapter;
-    int start_mode;
-  } cases[] = {{false, 0x00, true, Adapter::vga, 3}, {true, 0x30, false, Adapter::mda, 7}};
-  for (const auto& c : cases) {
-    const Machine machine = machine_of(HostReadings{}, c.monochrome);
-    EXPECT_EQ(machine.equipment_low & 0x30, c.display_bits) << c.monochrome;
-    EXPECT_EQ(machine.ega_info != 0, c.ega_info_set) << c.monochrome;
-    EXPECT_EQ(machine.adapter, c.adapter) << c.monochrome;
-    EXPECT_EQ(machine.start_mode, c.start_mode) << c.monochrome;
-  }
+// The host's display is a VGA in colour text mode 3: a colour display in the equipment bits,
+// the EGA information byte a VGA keeps.
+TEST(HostMachine, DisplayIsAVgaInColourTextMode) {
+  const Machine machine = machine_of(HostReadings{});
+  EXPECT_EQ(machine.equipment_low & 0x30, 0x00);
+  EXPECT_EQ(machine.ega_info, 0x60);
+  EXPECT_EQ(machine.adapter, Adapter::vga);
+  EXPECT_EQ(machine.start_mode, 3);
 }
 
 TEST(HostMachine, DeviceCountsFillTheEquipmentBytesUpToWhatTheirBitsHold) {
@@ -149,18 +141,18 @@ TEST(HostMachine, DeviceCountsFillTheEquipmentBytesUpToWhatTheirBitsHold) {
     readings.serial_ports = c.serial;
     readings.printer_ports = c.printers;
     readings.joystick = c.joystick;
-    const Machine machine = machine_of(readings, false);
+    const Machine machine = machine_of(readings);
     EXPECT_EQ(machine.equipment_low, c.low) << c.floppies << " diskette drives";
     EXPECT_EQ(machine.equipment_high, c.high)
         << c.serial << " serial, " << c.printers << " printer";
   }
   HostReadings many_disks;
   many_disks.hard_disks = 300;
-  EXPECT_EQ(machine_of(many_disks, false).hard_disk_count, 255);
+  EXPECT_EQ(machine_of(many_disks).hard_disk_count, 255);
 }
 
 TEST(HostMachine, MissingReadingsFallBackToAModernPc) {
-  const Machine machine = machine_of(HostReadings{}, false);
+  const Machine machine = machine_of(HostReadings{});
   EXPECT_EQ(machine.model_byte, 0xFC);
   EXPECT_EQ(machine.base_memory_kb, 640);
   EXPECT_EQ(machine.extended_memory_kb, 0xFC00);
@@ -178,7 +170,7 @@ TEST(HostMachine, ReadingsArePresentedInTheirPcEncoding) {
   readings.memory_below_4g = 16 * MB;
   readings.current_directory = host::DriveSize{100 * MB, 30 * MB};
   readings.date = CalendarDate{2024, 2, 29};
-  const Machine machine = machine_of(readings, false);
+  const Machine machine = machine_of(readings);
   EXPECT_EQ(machine.model_byte, 0xFE);
   EXPECT_EQ(machine.base_memory_kb, 639);
   EXPECT_EQ(machine.extended_memory_kb, 15360);
@@ -194,7 +186,7 @@ TEST(HostMachine, ReadingsArePresentedInTheirPcEncoding) {
 TEST(HostMachine, ConventionalMemoryStopsAtTheVideoArea) {
   HostReadings readings;
   readings.low_memory_end = 2 * GB;
-  EXPECT_EQ(machine_of(readings, false).base_memory_kb, 640);
+  EXPECT_EQ(machine_of(readings).base_memory_kb, 640);
 }
 
 TEST(HostMachine, MissetClockKeepsItsYearWithinFourDigits) {
@@ -209,7 +201,7 @@ TEST(HostMachine, MissetClockKeepsItsYearWithinFourDigits) {
     local.tm_mday = 15;
     HostReadings readings;
     readings.date = host::date_of(local);
-    const Machine machine = machine_of(readings, false);
+    const Machine machine = machine_of(readings);
     EXPECT_EQ(machine.date.year, c.shown) << c.year;
     EXPECT_EQ(machine.date.month, 6) << c.year;
     EXPECT_EQ(machine.date.day, 15) << c.year;

@@ -16,7 +16,7 @@ namespace {
 std::string date_line_of(const CalendarDate& date) {
   HostReadings readings;
   readings.date = date;
-  testing::install_test_machine(machine_of(readings, false));
+  testing::install_test_machine(machine_of(readings));
   run_report();
   const std::string row = testing::row_text(simulated::screen(), 23, 40);
   return row.substr(0, row.find_last_not_of(' ') + 1);
@@ -33,7 +33,7 @@ TEST(HostScreen, MissetClockPaintsTheDateWithoutAWeekday) {
 // they are fixed here: a 100 MB drive with 30 MB free, January 2, 2024.
 TEST(HostScreen, ServerReportMatchesItsGolden) {
   const std::string root = testing::source_path("tests/fixtures/hosts/server");
-  Machine machine = describe_host(root.c_str(), false);
+  Machine machine = describe_host(root.c_str());
   machine.disk = host::dos_disk_space(host::DriveSize{100 * 1024 * 1024, 30 * 1024 * 1024});
   machine.date = CalendarDate{2024, 1, 2};
   testing::install_test_machine(machine);

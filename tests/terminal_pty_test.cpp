@@ -179,10 +179,8 @@ TEST_P(ProgramOnTerminal, TerminalShowsTheFinalScreenWithThePromptLineBelow) {
     execl(program, program, terminal.option, static_cast<char*>(nullptr));
     _exit(127);
   });
-  simulated::Screen screen = testing::read_screen_image(image);
+  const simulated::Screen screen = testing::read_screen_image(image);
   std::remove(image.c_str());
-  // A terminal without colour presents the host as a PC with a monochrome display.
-  if (terminal.style == terminal::DisplayStyle::monochrome) screen.mode = 7;
 
   ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.terminal_output;
   TerminalGrid grid(terminal.rows, terminal.columns);

@@ -115,8 +115,8 @@ bool is_regular_file(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-Machine host_machine(const cli::Options& options) {
-  return linux_host::describe_host("/", linux_terminal::terminal_is_monochrome(options.color));
+Machine host_machine() {
+  return linux_host::describe_host("/");
 }
 
 bool print_whole(std::string_view output, std::string_view text) {

@@ -118,7 +118,7 @@ bool is_regular_file(const std::string& path) {
          (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
-Machine host_machine(const cli::Options&) {
+Machine host_machine() {
   return windows_host::machine_of(windows_host::read_host());
 }
 

@@ -42,7 +42,7 @@ std::optional<std::string> profile_path(const std::string& machine) {
 
 std::optional<ChosenMachine> choose_machine(const cli::Options& options) {
   if (options.machine.empty()) {
-    return ChosenMachine{host_machine(options), HOST_ORIGIN, ""};
+    return ChosenMachine{host_machine(), HOST_ORIGIN, ""};
   }
   const std::optional<std::string> path = profile_path(options.machine);
   if (!path) return std::nullopt;

@@ -44,7 +44,7 @@ bool is_regular_file(const std::string& path);
 extern const char* const PATH_SEPARATORS;
 
 // The host presented as the PC it would be, and how a profile's comment names it.
-Machine host_machine(const cli::Options& options);
+Machine host_machine();
 extern const char* const HOST_ORIGIN;
 
 // Writes the output whole to standard output; false after one line on standard error said

@@ -38,8 +38,8 @@ std::uint16_t extended_memory_kb(std::uint64_t memory_below_4g) {
   return static_cast<std::uint16_t>((memory_below_4g - MB) / KB);
 }
 
-std::uint8_t equipment_low(int diskette_drives, bool monochrome_display) {
-  int bits = monochrome_display ? pc::START_DISPLAY.encode(pc::MONOCHROME_START_DISPLAY) : 0;
+std::uint8_t equipment_low(int diskette_drives) {
+  int bits = 0;  // the start display bits: a colour or EGA-class display
   if (diskette_drives > 0) {
     bits |=
         pc::DISKETTES_FITTED.encode(1) | pc::DISKETTE_DRIVES_LESS_ONE.encode(diskette_drives - 1);

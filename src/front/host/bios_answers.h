@@ -28,9 +28,9 @@ DiskFreeAnswer dos_disk_space(const DriveSize& size);
 // Kilobytes above the first megabyte, as SeaBIOS answers int 15h function 88h.
 std::uint16_t extended_memory_kb(std::uint64_t memory_below_4g);
 
-// The equipment bytes of the drives and ports counted, each capped at what its bits hold.
-// A monochrome display is the one the machine started with, where there is one.
-std::uint8_t equipment_low(int diskette_drives, bool monochrome_display);
+// The equipment bytes of the drives and ports counted, each capped at what its bits hold;
+// the display the machine started with is a colour one, as every host's is.
+std::uint8_t equipment_low(int diskette_drives);
 std::uint8_t equipment_high(int serial_ports, int printer_ports, bool game_port);
 
 }  // namespace orv::host

@@ -5,8 +5,8 @@
 
 namespace orv::linux_host {
 
-Machine describe_host(const char* root, bool monochrome_terminal) {
-  return machine_of(read_host(root), monochrome_terminal);
+Machine describe_host(const char* root) {
+  return machine_of(read_host(root));
 }
 
 }  // namespace orv::linux_host

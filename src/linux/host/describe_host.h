@@ -5,7 +5,7 @@
 namespace orv::linux_host {
 
 // The running Linux system presented as the PC it would be. Every file is read below
-// root ("/" on a real run, a fixture tree in tests); the display follows the terminal.
-Machine describe_host(const char* root, bool monochrome_terminal);
+// root ("/" on a real run, a fixture tree in tests).
+Machine describe_host(const char* root);
 
 }  // namespace orv::linux_host

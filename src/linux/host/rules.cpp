@@ -48,17 +48,17 @@ DosVersion dos_version_of(std::string_view kernel_release) {
   return version;
 }
 
-Machine machine_of(const HostReadings& readings, bool monochrome_terminal) {
+Machine machine_of(const HostReadings& readings) {
   Machine machine;
   machine.model_byte = readings.rom_model_byte.value_or(pc::MODEL_AT);
-  machine.equipment_low = host::equipment_low(readings.floppy_drives, monochrome_terminal);
+  machine.equipment_low = host::equipment_low(readings.floppy_drives);
   machine.equipment_high =
       host::equipment_high(readings.serial_ports, readings.printer_ports, readings.joystick);
   machine.base_memory_kb = conventional_memory_kb(readings.low_memory_end);
   machine.hard_disk_count = static_cast<std::uint8_t>(std::min(readings.hard_disks, 255));
-  machine.ega_info = monochrome_terminal ? 0 : host::VGA_INFO;
-  machine.adapter = monochrome_terminal ? Adapter::mda : Adapter::vga;
-  machine.start_mode = monochrome_terminal ? pc::MONOCHROME_TEXT_MODE : pc::COLOUR_TEXT_80_MODE;
+  machine.ega_info = host::VGA_INFO;
+  machine.adapter = Adapter::vga;
+  machine.start_mode = pc::COLOUR_TEXT_80_MODE;
   machine.dos_version = dos_version_of(readings.kernel_release.view());
   // Every host this program runs on has more than 64 MB when its memory cannot be read.
   machine.extended_memory_kb = readings.memory_below_4g

@@ -15,8 +15,8 @@ namespace orv::linux_host {
 // the release does not start with a number.
 DosVersion dos_version_of(std::string_view kernel_release);
 
-// The PC of the readings. A colour terminal is a VGA in colour text mode 3, a terminal
-// without colour a monochrome adapter in mode 7.
-Machine machine_of(const HostReadings& readings, bool monochrome_terminal);
+// The PC of the readings, with a VGA in colour text mode 3 whatever terminal shows it: the
+// terminal is the host's monitor, not its adapter.
+Machine machine_of(const HostReadings& readings);
 
 }  // namespace orv::linux_host

@@ -51,8 +51,4 @@ int present_screen_before_message(const simulated::Screen& screen,
   return present(screen, terminal::ScreenEnding::message_below_content, presentation);
 }
 
-bool terminal_is_monochrome(terminal::ColorChoice color) {
-  return terminal::is_monochrome(terminal::read_terminal_environment(), color);
-}
-
 }  // namespace orv::linux_terminal

@@ -18,8 +18,4 @@ int present_screen(const simulated::Screen& screen, const terminal::Presentation
 int present_screen_before_message(const simulated::Screen& screen,
                                   const terminal::Presentation& presentation);
 
-// The user's terminal cannot show colour (NO_COLOR, or a TERM without colour), or the user
-// asked for none, so the host is presented as a PC with a monochrome display.
-bool terminal_is_monochrome(terminal::ColorChoice color);
-
 }  // namespace orv::linux_terminal

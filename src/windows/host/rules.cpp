@@ -43,7 +43,7 @@ DosVersion dos_version_of(const std::optional<WindowsVersion>& version) {
 Machine machine_of(const HostReadings& readings) {
   Machine machine;
   machine.model_byte = pc::MODEL_AT;  // Windows lets no program read the ROM
-  machine.equipment_low = host::equipment_low(readings.diskette_drives, false);
+  machine.equipment_low = host::equipment_low(readings.diskette_drives);
   machine.equipment_high = host::equipment_high(readings.serial_ports, readings.printer_ports,
                                                 readings.game_controllers > 0);
   machine.base_memory_kb = host::CONVENTIONAL_MEMORY_KB;
