@@ -551,13 +551,13 @@ TEST(FatalStopOnTerminal, KeyWaitTakesOneKeyAgainAfterStopAndContinue) {
   EXPECT_TRUE(same_modes(run.modes_after, run.modes_before)) << "terminal modes not restored";
 }
 
-// A tmux server of its own, with one window running a shell, for the length of a test.
+// A tmux server of its own, with one window running a shell (sh, or the one given), for
+// the length of a test.
 class TmuxShell {
  public:
-  TmuxShell() : socket_(image_path("tmux") + ".sock") {
-    tmux(
-        "-f /dev/null new-session -d -x 80 -y 25 \"env PS1='$ ' LANG=C.UTF-8 NO_COLOR= sh\""
-        " \\; set-option -g status off");
+  explicit TmuxShell(const std::string& shell = "sh") : socket_(image_path("tmux") + ".sock") {
+    tmux("-f /dev/null new-session -d -x 80 -y 25 \"env PS1='$ ' LANG=C.UTF-8 NO_COLOR= " + shell +
+         "\" \\; set-option -g status off");
   }
   ~TmuxShell() { tmux("kill-server"); }
 
@@ -575,6 +575,25 @@ class TmuxShell {
   }
 
   const std::string& socket() const { return socket_; }
+
+  // The pane's text once it holds the text the given times, or after 10 seconds whatever
+  // it holds.
+  std::string text_once_it_holds(const std::string& text, int times = 1) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::string pane = tmux("capture-pane -p");
+    while (count_of(pane, text) < times && std::chrono::steady_clock::now() < deadline) {
+      usleep(20000);
+      pane = tmux("capture-pane -p");
+    }
+    return pane;
+  }
+
+  static int count_of(const std::string& pane, const std::string& text) {
+    int count = 0;
+    for (std::size_t at = pane.find(text); at != std::string::npos; at = pane.find(text, at + 1))
+      ++count;
+    return count;
+  }
 
  private:
   std::string socket_;
@@ -619,6 +638,55 @@ TEST(ProgramInTmux, ReportStaysReadableAboveTheShellsNextPrompt) {
   grid.feed(drawn.substr(0, drawn.rfind("\x1b[H\x1b[2J")));
   // Inside tmux TERM is tmux-256color: the nearest entries of the 256-colour palette.
   EXPECT_TRUE(testing::shows_screen(grid, screen, 23, terminal::DisplayStyle::ansi256));
+}
+
+// The key wait under a real interactive shell's job control (set -b: a job that stops is
+// reported at once). Whenever the job comes back to the foreground the prompt shows again
+// and one key, never echoed, ends the wait; in the background the job stops for terminal
+// input and takes nothing of the shell's command lines; afterwards the shell reads its next
+// command line whole.
+TEST(FatalStopInShell, KeyWaitComesBackToTheForegroundWithEveryJobControlStep) {
+  const std::string stop = ORV_FATAL_STOP_PATH;
+  struct Step {
+    std::string keys;      // tmux send-keys arguments
+    std::string then_see;  // the pane's text after them ...
+    int times;             // ... this many times
+  };
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"Ctrl-Z, fg",
+       {{"'" + stop + "' Enter", KEY_PROMPT, 1},
+        {"C-z", "Stopped", 1},
+        {"fg Enter", KEY_PROMPT, 2}}},
+      {"Ctrl-Z, bg, fg",
+       {{"'" + stop + "' Enter", KEY_PROMPT, 1},
+        {"C-z", "Stopped", 1},
+        {"bg Enter", "Stopped", 2},
+        {"fg Enter", KEY_PROMPT, 2}}},
+      {"started with &, fg",
+       {{"'" + stop + " &' Enter", "Stopped", 1}, {"fg Enter", KEY_PROMPT, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TmuxShell shell("bash --norc --noprofile -i");
+    shell.tmux("send-keys 'set -b' Enter");
+    shell.text_once_it_holds("$ set -b\n$");
+    for (const Step& step : c.steps) {
+      shell.tmux("send-keys " + step.keys);
+      const std::string pane = shell.text_once_it_holds(step.then_see, step.times);
+      ASSERT_EQ(TmuxShell::count_of(pane, step.then_see), step.times) << step.keys << ":\n" << pane;
+    }
+    shell.tmux("send-keys x");
+    shell.text_once_it_holds(std::string(KEY_PROMPT) + "\n$ ");
+    shell.tmux("send-keys 'echo status=$?' Enter");
+    const std::string pane = shell.text_once_it_holds("status=5\n");
+    EXPECT_NE(pane.find(std::string(KEY_PROMPT) + "\n$ echo status=$?\nstatus=5\n"),
+              std::string::npos)
+        << "the key was echoed, or the command line was not read whole:\n"
+        << pane;
+  }
 }
 
 }  // namespace
