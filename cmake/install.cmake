@@ -39,6 +39,15 @@ if(ORV_DOS)
   install(FILES ${ORV_DOS_DIR}/ORVANDEL.COM DESTINATION ${CMAKE_INSTALL_DATADIR}/orvandelmuir/dos)
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${ORV_DOC_INSTALL_DIR} RENAME README)
+# The shell completions, each where its shell looks for a command's own: bash-completion's
+# completions/ (loaded on first use, by the command's name), zsh's site-functions/ and
+# fish's vendor_completions.d/.
+install(FILES ${CMAKE_SOURCE_DIR}/completions/orvandelmuir.bash
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME orvandelmuir)
+install(FILES ${CMAKE_SOURCE_DIR}/completions/_orvandelmuir
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions)
+install(FILES ${CMAKE_SOURCE_DIR}/completions/orvandelmuir.fish
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 # What only the Debian package holds: its copyright and changelog, and the override for
 # the static link, which is on purpose (the dynamic loader is most of a run's cost).
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright
@@ -66,6 +75,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The release program is linked statically: it depends on nothing.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
+# --png draws with the console font of console-setup-linux; without it only --png fails.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "console-setup-linux")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # One package of every component, the Debian-only files included.

@@ -40,23 +40,26 @@ fish_completes() {
     "$completions" "$1" | cut -f1
 }
 
-# zsh's line after TAB TAB, with the list it shows below it.
+# zsh's line after TAB TAB, with the list it shows below it, as words one a line. The
+# screen is read until it shows every word expected (given after the line), or for 10 s.
 zsh_completes() {
-  local server="orv-completion-$$"
+  local line=$1 server="orv-completion-$$"
+  shift
   tmux -L "$server" kill-server 2>/dev/null || true
   tmux -L "$server" new-session -d -x 150 -y 30 \
     "env -i PATH='$PATH' HOME='$work' TERM=xterm ZDOTDIR='$work/zsh' zsh -i"
   until tmux -L "$server" capture-pane -p | grep -q '^zsh>'; do sleep 0.1; done
-  tmux -L "$server" send-keys "$1" Tab Tab
-  local screen previous=""
-  for _ in $(seq 50); do
-    sleep 0.2
-    screen=$(tmux -L "$server" capture-pane -p)
-    [ "$screen" = "$previous" ] && [ "$(wc -l <<<"$screen" | tr -d ' ')" -gt 0 ] && break
-    previous=$screen
+  tmux -L "$server" send-keys "$line" Tab Tab
+  local words
+  for _ in $(seq 100); do
+    sleep 0.1
+    words=$(tmux -L "$server" capture-pane -p | tr -s ' ' '\n')
+    local missing=0
+    for word in "$@"; do grep -qxF -- "$word" <<<"$words" || missing=1; done
+    [ "$missing" -eq 0 ] && break
   done
   tmux -L "$server" kill-server
-  tr -s ' ' '\n' <<<"$screen"
+  printf '%s\n' "$words"
 }
 cat >"$work/zsh/.zshrc" <<ZSHRC
 PROMPT='zsh> '
@@ -67,12 +70,12 @@ ZSHRC
 machines=(ibm-pc-xt-286-5162 ibm-pc-xt-5160 ibm-pc-xt-5160-1986)
 for shell in bash fish zsh; do
   # bash and zsh complete a long option that takes a value up to its '=', fish to its name.
-  expect "$shell" "orvandelmuir --ma" "$("${shell}_completes" "orvandelmuir --ma" | sed 's/=$//')" \
-    --machine
-  expect "$shell" "orvandelmuir -m ibm-pc-x" "$("${shell}_completes" "orvandelmuir -m ibm-pc-x")" \
-    "${machines[@]}"
+  expect "$shell" "orvandelmuir --ma" \
+    "$("${shell}_completes" "orvandelmuir --ma" --machine= | sed 's/=$//')" --machine
+  expect "$shell" "orvandelmuir -m ibm-pc-x" \
+    "$("${shell}_completes" "orvandelmuir -m ibm-pc-x" "${machines[@]}")" "${machines[@]}"
 done
 expect bash "--monitor a" "$(bash_completes "orvandelmuir --monitor a")" amber
 expect fish "--monitor a" "$(fish_completes "orvandelmuir --monitor a")" amber
-expect zsh "--format=" "$(zsh_completes "orvandelmuir --format=")" json text
+expect zsh "--format=" "$(zsh_completes "orvandelmuir --format=" json text)" json text
 echo "bash, fish and zsh complete the options, their values and the shipped machines"

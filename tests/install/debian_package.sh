@@ -15,6 +15,8 @@ deb=$work/package/orvandelmuir_${version}-1_${architecture}.deb
 head -n 1 "$source/packaging/debian/changelog" | grep -qF "orvandelmuir ($version-1)" ||
   fail "packaging/debian/changelog does not begin with version $version-1"
 [ -z "$(dpkg-deb -f "$deb" Depends Pre-Depends)" ] || fail "the package has dependencies"
+# Without the console font only --png fails, so the font's package is recommended.
+[ "$(dpkg-deb -f "$deb" Recommends)" = console-setup-linux ] || fail "it does not recommend the font"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "the package has no description"
 
 if command -v lintian >/dev/null; then
@@ -23,9 +25,14 @@ fi
 
 dpkg-deb -x "$deb" "$work/root"
 program=$work/root/usr/bin/orvandelmuir
-[ "$("$program" --version)" = "orvandelmuir $version" ] || fail "--version"
+[ "$("$program" --version | head -n 1)" = "orvandelmuir $version" ] || fail "--version"
+grep -qx "License: MIT" "$work/root/usr/share/doc/orvandelmuir/copyright" ||
+  fail "the copyright file names no MIT licence"
 for file in usr/share/man/man1/orvandelmuir.1.gz usr/share/man/man5/orvandelmuir-profile.5.gz \
-            usr/share/doc/orvandelmuir/README usr/share/doc/orvandelmuir/copyright; do
+            usr/share/doc/orvandelmuir/README usr/share/doc/orvandelmuir/copyright \
+            usr/share/bash-completion/completions/orvandelmuir \
+            usr/share/zsh/site-functions/_orvandelmuir \
+            usr/share/fish/vendor_completions.d/orvandelmuir.fish; do
   [ -f "$work/root/$file" ] || fail "$file is not in the package"
 done
 expect_shipped_profile_paints_as_source "$program"

@@ -11,7 +11,9 @@ prefix=$work/moved
 program=$prefix/bin/orvandelmuir
 
 for file in bin/orvandelmuir share/man/man1/orvandelmuir.1.gz share/man/man5/orvandelmuir-profile.5.gz \
-            share/doc/orvandelmuir/README share/orvandelmuir/machines/ibm-pc-at.ini; do
+            share/doc/orvandelmuir/README share/orvandelmuir/machines/ibm-pc-at.ini \
+            share/bash-completion/completions/orvandelmuir share/zsh/site-functions/_orvandelmuir \
+            share/fish/vendor_completions.d/orvandelmuir.fish; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 if [ -f "$build/dos/ORVANDEL.COM" ]; then

@@ -8,7 +8,7 @@ source=$(realpath "$1")
 program=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-version=$("$program" --version)
+version=$("$program" --version | head -n 1)
 for page in "$source"/man/orvandelmuir.1 "$source"/man/orvandelmuir-profile.5; do
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
