@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/style_print.h"
+
 namespace orv::linux_host {
 namespace {
 

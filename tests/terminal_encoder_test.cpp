@@ -10,6 +10,7 @@
 
 #include "front/commands/profile_file.h"
 #include "report/run_report.h"
+#include "support/case_names.h"
 #include "support/source_files.h"
 #include "support/terminal_expectations.h"
 #include "support/terminal_grid.h"
@@ -93,6 +94,10 @@ struct TerminalCase {
   bool erase_fills_background = true;
 };
 
+void PrintTo(const TerminalCase& terminal, std::ostream* out) {
+  *out << terminal.name;
+}
+
 class PaintedScreen : public ::testing::TestWithParam<TerminalCase> {};
 
 TEST_P(PaintedScreen, TerminalShowsEveryCellAndGivesItsStateBack) {
@@ -145,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    false},
                       TerminalCase{"GnuScreenTruecolour", terminal::DisplayStyle::truecolor, 25, 80,
                                    true, false}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    testing::CaseName());
 
 TEST(MonochromeScreen, AttributesBecomeNormalBrightOrReverseVideo) {
   struct Case {
@@ -190,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Styles, MonochromeMonitorScreen,
                          ::testing::Values(terminal::DisplayStyle::truecolor,
                                            terminal::DisplayStyle::ansi256,
                                            terminal::DisplayStyle::ansi16,
-                                           terminal::DisplayStyle::monochrome));
+                                           terminal::DisplayStyle::monochrome),
+                         testing::CaseName());
 
 // The IBM PC XT's report, on its monochrome display.
 Screen xt_report() {

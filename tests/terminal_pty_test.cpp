@@ -25,6 +25,7 @@
 #include "linux/terminal/display.h"
 #include "linux/terminal/fatal_stop.h"
 #include "report/run_report.h"
+#include "support/case_names.h"
 #include "support/command_run.h"
 #include "support/screen_golden.h"
 #include "support/source_files.h"
@@ -164,6 +165,10 @@ struct ProgramCase {
   const char* option = nullptr;  // one option for the program, if any
 };
 
+void PrintTo(const ProgramCase& terminal, std::ostream* out) {
+  *out << terminal.name;
+}
+
 class ProgramOnTerminal : public ::testing::TestWithParam<ProgramCase> {};
 
 TEST_P(ProgramOnTerminal, TerminalShowsTheFinalScreenWithThePromptLineBelow) {
@@ -207,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     terminal::DisplayStyle::truecolor},
         ProgramCase{"ColorNever", "xterm-256color", "truecolor", "", 25, 80,
                     terminal::DisplayStyle::monochrome, "--color=never"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    testing::CaseName());
 
 // The program run with --inline after the text above was written to its terminal, and
 // the screen it painted.
@@ -352,12 +357,7 @@ TEST_P(MachineStartingInAnotherMode, TerminalPipeAndImageHoldTheReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMachines, MachineStartingInAnotherMode,
-                         ::testing::Values("ibm-pc-5150", "ibm-pcjr-4860"),
-                         [](const auto& param_info) {
-                           std::string name = param_info.param;
-                           for (char& c : name) c = c == '-' ? '_' : c;
-                           return name;
-                         });
+                         ::testing::Values("ibm-pc-5150", "ibm-pcjr-4860"), testing::CaseName());
 
 TEST(MonochromeMonitorOnTerminal, PhosphorFromTheEnvironment) {
   const char* program = std::getenv("ORV_PROGRAM");

@@ -19,6 +19,7 @@
 #include "profile/words.h"
 #include "program_facts.h"
 #include "report/run_report.h"
+#include "support/case_names.h"
 #include "support/machine_print.h"
 #include "support/program_run.h"
 #include "support/screen_golden.h"
@@ -315,12 +316,17 @@ TEST_P(DosboxMachine, PaintsTheCoreScreenAndItsCaptureReplaysIt) {
 
 INSTANTIATE_TEST_SUITE_P(MachineTypes, DosboxMachine,
                          ::testing::Values("svga_s3", "vgaonly", "ega", "cga", "hercules", "tandy",
-                                           "pcjr"));
+                                           "pcjr"),
+                         testing::CaseName());
 
 struct StartCase {
   const char* machine;
   const char* mode;
 };
+
+void PrintTo(const StartCase& run_case, std::ostream* out) {
+  *out << run_case.machine << " from mode " << run_case.mode;
+}
 
 class DosboxStartMode : public ::testing::TestWithParam<StartCase> {};
 
@@ -376,7 +382,8 @@ TEST_P(DosboxCpu, RealModeProcessorIsThe386Class) {
 
 INSTANTIATE_TEST_SUITE_P(CpuTypes, DosboxCpu,
                          ::testing::Values("386", "386_slow", "486_slow", "pentium_slow",
-                                           "386_prefetch"));
+                                           "386_prefetch"),
+                         testing::CaseName());
 
 struct ImageFault {
   const char* name;

@@ -7,6 +7,7 @@
 
 #include "front/terminal/capabilities.h"
 #include "platform/simulated/simulated_pc.h"
+#include "support/style_print.h"
 #include "support/terminal_grid.h"
 
 namespace orv::testing {
