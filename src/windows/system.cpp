@@ -22,6 +22,15 @@ using windows_text::to_wide;
 
 constexpr std::size_t START_OF_FILE_BYTES = 256;
 
+// The inputs as the output rules name them in their messages.
+std::vector<windows_output::InputFile> input_files(const RunInputs& inputs) {
+  std::vector<windows_output::InputFile> files;
+  if (!inputs.profile_path.empty())
+    files.push_back({inputs.profile_path, "the profile being read"});
+  if (!inputs.font_path.empty()) files.push_back({inputs.font_path, "the font of the picture"});
+  return files;
+}
+
 FileBytes no_bytes(std::string fault) {
   return FileBytes{std::nullopt, std::move(fault)};
 }
@@ -132,15 +141,24 @@ std::string show_screen(const simulated::Screen& screen, const terminal::Present
   return error == 0 ? "" : windows_output::system_error_text(error);
 }
 
+std::string standard_output_fault(const RunInputs& inputs) {
+  return windows_output::standard_output_fault(input_files(inputs));
+}
+
 std::string write_file_safely(const std::string& path, std::string_view bytes,
-                              const std::string& profile_path) {
-  return windows_output::write_file_safely(path, bytes, profile_path);
+                              const RunInputs& inputs) {
+  return windows_output::write_file_safely(path, bytes, input_files(inputs));
+}
+
+// Windows has no console font of its own to draw with.
+std::string picture_font(const char* named) {
+  return named == nullptr ? "" : named;
 }
 
 std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
                          const std::string& path, const std::string& font_path,
-                         const std::string& profile_path) {
-  return windows_picture::save_picture(screen, phosphor, path, font_path, profile_path);
+                         const RunInputs& inputs) {
+  return windows_picture::save_picture(screen, phosphor, path, font_path, input_files(inputs));
 }
 
 void finish_fatal_stop(std::uint8_t error_number, std::string_view message) {

@@ -3,6 +3,8 @@
 // the host's facts are what Win32 answers our own questions; files are written whole or
 // not at all.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +19,9 @@
 #include "support/program_run.h"
 #include "support/program_test.h"
 #include "support/source_files.h"
+#include "support/terminal_expectations.h"
+#include "support/terminal_grid.h"
+#include "support/terminal_run.h"
 #include "windows/host/rules.h"
 
 namespace orv {
@@ -230,6 +235,25 @@ TEST_F(WindowsProgram, FilesAreWrittenWholeOrNotAtAll) {
     EXPECT_EQ(entry.path().filename().string().find(".orvandelmuir-"), std::string::npos)
         << entry.path();
   }
+}
+
+// Wine's console on a Unix terminal: the cells the program writes, shown with its 16
+// colours, read back by a terminal emulator.
+TEST_F(WindowsProgram, ConsoleShowsTheReportCellByCellInItsColours) {
+  const std::string profile = testing::source_path("machines/ibm-ps2-model-30.ini");
+  const std::string program = WINDOWS_TREE + "/orvandelmuir.exe";
+  const testing::ChildRun shown = testing::run_on_terminal(testing::ChildSetup{}, [&] {
+    setenv("WINEPREFIX", ORV_WINE_PREFIX_PATH, 1);
+    setenv("WINEDEBUG", "-all", 1);
+    setenv("TERM", "xterm-256color", 1);
+    execl(ORV_WINE_PATH, ORV_WINE_PATH, program.c_str(), "-m", profile.c_str(), nullptr);
+  });
+  EXPECT_EQ(shown.status, 0);
+  testing::TerminalGrid grid(25, 80);
+  grid.feed(shown.terminal_output);
+  std::ofstream(path("image.bin"), std::ios::binary) << image_of({"-m", profile});
+  EXPECT_TRUE(testing::shows_screen(grid, testing::read_screen_image(path("image.bin")), 23,
+                                    terminal::DisplayStyle::ansi16, true, true));
 }
 
 TEST_F(WindowsProgram, ZipHoldsTheProgramWithItsMachinesAndTheReadme) {

@@ -165,6 +165,28 @@ DWORD paint_with_sequences(HANDLE console, const simulated::Screen& screen,
       console, terminal::encode_screen(screen, capabilities, ending, presentation.placement));
 }
 
+// Whether the console really takes escape sequences now that it accepted the mode: an SGR
+// reset moves no cursor. A console that prints it as text (Wine's on a Unix terminal) has
+// its three cells put back as they were.
+bool takes_escape_sequences(HANDLE console) {
+  const std::optional<Window> before = console_window(console);
+  if (!before) return false;
+  constexpr DWORD PROBE_LENGTH = 3;
+  wchar_t characters[PROBE_LENGTH] = {};
+  WORD attributes[PROBE_LENGTH] = {};
+  DWORD count = 0;
+  ReadConsoleOutputCharacterW(console, characters, PROBE_LENGTH, before->cursor, &count);
+  ReadConsoleOutputAttribute(console, attributes, PROBE_LENGTH, before->cursor, &count);
+  if (windows_output::write_whole(console, "\x1b[m") != 0) return false;
+  const std::optional<Window> after = console_window(console);
+  if (!after) return false;
+  if (after->cursor.X == before->cursor.X && after->cursor.Y == before->cursor.Y) return true;
+  WriteConsoleOutputCharacterW(console, characters, PROBE_LENGTH, before->cursor, &count);
+  WriteConsoleOutputAttribute(console, attributes, PROBE_LENGTH, before->cursor, &count);
+  SetConsoleCursorPosition(console, before->cursor);
+  return false;
+}
+
 // A pipe or a file: the text the Linux program writes there.
 DWORD write_text(HANDLE output, const simulated::Screen& screen,
                  const terminal::Presentation& presentation) {
@@ -186,8 +208,11 @@ DWORD present_screen(const simulated::Screen& screen, const terminal::Presentati
   if (!window) return GetLastError();
   ConsoleGuard guard(output, GetStdHandle(STD_INPUT_HANDLE));
   if (SetConsoleMode(output, mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
-    guard.restore_with(terminal::TERMINAL_RESTORE);
-    return paint_with_sequences(output, screen, presentation, ending, *window);
+    if (takes_escape_sequences(output)) {
+      guard.restore_with(terminal::TERMINAL_RESTORE);
+      return paint_with_sequences(output, screen, presentation, ending, *window);
+    }
+    SetConsoleMode(output, mode);
   }
   return paint_cells(output, screen, presentation, ending);
 }

@@ -69,6 +69,8 @@ std::optional<FileIdentity> identity_of_path(const std::string& path) {
 }
 
 std::optional<std::string> standard_stream_fault(const FileIdentity& target) {
+  const std::optional<FileIdentity> input = identity_of(GetStdHandle(STD_INPUT_HANDLE));
+  if (input && *input == target) return "is the file standard input comes from";
   const std::optional<FileIdentity> output = identity_of(GetStdHandle(STD_OUTPUT_HANDLE));
   if (output && *output == target) return "is the file standard output goes to";
   const std::optional<FileIdentity> error = identity_of(GetStdHandle(STD_ERROR_HANDLE));
@@ -184,15 +186,17 @@ Target inspect(const std::wstring& path) {
 }  // namespace
 
 std::string write_file_safely(const std::string& path, std::string_view bytes,
-                              const std::string& profile_path) {
+                              const std::vector<InputFile>& inputs) {
   if (path.empty()) return cause(ERROR_PATH_NOT_FOUND);
   const std::wstring wide_path = to_wide(path);
   if (wide_path.back() == L'\\' || wide_path.back() == L'/') return "is a folder, not a file";
   const Target target = inspect(wide_path);
   if (target.error != 0) return cause(target.error);
   if (!target.exists) return replace_whole(wide_path, bytes, false);
-  if (target.identity && target.identity == identity_of_path(profile_path)) {
-    return "is the profile being read";
+  for (const InputFile& input : inputs) {
+    if (target.identity && target.identity == identity_of_path(input.path)) {
+      return "is " + input.role;
+    }
   }
   if (!target.is_disk_file) return write_directly(wide_path, bytes);
   if (target.is_folder) return "is a folder, not a file";
@@ -200,6 +204,15 @@ std::string write_file_safely(const std::string& path, std::string_view bytes,
     if (std::optional<std::string> fault = standard_stream_fault(*target.identity)) return *fault;
   }
   return replace_whole(wide_path, bytes, true);
+}
+
+std::string standard_output_fault(const std::vector<InputFile>& inputs) {
+  const std::optional<FileIdentity> output = identity_of(GetStdHandle(STD_OUTPUT_HANDLE));
+  if (!output) return "";
+  for (const InputFile& input : inputs) {
+    if (identity_of_path(input.path) == output) return "standard output goes to " + input.role;
+  }
+  return "";
 }
 
 }  // namespace orv::windows_output

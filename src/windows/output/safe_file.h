@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv::windows_output {
 
@@ -10,10 +11,20 @@ namespace orv::windows_output {
 // message. A file, or a new one, is written to a temporary file in the same folder, flushed
 // to the disk and then put in the target's place (ReplaceFile keeps an old file's
 // attributes and security): the old file stays whole until the new one is complete. A
-// device (NUL, a COM port) or a pipe is written directly. The file that profile_path names,
-// and the files standard output and standard error go to, are never written. No temporary
-// file is left behind.
+// device (NUL, a COM port) or a pipe is written directly. The inputs, and the files
+// standard input comes from and standard output and standard error go to, are never
+// written. No temporary file is left behind.
+// A file the run reads, with what it is to the run ("the profile being read").
+struct InputFile {
+  std::string path;
+  std::string role;
+};
+
 std::string write_file_safely(const std::string& path, std::string_view bytes,
-                              const std::string& profile_path = "");
+                              const std::vector<InputFile>& inputs);
+
+// Why standard output must not take the run's output ("standard output goes to the profile
+// being read"), or "" when it may.
+std::string standard_output_fault(const std::vector<InputFile>& inputs);
 
 }  // namespace orv::windows_output

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include <vector>
+
 #include "front/monitor/look.h"
 #include "platform/simulated/simulated_pc.h"
+#include "windows/output/safe_file.h"
 
 namespace orv::windows_picture {
 
@@ -11,6 +14,6 @@ namespace orv::windows_picture {
 // line that says why not.
 std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
                          const std::string& path, const std::string& font_path,
-                         const std::string& profile_path);
+                         const std::vector<windows_output::InputFile>& inputs);
 
 }  // namespace orv::windows_picture
