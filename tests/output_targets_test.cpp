@@ -277,6 +277,11 @@ const TargetCase SCREEN_IMAGE_CASES[] = {
     {"the picture over its font",
      "cp \"$FONT\" f.psf.gz; ORVANDELMUIR_FONT=f.psf.gz \"$ORV\" --png f.psf.gz >/dev/null", 1,
      "cannot write the picture f.psf.gz: is the font of the picture\n", "f.psf.gz FONT_SIZE"},
+    {"a folder this user may write but not list",
+     "mkdir drop; chmod 333 drop\n"
+     "$AS_OTHER_USER env ORVANDELMUIR_SCREEN=drop/screen.bin \"$ORV\" >/dev/null\n"
+     "status=$?; chmod 755 drop; exit $status",
+     0, "", "drop/, drop/screen.bin 4000"},
     {"read-only folder",
      "mkdir ro; printf 'old\\n' > ro/screen.bin; chmod 555 ro\n"
      "$AS_OTHER_USER env ORVANDELMUIR_SCREEN=ro/screen.bin \"$ORV\" >/dev/null\n"

@@ -81,19 +81,18 @@ std::string system_folder_holding(int folder) {
   struct stat proc = {};
   const bool have_dev = stat("/dev", &dev) == 0;
   const bool have_proc = stat("/proc", &proc) == 0;
-  struct stat at = {};
-  if (fstat(folder, &at) != 0) return "";
-  int current = dup(folder);
   std::string found;
-  while (current >= 0) {
+  int current = dup(folder);
+  struct stat at = {};
+  while (found.empty() && current >= 0 && fstat(current, &at) == 0) {
     if (have_dev && same_file(at, dev)) found = "/dev";
     if (have_proc && same_file(at, proc)) found = "/proc";
-    const int parent = found.empty() ? openat(current, "..", O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
+    const int parent = openat(current, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat above = {};
+    const bool at_root = parent < 0 || fstat(parent, &above) != 0 || same_file(above, at);
     close(current);
     current = parent;
-    struct stat above = {};
-    if (current < 0 || fstat(current, &above) != 0 || same_file(above, at)) break;
-    at = above;
+    if (at_root) break;
   }
   if (current >= 0) close(current);
   return found;
@@ -183,7 +182,8 @@ std::string write_temporary(int folder, std::string_view bytes,
 std::string replace_file(const std::string& path, std::string_view bytes,
                          const std::optional<struct stat>& old_file) {
   const SplitName name = split(path);
-  const Descriptor folder(open(name.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // Opened only to work in: a folder the user may write but not list is written too.
+  const Descriptor folder(open(name.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) return cause(errno);
   const std::string system_folder = system_folder_holding(folder.get());
   if (!system_folder.empty()) {
@@ -201,8 +201,10 @@ std::string replace_file(const std::string& path, std::string_view bytes,
     unlinkat(folder.get(), temporary.c_str(), 0);
     return cause(error);
   }
-  // The rename itself reaches the disk with the folder; the file is in place either way.
-  fsync(folder.get());
+  // The rename itself reaches the disk with the folder, where it can be opened to be
+  // flushed; the file is in place either way.
+  const Descriptor flushed(openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (flushed.get() >= 0) fsync(flushed.get());
   return "";
 }
 
