@@ -1,6 +1,7 @@
 #include "linux/host/devices.h"
 
 #include <bit>
+#include <charconv>
 #include <cstdint>
 
 #include "linux/host/files.h"
@@ -47,25 +48,30 @@ BlockDevices count_block_devices(const char* root) {
       ++devices.floppy_drives;
       return;
     }
+    // A name that says the device is virtual needs no look at where the entry points.
     HostPath entry = directory;
-    const FileText target = read_link_target(entry.append(name));
+    const FileText target =
+        has_virtual_name(name) ? FileText{} : read_link_target(entry.append(name));
     if (is_hard_disk(name, target.view())) ++devices.hard_disks;
   });
   return devices;
 }
 
+// The kernel numbers its serial ports from ttyS0 up without a gap, so their types are read
+// in order up to the first port that is not there, rather than listing every terminal.
 int count_serial_ports(const char* root) {
   int ports = 0;
-  const HostPath directory(root, "/sys/class/tty/");
-  for_each_entry(directory, [&](std::string_view name) {
-    if (!index_after(name, "ttyS")) return;
-    HostPath type_file = directory;
-    const std::optional<FileText> type = read_file_text(type_file.append(name).append("/type"));
-    if (!type) return;
+  for (unsigned index = 0;; ++index) {
+    char digits[12];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, index);
+    HostPath type_file(root, "/sys/class/tty/ttyS");
+    type_file.append(std::string_view(digits, static_cast<std::size_t>(end.ptr - digits)))
+        .append("/type");
+    const std::optional<FileText> type = read_file_text(type_file);
+    if (!type) return ports;
     const std::optional<std::uint64_t> uart = parse_number(type->view());
     if (uart && *uart != 0) ++ports;
-  });
-  return ports;
+  }
 }
 
 int count_printer_ports(const char* root) {

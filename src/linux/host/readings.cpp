@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/statvfs.h>
+#include <sys/sysinfo.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -34,19 +35,41 @@ std::optional<std::uint64_t> read_low_memory_end(const char* root) {
   return *last + 1;
 }
 
-std::optional<std::uint64_t> read_memory_below_4g(const char* root) {
+// The root of the running system, where a system call answers what its /proc files say,
+// for less than opening and reading them.
+bool is_running_system(const char* root) {
+  return std::string_view(root) == "/";
+}
+
+// The bytes of memory the kernel manages: /proc/meminfo's MemTotal, which is sysinfo()'s
+// total RAM.
+std::optional<std::uint64_t> read_managed_memory(const char* root) {
+  if (is_running_system(root)) {
+    struct sysinfo info {};
+    if (sysinfo(&info) != 0) return std::nullopt;
+    return std::uint64_t{info.totalram} * info.mem_unit;
+  }
   const std::optional<FileText> meminfo = read_file_text(HostPath(root, "/proc/meminfo"));
   constexpr std::string_view TOTAL = "MemTotal:";
   if (!meminfo || meminfo->view().substr(0, TOTAL.size()) != TOTAL) return std::nullopt;
   const std::optional<std::uint64_t> kilobytes = parse_number(meminfo->view().substr(TOTAL.size()));
-  if (!kilobytes) return std::nullopt;
-  return *kilobytes >= FOUR_GB / 1024 ? FOUR_GB : *kilobytes * 1024;
+  if (!kilobytes || *kilobytes > UINT64_MAX / 1024) return std::nullopt;
+  return *kilobytes * 1024;
 }
 
+std::optional<std::uint64_t> read_memory_below_4g(const char* root) {
+  const std::optional<std::uint64_t> bytes = read_managed_memory(root);
+  if (!bytes) return std::nullopt;
+  return *bytes >= FOUR_GB ? FOUR_GB : *bytes;
+}
+
+// /proc/sys/kernel/osrelease, which is uname()'s release.
 FileText read_kernel_release(const char* root) {
-  if (std::optional<FileText> release =
-          read_file_text(HostPath(root, "/proc/sys/kernel/osrelease"))) {
-    return *release;
+  if (!is_running_system(root)) {
+    if (std::optional<FileText> release =
+            read_file_text(HostPath(root, "/proc/sys/kernel/osrelease"))) {
+      return *release;
+    }
   }
   FileText release;
   utsname names{};
