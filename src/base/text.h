@@ -16,7 +16,9 @@ class Text {
 
   constexpr Text() = default;
   constexpr Text(const char* chars) {  // NOLINT(google-explicit-constructor): literals read best
-    while (*chars != '\0') append(*chars++);
+    int count = 0;
+    while (count < CAPACITY && chars[count] != '\0') ++count;
+    append(chars, count);
   }
 
   static constexpr Text repeated(char c, int count) {
@@ -42,16 +44,15 @@ class Text {
     return *this;
   }
   constexpr Text& append(const Text& other) {
-    for (int i = 0; i < other.length_; ++i) append(other.chars_[i]);
-    return *this;
+    return append(other.chars_, other.length_);
   }
 
   // The count characters from start (0-based), clipped to the text.
   constexpr Text slice(int start, int count) const {
+    const int first = start < 0 ? 0 : start;
+    const int end = start + count < length_ ? start + count : length_;
     Text part;
-    for (int i = start < 0 ? 0 : start; i < start + count && i < length_; ++i) {
-      part.append(chars_[i]);
-    }
+    if (end > first) part.append(chars_ + first, end - first);
     return part;
   }
 
@@ -67,6 +68,15 @@ class Text {
   }
 
  private:
+  // The first count characters, as many as there is room for, copied in one run.
+  constexpr Text& append(const char* chars, int count) {
+    const int room = CAPACITY - length_;
+    const int copied = count < room ? count : room;
+    for (int i = 0; i < copied; ++i) chars_[length_ + i] = chars[i];
+    length_ = static_cast<std::uint8_t>(length_ + copied);
+    return *this;
+  }
+
   std::uint8_t length_ = 0;
   char chars_[CAPACITY] = {};
 };

@@ -302,26 +302,22 @@ void encode_plain(const Screen& screen, bool utf8, ScreenBytes& out) {
   char* at = out.end();
   char* kept = at;  // the end of the last row that holds anything
   for (const auto& row : screen.cells) {
-    char* const row_start = at;
-    char* glyphs_end = at;
-    for (const Cell& cell : row) {
-      const std::uint8_t glyph = cell.glyph;
-      if (is_blank_glyph(glyph)) {
-        *at++ = ' ';
-        continue;
-      }
-      if (glyph > ' ' && glyph < 0x7F) {  // printable ASCII is itself in every locale
+    int last = simulated::SCREEN_COLUMNS - 1;
+    while (last >= 0 && is_blank_glyph(row[last].glyph)) --last;
+    for (int column = 0; column <= last; ++column) {
+      const std::uint8_t glyph = row[column].glyph;
+      if (glyph >= ' ' && glyph < 0x7F) {  // printable ASCII is itself in every locale
         *at++ = static_cast<char>(glyph);
+      } else if (glyph == 0) {
+        *at++ = ' ';
       } else if (!utf8) {
         *at++ = cp437_to_ascii(glyph);
       } else {
         for (const char byte : cp437_to_utf8(glyph)) *at++ = byte;
       }
-      glyphs_end = at;
     }
-    at = glyphs_end;
     *at++ = '\n';
-    if (glyphs_end != row_start) kept = at;
+    if (last >= 0) kept = at;
   }
   out.keep(kept);
 }
