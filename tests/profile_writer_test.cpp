@@ -9,22 +9,22 @@ namespace orv::profile {
 namespace {
 
 Machine sample_machine() {
-  Machine machine;
-  machine.model_byte = 0xFC;
-  machine.equipment_low = 0x2D;
-  machine.equipment_high = 0x0A;
-  machine.base_memory_kb = 512;
-  machine.hard_disk_count = 2;
-  machine.ega_info = 0x09;
-  machine.adapter = Adapter::ega_ecd;
-  machine.start_mode = 3;
-  machine.dos_version = {5, 0};
-  machine.extended_memory_kb = 65535;
-  machine.cpu = Cpu::i80386;
-  machine.protected_mode = true;
-  machine.disk = {512, 4, 0, 65535};
-  machine.date = {2000, 2, 29};
-  return machine;
+  return Machine{
+      .model_byte = 0xFC,
+      .equipment_low = 0x2D,
+      .equipment_high = 0x0A,
+      .base_memory_kb = 512,
+      .hard_disk_count = 2,
+      .ega_info = 0x09,
+      .adapter = Adapter::ega_ecd,
+      .start_mode = 3,
+      .dos_version = {5, 0},
+      .extended_memory_kb = 65535,
+      .cpu = Cpu::i80386,
+      .protected_mode = true,
+      .disk = {512, 4, 0, 65535},
+      .date = {2000, 2, 29},
+  };
 }
 
 TEST(ProfileWriter, EveryKeyInItsFormAfterTheCommentHeader) {

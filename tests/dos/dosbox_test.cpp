@@ -116,34 +116,34 @@ T narrow(long value) {
 }
 
 Machine machine_of(const Facts& facts) {
-  Machine machine;
-  machine.model_byte = narrow<std::uint8_t>(facts.number("model_byte"));
-  machine.equipment_low = narrow<std::uint8_t>(facts.number("equipment_low"));
-  machine.equipment_high = narrow<std::uint8_t>(facts.number("equipment_high"));
-  machine.base_memory_kb = narrow<std::uint16_t>(facts.number("base_memory_high") * 256 +
-                                                 facts.number("base_memory_low"));
-  machine.hard_disk_count = narrow<std::uint8_t>(facts.number("hard_disk_count"));
-  machine.ega_info = narrow<std::uint8_t>(facts.number("ega_info"));
   const auto adapter = facts.values.find("adapter");
-  machine.adapter = adapter_named(adapter != facts.values.end() ? adapter->second : "");
-  machine.start_mode = narrow<std::uint8_t>(facts.number("start_mode"));
   // Get Version: the major version in AL, the minor in AH.
   const long version = facts.number("dos_version_ax");
-  machine.dos_version = {narrow<std::uint8_t>(version & 0xFF), narrow<std::uint8_t>(version >> 8)};
-  machine.extended_memory_kb = narrow<std::uint16_t>(facts.number("extended_memory_kb"));
-  machine.cpu = cpu_of(facts);
-  machine.protected_mode = (facts.number("cpu_machine_status_word") & 1) != 0;
-  // Get Disk Free Space: sectors per cluster in AX, free clusters in BX, bytes per sector
-  // in CX, all clusters in DX.
-  machine.disk = {.bytes_per_sector = narrow<std::uint16_t>(facts.number("disk_free_cx")),
-                  .sectors_per_cluster = narrow<std::uint16_t>(facts.number("disk_free_ax")),
-                  .free_clusters = narrow<std::uint16_t>(facts.number("disk_free_bx")),
-                  .total_clusters = narrow<std::uint16_t>(facts.number("disk_free_dx"))};
   // Get Date: the year in CX, the month in DH, the day in DL.
   const long month_day = facts.number("date_dx");
-  machine.date = {narrow<std::uint16_t>(facts.number("date_cx")),
-                  narrow<std::uint8_t>(month_day >> 8), narrow<std::uint8_t>(month_day & 0xFF)};
-  return machine;
+  return Machine{
+      .model_byte = narrow<std::uint8_t>(facts.number("model_byte")),
+      .equipment_low = narrow<std::uint8_t>(facts.number("equipment_low")),
+      .equipment_high = narrow<std::uint8_t>(facts.number("equipment_high")),
+      .base_memory_kb = narrow<std::uint16_t>(facts.number("base_memory_high") * 256 +
+                                              facts.number("base_memory_low")),
+      .hard_disk_count = narrow<std::uint8_t>(facts.number("hard_disk_count")),
+      .ega_info = narrow<std::uint8_t>(facts.number("ega_info")),
+      .adapter = adapter_named(adapter != facts.values.end() ? adapter->second : ""),
+      .start_mode = narrow<std::uint8_t>(facts.number("start_mode")),
+      .dos_version = {narrow<std::uint8_t>(version & 0xFF), narrow<std::uint8_t>(version >> 8)},
+      .extended_memory_kb = narrow<std::uint16_t>(facts.number("extended_memory_kb")),
+      .cpu = cpu_of(facts),
+      .protected_mode = (facts.number("cpu_machine_status_word") & 1) != 0,
+      // Get Disk Free Space: sectors per cluster in AX, free clusters in BX, bytes per
+      // sector in CX, all clusters in DX.
+      .disk = {.bytes_per_sector = narrow<std::uint16_t>(facts.number("disk_free_cx")),
+               .sectors_per_cluster = narrow<std::uint16_t>(facts.number("disk_free_ax")),
+               .free_clusters = narrow<std::uint16_t>(facts.number("disk_free_bx")),
+               .total_clusters = narrow<std::uint16_t>(facts.number("disk_free_dx"))},
+      .date = {narrow<std::uint16_t>(facts.number("date_cx")), narrow<std::uint8_t>(month_day >> 8),
+               narrow<std::uint8_t>(month_day & 0xFF)},
+  };
 }
 
 simulated::Screen screen_of_bytes(const std::string& bytes) {
