@@ -219,6 +219,10 @@ const TargetCase SCREEN_IMAGE_CASES[] = {
      "ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null; exit $?) 2>/dev/null\n"
      "test $? = 137",
      0, "", "screen.bin 4"},
+    {"a link to /dev/stdout, which goes to a file: written after the report",
+     "ln -s /dev/stdout out; ORVANDELMUIR_SCREEN=out \"$ORV\" > both.txt &&\n"
+     "test $(stat -c %s both.txt) -gt 4000 && rm both.txt",
+     0, "", "out -> /dev/stdout"},
     {"a link to a character device, written through",
      "ln -s /dev/null screen.bin; ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null", 0, "",
      "screen.bin -> /dev/null"},
