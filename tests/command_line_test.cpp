@@ -29,20 +29,26 @@ fs::path machines_folder() {
 
 using CommandLine = testing::ProgramTest;
 
-TEST_F(CommandLine, VersionAndHelpGoToStandardOutput) {
-  for (const char* option : {"-V", "--version", "--vers"}) {
-    const ProgramRun result = run({option});
-    EXPECT_EQ(result.status, 0) << option;
-    EXPECT_EQ(result.out, std::string("orvandelmuir ") + PROGRAM_VERSION + "\n") << option;
-    EXPECT_EQ(result.err, "") << option;
+// --help and --version go to standard output and act as soon as they are read, whatever
+// follows them, as GNU tools do; the version names the licence.
+TEST_F(CommandLine, VersionAndHelpActFirst) {
+  const std::string version_line = std::string("orvandelmuir ") + PROGRAM_VERSION + "\n";
+  for (const std::vector<std::string>& version :
+       std::vector<std::vector<std::string>>{{"-V"}, {"--vers"}, {"-Vh"}, {"-V", "--bogus"}}) {
+    const ProgramRun result = run(version);
+    EXPECT_EQ(result.status, 0) << version.front();
+    EXPECT_EQ(result.out.rfind(version_line, 0), 0u) << result.out;
+    EXPECT_NE(result.out.find("\nLicense MIT"), std::string::npos) << result.out;
+    EXPECT_EQ(result.err, "") << version.front();
   }
-  for (const char* option : {"-h", "--help"}) {
-    const ProgramRun result = run({option});
-    EXPECT_EQ(result.status, 0) << option;
+  for (const std::vector<std::string>& help : std::vector<std::vector<std::string>>{
+           {"-h"}, {"--help", "--version"}, {"-hV"}, {"--describe", "--help", "extra"}}) {
+    const ProgramRun result = run(help);
+    EXPECT_EQ(result.status, 0) << help.front();
     EXPECT_EQ(result.out.rfind("Usage: orvandelmuir [OPTION]...\n", 0), 0u) << result.out;
     for (const char* listed :
-         {"--machine", "--screen", "--png", "--color", "--phosphor", "--inline", "--describe",
-          "--list-machines", "--help", "--version"}) {
+         {"--machine", "--screen", "--png", "--monitor", "--phosphor", "--color", "--colour",
+          "--format", "--inline", "--describe", "--list-machines", "--help", "--version"}) {
       EXPECT_NE(result.out.find(listed), std::string::npos) << listed;
     }
   }
@@ -198,45 +204,98 @@ TEST_F(CommandLine, ListsTheShippedMachinesWithTheirFirstCommentLine) {
   EXPECT_EQ(description_columns.size(), 1u) << result.out;
 }
 
-TEST_F(CommandLine, UnknownMachineNameListsTheKnownOnes) {
-  const ProgramRun result = run({"--machine", "ibm-pc-jr"});
-  EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(
-      result.err.rfind("orvandelmuir: no shipped machine is named 'ibm-pc-jr' (known names: ", 0),
-      0u)
-      << result.err;
-  EXPECT_NE(result.err.find("ibm-pc-at, "), std::string::npos);
-  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+// An unknown name is one line that suggests what was most likely meant: the shipped names
+// nearest to it, or the file of that name in the current folder.
+TEST_F(CommandLine, UnknownMachineNameSuggestsTheNearest) {
+  const std::string list = " ('orvandelmuir --list-machines' lists them all)\n";
+  const struct {
+    const char* name;
+    std::string message;
+  } cases[] = {
+      {"ibm-pc-xt-5610", "; did you mean 'ibm-pc-xt-5160' or 'ibm-pc-xt-5160-1986'?" + list},
+      {"ibm-pc-jr", "; did you mean 'ibm-pcjr-4860'?" + list},
+      {"ibm-ps2",
+       "; did you mean 'ibm-ps2-model-25', 'ibm-ps2-model-30' or 'ibm-ps2-model-30-286'?" + list},
+      {"toshiba-t1100", "; did you mean 'toshiba-t1000'?" + list},
+      {"apple-ii", list},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun result = run({"--machine", c.name});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, std::string("orvandelmuir: no shipped machine is named '") + c.name +
+                              "'" + c.message);
+  }
+  std::ofstream(path("mypc")) << testing::read_file((machines_folder() / "ibm-pc-at.ini").string());
+  const ProgramRun in_folder =
+      testing::run_program({"-m", "mypc"}, {}, folder_.string(), folder_.string());
+  EXPECT_EQ(in_folder.status, 2);
+  EXPECT_EQ(in_folder.err,
+            "orvandelmuir: no shipped machine is named 'mypc'; for the file in this folder, write "
+            "'./mypc'\n");
 }
 
+// --color takes GNU ls's words, shortened while they stay unambiguous; alone it is always.
+TEST_F(CommandLine, ColorWordsAsGnuLsTakesThem) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool escapes;
+  } cases[] = {
+      {{"--color"}, true},         {{"--colour=yes"}, true}, {{"--color=f"}, true},
+      {{"--color=n"}, false},      {{"--col=none"}, false},  {{"--color=tty"}, false},
+      {{"--color=if-tty"}, false}, {{"--color=al"}, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"-m", "worked-example"});
+    const ProgramRun result = run(arguments, {"TERM=xterm", "NO_COLOR="});
+    EXPECT_EQ(result.status, 0) << c.arguments.front() << ": " << result.err;
+    EXPECT_EQ(result.out.find('\x1b') != std::string::npos, c.escapes) << c.arguments.front();
+  }
+}
+
+// Each fault names the option as it was typed.
 TEST_F(CommandLine, BadInvocationsAreOneLineAndTheHint) {
   struct Case {
     std::vector<std::string> arguments;
     std::string fault;
   };
+  const std::string colours = "(always, yes, force, never, no, none, auto, tty or if-tty)";
+  const std::string monitors = "(colour, green, amber, white or lcd)";
   const Case cases[] = {
       {{"-x"}, "unknown option '-x'"},
-      {{"-Vx"}, "unknown option '-x'"},
+      {{"-mX", "-x"}, "unknown option '-x'"},
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
       {{"--p=amber"}, "option '--p' is ambiguous (--png, --phosphor)"},
       {{"--bad\x1b[2J"}, "unknown option '--bad\\x1B[2J'"},
       {{"--machine"}, "option '--machine' needs a value"},
       {{"-m"}, "option '-m' needs a value"},
       {{"--machine="}, "option '--machine' needs a value"},
+      {{"-m", ""}, "option '-m' needs a value"},
+      {{"--mach", ""}, "option '--mach' needs a value"},
       {{"--screen"}, "option '--screen' needs a value"},
-      {{"--color"}, "option '--color' needs a value"},
-      {{"--color=purple"}, "invalid value 'purple' for '--color' (auto, always or never)"},
-      {{"--color", "Always"}, "invalid value 'Always' for '--color' (auto, always or never)"},
-      {{"--phosphor=blue"}, "invalid value 'blue' for '--phosphor' (green, amber or white)"},
+      {{"--color=purple"}, "invalid value 'purple' for '--color' " + colours},
+      {{"--colour=Always"}, "invalid value 'Always' for '--colour' " + colours},
+      {{"--col=a"}, "ambiguous value 'a' for '--col' (always or auto)"},
+      {{"--monitor=blue"}, "invalid value 'blue' for '--monitor' " + monitors},
+      {{"--phos=blue"}, "invalid value 'blue' for '--phos' " + monitors},
+      {{"--format=xml"}, "invalid value 'xml' for '--format' (text or json)"},
       {{"--help=me"}, "option '--help' takes no value"},
       {{"--inline=yes"}, "option '--inline' takes no value"},
       {{"report"}, "unexpected argument 'report'"},
+      {{"--color", "never"}, "unexpected argument 'never'"},
       {{"-m", "ibm-pc-at", "extra"}, "unexpected argument 'extra'"},
       {{"--describe", "--list-machines"},
        "options '--describe' and '--list-machines' cannot be used together"},
-      {{"-h", "-V"}, "options '--help' and '--version' cannot be used together"},
-      {{"--version", "--describe"}, "options '--version' and '--describe' cannot be used together"},
+      {{"--describe", "--png", "x.png", "--screen", "x.bin"},
+       "options '--describe' and '--png' cannot be used together"},
+      {{"--desc", "--png=x.png"}, "options '--desc' and '--png' cannot be used together"},
+      {{"--inline", "--describe"}, "options '--describe' and '--inline' cannot be used together"},
+      {{"--list-machines", "--phosphor=amber"},
+       "options '--list-machines' and '--phosphor' cannot be used together"},
+      {{"--list-machines", "-m", "ibm-pc-at"},
+       "options '--list-machines' and '-m' cannot be used together"},
+      {{"--format=json"}, "option '--format' needs '--describe' or '--list-machines'"},
   };
   for (const Case& c : cases) {
     const ProgramRun result = run(c.arguments);

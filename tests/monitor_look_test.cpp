@@ -9,8 +9,8 @@
 namespace orv::linux_host {
 namespace {
 
-const monitor::Monitor COLOUR{false, monitor::Phosphor::green};
-const monitor::Monitor GREEN{true, monitor::Phosphor::green};
+const monitor::Monitor COLOUR{MonitorKind::colour, false};
+const monitor::Monitor GREEN{MonitorKind::green, true};
 
 TEST(MonochromeLook, AttributesAsTheMonochromeAdapterDecodesThem) {
   const struct {
@@ -49,11 +49,17 @@ TEST(ColourLook, ForegroundFromBitsZeroToThreeBackgroundFromFourToSix) {
   EXPECT_EQ(monitor::look_of(0x70, COLOUR), (monitor::CellLook{0, 7, false}));
 }
 
-TEST(MonitorFor, ModeSevenIsTheMonochromeMonitor) {
-  EXPECT_TRUE(monitor::monitor_for(7, monitor::Phosphor::amber).monochrome);
-  EXPECT_EQ(monitor::monitor_for(7, monitor::Phosphor::amber).phosphor, monitor::Phosphor::amber);
-  for (const std::uint8_t mode : {0, 1, 2, 3})
-    EXPECT_FALSE(monitor::monitor_for(mode, monitor::Phosphor::green).monochrome);
+// Mode 7 decodes the attributes as the monochrome adapter does, on the monitor asked for;
+// a colour display it cannot drive, so there it shows on its own green monitor.
+TEST(MonitorFor, ModeSevenKeepsTheMonochromeAdaptersAttributes) {
+  EXPECT_EQ(monitor::monitor_for(7, MonitorKind::amber),
+            (monitor::Monitor{MonitorKind::amber, true}));
+  EXPECT_EQ(monitor::monitor_for(7, MonitorKind::colour),
+            (monitor::Monitor{MonitorKind::green, true}));
+  for (const std::uint8_t mode : {0, 1, 2, 3}) {
+    EXPECT_EQ(monitor::monitor_for(mode, MonitorKind::amber),
+              (monitor::Monitor{MonitorKind::amber, false}));
+  }
 }
 
 // The CGA palette (colour 6 brown), the 256-colour entry nearest to each colour, and the
@@ -120,36 +126,57 @@ TEST(ColourLook, Nearest256EntryAgreesWithASearchOfEveryEntry) {
   }
 }
 
-TEST(MonochromeLook, ShadesOfEachPhosphor) {
+// Each monochrome kind's unlit, normal and bright shades, which mode 7's three shades show,
+// with the monitor's three ANSI colours.
+TEST(MonochromeLook, ShadesOfEachKind) {
   const struct {
-    monitor::Phosphor phosphor;
+    MonitorKind kind;
+    monitor::Rgb unlit;
     monitor::Rgb normal;
     monitor::Rgb bright;
-    int ansi;
+    int ansi[3];
   } cases[] = {
-      {monitor::Phosphor::green, {0x00, 0xAA, 0x00}, {0x55, 0xFF, 0x55}, 2},
-      {monitor::Phosphor::amber, {0xCC, 0x88, 0x00}, {0xFF, 0xBB, 0x33}, 3},
-      {monitor::Phosphor::white, {0xAA, 0xAA, 0xAA}, {0xFF, 0xFF, 0xFF}, 7},
+      {MonitorKind::green, {0, 0, 0}, {0x00, 0xAA, 0x00}, {0x55, 0xFF, 0x55}, {0, 2, 10}},
+      {MonitorKind::amber, {0, 0, 0}, {0xCC, 0x88, 0x00}, {0xFF, 0xBB, 0x33}, {0, 3, 11}},
+      {MonitorKind::white, {0, 0, 0}, {0xAA, 0xAA, 0xAA}, {0xFF, 0xFF, 0xFF}, {0, 7, 15}},
+      {MonitorKind::lcd, {0xA8, 0xB8, 0x98}, {0x48, 0x58, 0x68}, {0x10, 0x18, 0x38}, {7, 4, 0}},
   };
   for (const auto& c : cases) {
-    const monitor::Monitor monitor{true, c.phosphor};
-    EXPECT_EQ(monitor::shade_colour(monitor::BLACK, monitor), (monitor::Rgb{0, 0, 0}));
-    EXPECT_EQ(monitor::shade_colour(monitor::NORMAL, monitor), c.normal);
-    EXPECT_EQ(monitor::shade_colour(monitor::BRIGHT, monitor), c.bright);
-    EXPECT_EQ(monitor::ansi_colour(monitor::BLACK, monitor), 0);
-    EXPECT_EQ(monitor::ansi_colour(monitor::NORMAL, monitor), c.ansi);
-    EXPECT_EQ(monitor::ansi_colour(monitor::BRIGHT, monitor), c.ansi + 8);
+    for (const bool mode_7 : {true, false}) {
+      const monitor::Monitor monitor{c.kind, mode_7};
+      EXPECT_EQ(monitor::shade_colour(monitor::BLACK, monitor), c.unlit);
+      EXPECT_EQ(monitor::shade_colour(monitor::NORMAL, monitor), c.normal);
+      EXPECT_EQ(monitor::shade_colour(monitor::BRIGHT, monitor), c.bright);
+      EXPECT_EQ(monitor::ansi_colour(monitor::BLACK, monitor), c.ansi[0]);
+      EXPECT_EQ(monitor::ansi_colour(monitor::NORMAL, monitor), c.ansi[1]);
+      EXPECT_EQ(monitor::ansi_colour(monitor::BRIGHT, monitor), c.ansi[2]);
+    }
   }
   EXPECT_EQ(monitor::nearest_256_colour({0xCC, 0x88, 0x00}), 172);
   EXPECT_EQ(monitor::nearest_256_colour({0xFF, 0xBB, 0x33}), 215);
 }
 
-TEST(PhosphorNamed, OnlyTheThreeNames) {
-  EXPECT_EQ(monitor::phosphor_named("green"), monitor::Phosphor::green);
-  EXPECT_EQ(monitor::phosphor_named("amber"), monitor::Phosphor::amber);
-  EXPECT_EQ(monitor::phosphor_named("white"), monitor::Phosphor::white);
-  for (const char* name : {"", "Green", "blue", "green "}) {
-    EXPECT_EQ(monitor::phosphor_named(name), std::nullopt) << '"' << name << '"';
+// A colour adapter on a monochrome monitor: each CGA colour as a brightness of the phosphor
+// by its luminance, in the order of the colours' luminance, every one a shade of the one
+// phosphor colour (no hue of its own); on 16 colours only the phosphor's two and black.
+TEST(MonochromeLook, ColoursAsBrightnessesOfThePhosphor) {
+  const monitor::Monitor amber{MonitorKind::amber, false};
+  // Luma 0..255 of the 16 CGA colours, by the BT.601 weights.
+  const int luma[16] = {0, 19, 100, 119, 51, 70, 101, 170, 85, 104, 185, 204, 136, 155, 236, 255};
+  for (std::uint8_t colour = 0; colour < 16; ++colour) {
+    const monitor::Rgb shown = monitor::shade_colour(colour, amber);
+    SCOPED_TRACE(int{colour});
+    // Up to light grey a fraction of the normal shade (CC 88 00), above it towards bright.
+    if (luma[colour] <= 170) {
+      EXPECT_NEAR(shown.red, 0xCC * luma[colour] / 170.0, 1);
+      EXPECT_NEAR(shown.green, 0x88 * luma[colour] / 170.0, 1);
+      EXPECT_EQ(shown.blue, 0);
+    } else {
+      EXPECT_NEAR(shown.red, 0xCC + (0xFF - 0xCC) * (luma[colour] - 170) / 85.0, 1);
+      EXPECT_NEAR(shown.blue, 0x33 * (luma[colour] - 170) / 85.0, 1);
+    }
+    const int ansi = monitor::ansi_colour(colour, amber);
+    EXPECT_EQ(ansi, colour == 0 ? 0 : (2 * luma[colour] >= 170 + 255 ? 11 : 3));
   }
 }
 

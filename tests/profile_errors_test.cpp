@@ -52,11 +52,6 @@ TEST_F(ProfileErrors, FilesThatCannotBeProfiles) {
   expect_fault(empty, empty + ": empty file: no key = value lines");
   const std::string comments = write_profile("comments.ini", "# nothing here\n\n");
   expect_fault(comments, comments + ": empty file: no key = value lines");
-  // A pipe without a writer must neither block the program nor be read.
-  const std::string pipe = path("pipe.ini");
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  expect_fault(pipe, pipe + ": is not a regular file");
-  expect_fault("/dev/zero", "/dev/zero: is not a regular file");
   // A regular file whose reading fails: the program's own memory, unmapped at offset 0.
   expect_fault("/proc/self/mem", "/proc/self/mem: cannot be read: Input/output error");
 }

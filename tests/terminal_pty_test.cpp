@@ -291,8 +291,10 @@ TEST(MonochromeMonitorOnTerminal, PhosphorFromTheEnvironment) {
 
   const ChildRun blue = run_with("blue");
   EXPECT_TRUE(WIFEXITED(blue.status) && WEXITSTATUS(blue.status) == 2);
+  // Worded as the fault of the option is.
   EXPECT_EQ(blue.error_output,
-            "orvandelmuir: ORVANDELMUIR_PHOSPHOR: \"blue\" is not green, amber or white\n");
+            "orvandelmuir: invalid value 'blue' for ORVANDELMUIR_PHOSPHOR (colour, green, amber, "
+            "white or lcd)\nTry 'orvandelmuir --help'.\n");
   EXPECT_EQ(blue.terminal_output, "") << "something was painted";
 }
 

@@ -13,7 +13,7 @@ namespace orv::linux_program {
 
 namespace {
 
-std::string drawn_and_saved(const simulated::Screen& screen, monitor::Phosphor phosphor,
+std::string drawn_and_saved(const simulated::Screen& screen, MonitorKind monitor,
                             const std::string& path, const std::string& font_file,
                             const std::vector<linux_output::InputFile>& inputs) {
   const std::string picture = "the picture " + printable(path);
@@ -25,7 +25,7 @@ std::string drawn_and_saved(const simulated::Screen& screen, monitor::Phosphor p
   if (!reading.fault.empty()) {
     return "cannot draw " + picture + ": the font " + printable(font_file) + ": " + reading.fault;
   }
-  const std::string png = picture::encode_png(picture::draw_screen(screen, reading.font, phosphor));
+  const std::string png = picture::encode_png(picture::draw_screen(screen, reading.font, monitor));
   if (png.empty()) return "cannot draw " + picture + ": the PNG could not be encoded";
   const std::string fault = linux_output::write_file_safely(path, png, inputs);
   if (!fault.empty()) return "cannot write " + picture + ": " + fault;
@@ -43,11 +43,11 @@ std::string picture_font(const char* named) {
   return "";
 }
 
-std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
+std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
                          const std::string& path, const std::string& font_file,
                          const std::vector<linux_output::InputFile>& inputs) {
   try {
-    return drawn_and_saved(screen, phosphor, path, font_file, inputs);
+    return drawn_and_saved(screen, monitor, path, font_file, inputs);
   } catch (const std::bad_alloc&) {
     // What the drawing took is free again, so the line can most likely still be built.
     return "cannot draw the picture " + printable(path) + ": out of memory";

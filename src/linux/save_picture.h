@@ -22,11 +22,11 @@ inline constexpr const char* FONT_FOLDERS[] = {
 // empty, else the default font in the first folder that holds it; "" when there is none.
 std::string picture_font(const char* named);
 
-// Draws the screen as the monitor shows it (a screen in mode 7 in the phosphor's shades)
-// with the font at font_path (picture_font), and writes it as a PNG file at path, whole or
-// not at all, never over the run's inputs. Returns "" when the picture was written,
+// Draws the screen as the machine's monitor shows it with the font at font_path
+// (picture_font), and writes it as a PNG file at path, whole or not at all, never over the
+// run's inputs. Returns "" when the picture was written,
 // otherwise the one-line message that says why not; running out of memory is one too.
-std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
+std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
                          const std::string& path, const std::string& font_path,
                          const std::vector<linux_output::InputFile>& inputs);
 

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +27,8 @@ std::string cannot_read(int error) {
   return std::string("cannot be read: ") + std::strerror(error);
 }
 
-// The file's bytes, up to one more than the limit so that a larger file shows as such.
+// The file's bytes, up to one more than the limit so that a larger file shows as such. A
+// standard input left in non-blocking mode is waited for, as a file of its own would be.
 std::optional<std::string> read_all(int fd, std::size_t limit, int& error) {
   std::string text;
   char buffer[8192];
@@ -35,6 +37,11 @@ std::optional<std::string> read_all(int fd, std::size_t limit, int& error) {
     if (count == 0) return text;
     if (count < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        pollfd readable = {fd, POLLIN, 0};
+        poll(&readable, 1, -1);
+        continue;
+      }
       error = errno;
       return std::nullopt;
     }
@@ -52,6 +59,24 @@ std::vector<linux_output::InputFile> input_files(const RunInputs& inputs) {
   return files;
 }
 
+// Where the output rules write "-": standard output, by its /dev name, which they write
+// through its descriptor.
+std::string output_path(const std::string& path) {
+  return path == STANDARD_STREAM_PATH ? "/dev/stdout" : path;
+}
+
+// The path with its folder resolved ("./a" and "a" alike), or as given where the folder
+// cannot be resolved.
+std::string with_folder_resolved(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  char* real = realpath(folder.c_str(), nullptr);
+  if (real == nullptr) return path;
+  const std::string result = std::string(real) + "/" + path.substr(slash + 1);
+  std::free(real);
+  return result;
+}
+
 // The path with every link resolved, or "" when it does not exist.
 std::string resolved(const std::string& path) {
   char* real = realpath(path.c_str(), nullptr);
@@ -66,22 +91,23 @@ std::string resolved(const std::string& path) {
 const char* const HOST_ORIGIN = "this Linux host";
 const char* const PATH_SEPARATORS = "/";
 
-FileBytes read_regular_file(const std::string& path, std::size_t limit) {
-  // Non-blocking, so that opening a pipe without a writer cannot wait.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+FileBytes read_named_file(const std::string& path, std::size_t limit) {
+  const bool standard_input = path == STANDARD_STREAM_PATH;
+  // A FIFO is opened as cat opens it: for the user who named it, waiting for its writer.
+  const int fd =
+      standard_input ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return FileBytes{std::nullopt, errno == ENOENT ? "no such file" : cannot_read(errno)};
   struct stat status {};
   std::optional<std::string> text;
   int error = 0;
   if (fstat(fd, &status) != 0) {
     error = errno;
-  } else if (S_ISREG(status.st_mode)) {
+  } else if (!S_ISDIR(status.st_mode)) {
     text = read_all(fd, limit, error);
   }
-  close(fd);
+  if (!standard_input) close(fd);
   if (error != 0) return FileBytes{std::nullopt, cannot_read(error)};
   if (S_ISDIR(status.st_mode)) return FileBytes{std::nullopt, "is a directory, not a profile"};
-  if (!S_ISREG(status.st_mode)) return FileBytes{std::nullopt, "is not a regular file"};
   return FileBytes{text, ""};
 }
 
@@ -115,6 +141,18 @@ bool is_regular_file(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool same_file(const std::string& a, const std::string& b) {
+  if (a == b || with_folder_resolved(a) == with_folder_resolved(b)) return true;
+  struct stat first {};
+  struct stat second {};
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool standard_output_is_terminal() {
+  return isatty(STDOUT_FILENO) == 1;
+}
+
 Machine host_machine() {
   return linux_host::describe_host("/");
 }
@@ -137,17 +175,18 @@ std::string standard_output_fault(const RunInputs& inputs) {
 
 std::string write_file_safely(const std::string& path, std::string_view bytes,
                               const RunInputs& inputs) {
-  return linux_output::write_file_safely(path, bytes, input_files(inputs));
+  return linux_output::write_file_safely(output_path(path), bytes, input_files(inputs));
 }
 
 std::string picture_font(const char* named) {
   return linux_program::picture_font(named);
 }
 
-std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
+std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
                          const std::string& path, const std::string& font_path,
                          const RunInputs& inputs) {
-  return linux_program::save_picture(screen, phosphor, path, font_path, input_files(inputs));
+  return linux_program::save_picture(screen, monitor, output_path(path), font_path,
+                                     input_files(inputs));
 }
 
 void finish_fatal_stop(std::uint8_t error_number, std::string_view message) {

@@ -38,8 +38,21 @@ FileBytes no_bytes(std::string fault) {
 // Closes the handle when it ends.
 struct OpenFile {
   HANDLE handle;
-  ~OpenFile() { CloseHandle(handle); }
+  ~OpenFile() {
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  }
 };
+
+// The path with its folders made whole, in one case, as Windows compares names.
+std::wstring full_path(const std::string& path) {
+  std::wstring full(MAX_PATH, L'\0');
+  const DWORD length = GetFullPathNameW(to_wide(path).c_str(), static_cast<DWORD>(full.size()),
+                                        full.data(), nullptr);
+  if (length == 0 || length >= full.size()) return to_wide(path);
+  full.resize(length);
+  CharUpperBuffW(full.data(), length);
+  return full;
+}
 
 std::optional<std::string> read_up_to(HANDLE file, std::size_t limit, DWORD& error) {
   std::string bytes;
@@ -61,28 +74,35 @@ std::optional<std::string> read_up_to(HANDLE file, std::size_t limit, DWORD& err
 const char* const HOST_ORIGIN = "this Windows host";
 const char* const PATH_SEPARATORS = "/\\:";
 
-FileBytes read_regular_file(const std::string& path, std::size_t limit) {
-  const HANDLE handle = CreateFileW(to_wide(path).c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
+FileBytes read_named_file(const std::string& path, std::size_t limit) {
+  const bool standard_input = path == STANDARD_STREAM_PATH;
+  const HANDLE handle =
+      standard_input ? GetStdHandle(STD_INPUT_HANDLE)
+                     : CreateFileW(to_wide(path).c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
       return no_bytes("no such file");
     }
     return no_bytes("cannot be read: " + windows_output::system_error_text(error));
   }
-  const OpenFile file{handle};
-  if (GetFileType(handle) != FILE_TYPE_DISK) return no_bytes("is not a regular file");
+  // Standard input stays open for whoever else reads it.
+  const OpenFile file{standard_input ? INVALID_HANDLE_VALUE : handle};
   BY_HANDLE_FILE_INFORMATION information{};
-  if (GetFileInformationByHandle(handle, &information) != 0 &&
+  if (GetFileType(handle) == FILE_TYPE_DISK &&
+      GetFileInformationByHandle(handle, &information) != 0 &&
       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return no_bytes("is a directory, not a profile");
   }
   DWORD error = 0;
   std::optional<std::string> bytes = read_up_to(handle, limit, error);
-  if (!bytes) return no_bytes("cannot be read: " + windows_output::system_error_text(error));
-  return FileBytes{std::move(bytes), ""};
+  // A pipe whose writer has closed its end is at its end.
+  if (!bytes && error != ERROR_BROKEN_PIPE) {
+    return no_bytes("cannot be read: " + windows_output::system_error_text(error));
+  }
+  return FileBytes{bytes ? std::move(bytes) : std::string(), ""};
 }
 
 std::string start_of_file(const std::string& path) {
@@ -127,6 +147,14 @@ bool is_regular_file(const std::string& path) {
          (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
+bool same_file(const std::string& a, const std::string& b) {
+  return a == b || full_path(a) == full_path(b);
+}
+
+bool standard_output_is_terminal() {
+  return GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_CHAR;
+}
+
 Machine host_machine() {
   return windows_host::machine_of(windows_host::read_host());
 }
@@ -147,6 +175,10 @@ std::string standard_output_fault(const RunInputs& inputs) {
 
 std::string write_file_safely(const std::string& path, std::string_view bytes,
                               const RunInputs& inputs) {
+  if (path == STANDARD_STREAM_PATH) {
+    const DWORD error = windows_output::write_whole(GetStdHandle(STD_OUTPUT_HANDLE), bytes);
+    return error == 0 ? "" : windows_output::system_error_text(error);
+  }
   return windows_output::write_file_safely(path, bytes, input_files(inputs));
 }
 
@@ -155,10 +187,10 @@ std::string picture_font(const char* named) {
   return named == nullptr ? "" : named;
 }
 
-std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
+std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
                          const std::string& path, const std::string& font_path,
                          const RunInputs& inputs) {
-  return windows_picture::save_picture(screen, phosphor, path, font_path, input_files(inputs));
+  return windows_picture::save_picture(screen, monitor, path, font_path, input_files(inputs));
 }
 
 void finish_fatal_stop(std::uint8_t error_number, std::string_view message) {

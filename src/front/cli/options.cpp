@@ -2,25 +2,44 @@
 
 #include <getopt.h>
 
+#include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "escaping/printable.h"
+#include "front/cli/value_words.h"
 #include "front/environment/variable.h"
 
 namespace orv::cli {
 
 namespace {
 
-enum LongOnly : int { color = 256, png, phosphor, describe, list_machines, from_cursor_line };
+using terminal::ColorChoice;
+
+enum LongOnly : int {
+  color = 256,
+  png,
+  monitor,
+  format,
+  describe,
+  list_machines,
+  from_cursor_line
+};
 
 constexpr char SHORT_OPTIONS[] = ":m:s:hV";  // the leading ':' reports a missing value as ':'
 
+// --colour is --color, and --phosphor is --monitor: the same code, so that getopt_long
+// takes a beginning of both names ("--col") as the one option it is.
 constexpr option LONG_OPTIONS[] = {
     {"machine", required_argument, nullptr, 'm'},
     {"screen", required_argument, nullptr, 's'},
     {"png", required_argument, nullptr, LongOnly::png},
-    {"color", required_argument, nullptr, LongOnly::color},
-    {"phosphor", required_argument, nullptr, LongOnly::phosphor},
+    {"monitor", required_argument, nullptr, LongOnly::monitor},
+    {"phosphor", required_argument, nullptr, LongOnly::monitor},
+    {"color", optional_argument, nullptr, LongOnly::color},
+    {"colour", optional_argument, nullptr, LongOnly::color},
+    {"format", required_argument, nullptr, LongOnly::format},
     {"inline", no_argument, nullptr, LongOnly::from_cursor_line},
     {"describe", no_argument, nullptr, LongOnly::describe},
     {"list-machines", no_argument, nullptr, LongOnly::list_machines},
@@ -29,137 +48,190 @@ constexpr option LONG_OPTIONS[] = {
     {nullptr, 0, nullptr, 0},
 };
 
+// The words of --color, as GNU ls takes them.
+constexpr std::array<ValueWord<ColorChoice>, 9> COLOR_WORDS = {{
+    {"always", ColorChoice::always},
+    {"yes", ColorChoice::always},
+    {"force", ColorChoice::always},
+    {"never", ColorChoice::never},
+    {"no", ColorChoice::never},
+    {"none", ColorChoice::never},
+    {"auto", ColorChoice::automatic},
+    {"tty", ColorChoice::automatic},
+    {"if-tty", ColorChoice::automatic},
+}};
+
+constexpr std::array<ValueWord<Format>, 2> FORMAT_WORDS = {{
+    {"text", Format::text},
+    {"json", Format::json},
+}};
+
+constexpr std::array<ValueWord<MonitorKind>, MONITOR_WORDS.size()> monitor_words() {
+  std::array<ValueWord<MonitorKind>, MONITOR_WORDS.size()> words{};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    words[i] = {MONITOR_WORDS[i].first, MONITOR_WORDS[i].second};
+  }
+  return words;
+}
+constexpr auto MONITOR_VALUE_WORDS = monitor_words();
+
+constexpr const char* MONITOR_VARIABLES[] = {"ORVANDELMUIR_MONITOR", "ORVANDELMUIR_PHOSPHOR"};
+
 std::string quoted(std::string_view text) {
   return "'" + printable(text) + "'";
 }
 
-// The option as the user wrote it: "--name" without its value, or "-c".
-std::string option_as_written(const char* argument, int short_option) {
-  const std::string_view written = argument == nullptr ? "" : argument;
-  if (written.substr(0, 2) == "--") return std::string(written.substr(0, written.find('=')));
-  return std::string("-") + static_cast<char>(short_option);
+// The option as the user typed it: "--name" (perhaps shortened) without its value, or "-c".
+// A long option's value given as the next argument is that argument; the option is the one
+// before it.
+std::string option_as_typed(char* argv[], int option, bool long_option) {
+  if (!long_option) return std::string("-") + static_cast<char>(option);
+  const char* argument = optarg != nullptr && optarg == argv[optind - 1] && optind >= 2
+                             ? argv[optind - 2]
+                             : argv[optind - 1];
+  const std::string_view typed = argument;
+  return std::string(typed.substr(0, typed.find('=')));
 }
 
-const char* command_option(Command command) {
-  switch (command) {
-    case Command::describe:
-      return "--describe";
-    case Command::list_machines:
-      return "--list-machines";
-    case Command::help:
-      return "--help";
-    case Command::version:
-      return "--version";
-    case Command::report:
-      break;
+template <typename Choice, std::size_t N>
+std::string value_fault(std::string_view value, const std::string& named_by,
+                        const std::array<ValueWord<Choice>, N>& words, Choice& choice) {
+  const Matched<Choice> matched = match_value<Choice>(value, words);
+  if (matched.match == Match::found) {
+    choice = matched.choice;
+    return "";
   }
-  return "";
+  if (matched.match == Match::ambiguous) {
+    return "ambiguous value " + quoted(value) + " for " + named_by + " (" +
+           word_list(matched.words) + ")";
+  }
+  std::vector<std::string_view> all;
+  for (const ValueWord<Choice>& known : words) all.push_back(known.word);
+  return "invalid value " + quoted(value) + " for " + named_by + " (" + word_list(all) + ")";
 }
 
 class Parser {
  public:
+  explicit Parser(char* argv[]) : argv_(argv) {}
+
   // The fault of one option getopt_long returned, if it has one.
-  std::string take(int option, const char* argument) {
+  std::string take(int option, const std::string& typed) {
+    if (option != ':' && option != '?') taken_.emplace_back(option, typed);
     switch (option) {
       case 'm':
-        return take_value(options_.machine, "--machine");
+        return take_value(options_.machine, typed);
       case 's':
-        return take_value(options_.screen, "--screen");
+        options_.screen_named_by = quoted(typed);
+        return take_value(options_.screen, typed);
       case LongOnly::png:
-        return take_value(options_.png, "--png");
+        options_.png_named_by = quoted(typed);
+        return take_value(options_.png, typed);
       case LongOnly::color:
-        return take_color();
-      case LongOnly::phosphor:
-        return take_phosphor();
+        // Alone, --color means always, as GNU ls takes it.
+        if (optarg == nullptr) {
+          options_.color = ColorChoice::always;
+          return "";
+        }
+        return value_fault(optarg, quoted(typed), COLOR_WORDS, options_.color);
+      case LongOnly::monitor: {
+        MonitorKind kind{};
+        std::string fault = value_fault(optarg, quoted(typed), MONITOR_VALUE_WORDS, kind);
+        if (fault.empty()) options_.monitor = kind;
+        return fault;
+      }
+      case LongOnly::format:
+        return value_fault(optarg, quoted(typed), FORMAT_WORDS, options_.format);
       case LongOnly::from_cursor_line:
         options_.from_cursor_line = true;
         return "";
       case LongOnly::describe:
-        return take_command(Command::describe);
+        return take_command(Command::describe, typed);
       case LongOnly::list_machines:
-        return take_command(Command::list_machines);
-      case 'h':
-        return take_command(Command::help);
-      case 'V':
-        return take_command(Command::version);
+        return take_command(Command::list_machines, typed);
       case ':':
         // The BSD getopt_long of other systems reports a value given to an option that
         // takes none as a missing one; the "=" tells them apart.
-        if (is_long_with_value(argument)) return takes_no_value(argument, 0);
-        return "option " + quoted(option_as_written(argument, optopt)) + " needs a value";
+        if (std::string_view(argv_[optind - 1]).starts_with("--") &&
+            std::string_view(argv_[optind - 1]).find('=') != std::string_view::npos) {
+          return "option " + quoted(typed) + " takes no value";
+        }
+        return "option " + quoted(typed) + " needs a value";
       default:
-        return unknown_option(argument);
+        return unknown_option(typed);
     }
+  }
+
+  // The first option, in the order typed, that has no effect with the command.
+  std::string conflict() const {
+    for (const auto& [option, typed] : taken_) {
+      if (options_.command == Command::report) {
+        if (option == LongOnly::format) {
+          return "option " + quoted(typed) + " needs '--describe' or '--list-machines'";
+        }
+        continue;
+      }
+      const bool useless = option == 's' || option == LongOnly::png ||
+                           option == LongOnly::from_cursor_line || option == LongOnly::monitor ||
+                           (option == 'm' && options_.command == Command::list_machines);
+      if (useless) return together(typed_as(command_code()), typed);
+    }
+    return "";
   }
 
   Options& options() { return options_; }
 
  private:
-  std::string take_value(std::string& field, const char* name) {
-    if (*optarg == '\0') return std::string("option '") + name + "' needs a value";
+  std::string take_value(std::string& field, const std::string& typed) {
+    if (*optarg == '\0') return "option " + quoted(typed) + " needs a value";
     field = optarg;
     return "";
   }
 
-  std::string take_color() {
-    const std::string_view value = optarg;
-    if (value == "auto") {
-      options_.color = terminal::ColorChoice::automatic;
-    } else if (value == "always") {
-      options_.color = terminal::ColorChoice::always;
-    } else if (value == "never") {
-      options_.color = terminal::ColorChoice::never;
-    } else {
-      return "invalid value " + quoted(value) + " for '--color' (auto, always or never)";
-    }
-    return "";
-  }
-
-  std::string take_phosphor() {
-    options_.phosphor = monitor::phosphor_named(optarg);
-    if (options_.phosphor) return "";
-    return "invalid value " + quoted(optarg) + " for '--phosphor' (green, amber or white)";
-  }
-
-  std::string take_command(Command command) {
+  std::string take_command(Command command, const std::string& typed) {
     if (options_.command != Command::report && options_.command != command) {
-      return std::string("options '") + command_option(options_.command) + "' and '" +
-             command_option(command) + "' cannot be used together";
+      return together(typed_as(command_code()), typed);
     }
     options_.command = command;
     return "";
   }
 
-  static bool is_long_with_value(const char* argument) {
-    const std::string_view written = argument == nullptr ? "" : argument;
-    return written.starts_with("--") && written.find('=') != std::string_view::npos;
+  // How the option of that code was typed, the first time.
+  const std::string& typed_as(int code) const {
+    for (const auto& [option, typed] : taken_) {
+      if (option == code) return typed;
+    }
+    static const std::string none;
+    return none;
   }
 
-  static std::string takes_no_value(const char* argument, int short_option) {
-    return "option " + quoted(option_as_written(argument, short_option)) + " takes no value";
+  int command_code() const {
+    return options_.command == Command::describe ? LongOnly::describe : LongOnly::list_machines;
+  }
+
+  static std::string together(const std::string& first, const std::string& second) {
+    return "options " + quoted(first) + " and " + quoted(second) + " cannot be used together";
   }
 
   // getopt_long leaves in optopt the option it could not take: a long option given a
   // value it does not take has its own code there, an unknown short option its letter, and
   // an unknown long option 0.
-  static std::string unknown_option(const char* argument) {
-    if (is_option_code(optopt)) return takes_no_value(argument, optopt);
+  static std::string unknown_option(const std::string& typed) {
+    if (is_option_code(optopt)) return "option " + quoted(typed) + " takes no value";
     if (optopt != 0)
       return "unknown option " + quoted(std::string("-") + static_cast<char>(optopt));
     // getopt_long reports a shortened name that fits several options the same way.
-    const std::string name = option_as_written(argument, 0);
-    const std::string candidates = long_options_starting(name);
+    const std::string candidates = long_options_starting(typed);
     if (candidates.find(',') != std::string::npos) {
-      return "option " + quoted(name) + " is ambiguous (" + candidates + ")";
+      return "option " + quoted(typed) + " is ambiguous (" + candidates + ")";
     }
-    return "unknown option " + quoted(argument == nullptr ? "" : argument);
+    return "unknown option " + quoted(typed);
   }
 
   // The long options that "--prefix" could shorten, as "--a, --b".
-  static std::string long_options_starting(std::string_view written) {
+  static std::string long_options_starting(std::string_view typed) {
     std::string names;
-    if (written.size() <= 2 || !written.starts_with("--")) return names;
-    const std::string_view prefix = written.substr(2);
+    if (typed.size() <= 2 || !typed.starts_with("--")) return names;
+    const std::string_view prefix = typed.substr(2);
     for (const option& known : LONG_OPTIONS) {
       if (known.name == nullptr || !std::string_view(known.name).starts_with(prefix)) continue;
       names += (names.empty() ? "--" : ", --") + std::string(known.name);
@@ -174,26 +246,69 @@ class Parser {
     return false;
   }
 
+  char** argv_;
   Options options_;
+  std::vector<std::pair<int, std::string>> taken_;  // each option's code, as it was typed
 };
+
+// The variables of the report's files and monitor where the command line leaves them
+// unset; the fault of a monitor's variable, worded as for its option.
+std::string take_report_variables(Options& options) {
+  if (options.screen.empty() && !environment::variable("ORVANDELMUIR_SCREEN").empty()) {
+    options.screen = environment::variable("ORVANDELMUIR_SCREEN");
+    options.screen_named_by = "ORVANDELMUIR_SCREEN";
+  }
+  if (options.png.empty() && !environment::variable("ORVANDELMUIR_PNG").empty()) {
+    options.png = environment::variable("ORVANDELMUIR_PNG");
+    options.png_named_by = "ORVANDELMUIR_PNG";
+  }
+  for (const char* name : MONITOR_VARIABLES) {
+    const std::string value = environment::variable(name);
+    if (options.monitor || value.empty()) continue;
+    MonitorKind kind{};
+    std::string fault = value_fault(value, name, MONITOR_VALUE_WORDS, kind);
+    if (!fault.empty()) return fault;
+    options.monitor = kind;
+  }
+  return "";
+}
 
 }  // namespace
 
 ParsedOptions parse_command_line(int argc, char* argv[]) {
-  Parser parser;
+  Parser parser(argv);
   opterr = 0;
   optind = 1;
   while (true) {
-    const int option = getopt_long(argc, argv, SHORT_OPTIONS, LONG_OPTIONS, nullptr);
+    int long_index = -1;
+    optarg = nullptr;
+    const int option = getopt_long(argc, argv, SHORT_OPTIONS, LONG_OPTIONS, &long_index);
     if (option == -1) break;
-    std::string fault = parser.take(option, argv[optind - 1]);
-    if (!fault.empty()) return ParsedOptions{{}, fault};
+    if (option == 'h' || option == 'V') {
+      Options acted;
+      acted.command = option == 'h' ? Command::help : Command::version;
+      return ParsedOptions{acted, ""};
+    }
+    // An option found is long when getopt_long says which; for a fault ('?' or ':') it tells
+    // only the code, and the argument it was reading says whether it was long.
+    const bool fault = option == ':' || option == '?';
+    const bool long_option =
+        fault ? std::string_view(argv[optind - 1]).starts_with("--") : long_index >= 0;
+    const int named = fault ? optopt : option;
+    std::string taken = parser.take(option, option_as_typed(argv, named, long_option));
+    if (!taken.empty()) return ParsedOptions{{}, taken};
   }
   if (optind < argc) return ParsedOptions{{}, "unexpected argument " + quoted(argv[optind])};
+  if (std::string fault = parser.conflict(); !fault.empty()) return ParsedOptions{{}, fault};
   Options& options = parser.options();
-  if (options.machine.empty()) options.machine = environment::variable("ORVANDELMUIR_MACHINE");
-  if (options.screen.empty()) options.screen = environment::variable("ORVANDELMUIR_SCREEN");
-  if (options.png.empty()) options.png = environment::variable("ORVANDELMUIR_PNG");
+  if (options.command == Command::report || options.command == Command::describe) {
+    if (options.machine.empty()) options.machine = environment::variable("ORVANDELMUIR_MACHINE");
+  }
+  if (options.command == Command::report) {
+    if (std::string fault = take_report_variables(options); !fault.empty()) {
+      return ParsedOptions{{}, fault};
+    }
+  }
   return ParsedOptions{options, ""};
 }
 
@@ -202,24 +317,30 @@ std::string usage_text() {
          "Paint one 80 x 25 text screen that reports this PC's configuration (the Linux\n"
          "host presented as the PC it would be, or a described machine) and today's date.\n"
          "\n"
-         "  -m, --machine=FILE|NAME  report the machine a profile describes; a NAME\n"
-         "                           without '/' and '.ini' is a shipped profile\n"
-         "                           (ORVANDELMUIR_MACHINE)\n"
+         "  -m, --machine=FILE|NAME  report the machine a profile describes ('-': read it\n"
+         "                           from standard input); a NAME without '/' and '.ini'\n"
+         "                           is a shipped profile (ORVANDELMUIR_MACHINE)\n"
          "  -s, --screen=FILE        also save the screen as an 80 x 25 .BIN text-mode\n"
-         "                           image (ORVANDELMUIR_SCREEN)\n"
+         "                           image, '-' to standard output (ORVANDELMUIR_SCREEN)\n"
          "      --png=FILE           also save a 720 x 400 PNG picture of the screen as\n"
-         "                           the machine's monitor shows it (ORVANDELMUIR_PNG;\n"
-         "                           the font: ORVANDELMUIR_FONT, else FullGreek-VGA16)\n"
-         "      --color=WHEN         colour escapes: auto (by the terminal and NO_COLOR),\n"
-         "                           always (even into a pipe) or never\n"
-         "      --phosphor=COLOUR    the monochrome monitor's phosphor: green (the\n"
-         "                           default), amber or white (ORVANDELMUIR_PHOSPHOR)\n"
+         "                           the machine's monitor shows it, '-' to standard\n"
+         "                           output (ORVANDELMUIR_PNG; the font: ORVANDELMUIR_FONT,\n"
+         "                           else FullGreek-VGA16)\n"
+         "      --monitor=KIND       the monitor the screen is shown on: colour, green,\n"
+         "                           amber, white or lcd (ORVANDELMUIR_MONITOR); the\n"
+         "                           machine's own when not given\n"
+         "      --phosphor=KIND      the same as --monitor (ORVANDELMUIR_PHOSPHOR)\n"
+         "      --color[=WHEN]       colour escapes: always (the same as alone), never, or\n"
+         "                           auto (the default: by the terminal and NO_COLOR);\n"
+         "                           --colour is the same option\n"
          "      --inline             paint from the cursor's line down, without clearing\n"
          "                           the terminal (for a shell's start-up file)\n"
          "      --describe           print the machine as a profile instead of painting\n"
          "      --list-machines      list the shipped profiles' names\n"
+         "      --format=FORM        text (the default) or json, for --describe and\n"
+         "                           --list-machines\n"
          "  -h, --help               show this help and exit\n"
-         "  -V, --version            show the version and exit\n"
+         "  -V, --version            show the version and the licence, and exit\n"
          "\n"
          "Exit status: 0 painted; 1 an output could not be written; 2 a bad command line\n"
          "or profile; 5, 6 or 39 a fatal error of the report.\n"

@@ -3,22 +3,30 @@
 #include <optional>
 #include <string>
 
-#include "front/monitor/look.h"
 #include "front/terminal/capabilities.h"
+#include "machine/monitor.h"
 
 // The command line: GNU options, each of which wins over its environment variable.
 namespace orv::cli {
 
 enum class Command { report, describe, list_machines, help, version };
 
+// The form of what --describe and --list-machines print.
+enum class Format { text, json };
+
 struct Options {
   Command command = Command::report;
-  std::string machine;  // a profile's file or a shipped machine's name; empty: the host
-  std::string screen;   // where to save the screen image; empty: nowhere
-  std::string png;      // where to save the picture of the screen; empty: nowhere
+  std::string machine;  // a profile's file, "-" or a shipped machine's name; empty: the host
+  std::string screen;   // where to save the screen image, "-" standard output; empty: nowhere
+  std::string png;      // where to save the picture of the screen, as the screen image
+  // What gave the screen's and the picture's file, as a message names it: the option as it
+  // was typed ("'-s'", "'--scr'") or the variable.
+  std::string screen_named_by;
+  std::string png_named_by;
   terminal::ColorChoice color = terminal::ColorChoice::automatic;
-  std::optional<monitor::Phosphor> phosphor;  // nothing: as ORVANDELMUIR_PHOSPHOR says
-  bool from_cursor_line = false;              // --inline
+  std::optional<MonitorKind> monitor;  // nothing: the machine's own
+  Format format = Format::text;
+  bool from_cursor_line = false;  // --inline
 };
 
 struct ParsedOptions {
@@ -26,10 +34,14 @@ struct ParsedOptions {
   std::string fault;  // what is wrong with the command line, empty when nothing is
 };
 
-// The options of argv, with ORVANDELMUIR_MACHINE, ORVANDELMUIR_SCREEN and ORVANDELMUIR_PNG
-// where the command line leaves them unset. Parsed by getopt_long: long options take "--name=value"
-// and
-// "--name value", and may be shortened while they stay unambiguous.
+// The options of argv, parsed by getopt_long: long options take "--name=value" and
+// "--name value" (--color only the first), and may be shortened while they stay unambiguous;
+// a value may be shortened too while it stays unambiguous. --help and --version act at once,
+// whatever follows them. Options that have no effect together are a fault.
+// Where the command line leaves them unset, the variables that apply to the command fill
+// them in: ORVANDELMUIR_MACHINE for the report and --describe, ORVANDELMUIR_SCREEN,
+// ORVANDELMUIR_PNG and ORVANDELMUIR_MONITOR (else ORVANDELMUIR_PHOSPHOR) for the report.
+// A fault names the option as it was typed, or the variable.
 ParsedOptions parse_command_line(int argc, char* argv[]);
 
 // What --help prints.

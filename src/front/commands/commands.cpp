@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "escaping/printable.h"
+#include "front/commands/json_output.h"
 #include "front/commands/machine_library.h"
+#include "front/commands/nearest_names.h"
 #include "front/commands/profile_file.h"
 #include "front/commands/system.h"
 #include "profile/writer.h"
@@ -19,23 +22,57 @@ std::string program_name_and_version() {
   return std::string("orvandelmuir ") + PROGRAM_VERSION;
 }
 
-std::string known_names() {
-  std::string names;
-  for (const ShippedMachine& machine : shipped_machines()) {
-    names += (names.empty() ? "" : ", ") + machine.name;
-  }
-  return names.empty() ? "none are installed" : "known names: " + names;
+std::string quoted(std::string_view text) {
+  return "'" + printable(text) + "'";
 }
 
-// The profile's path: the file named, or the shipped profile of the name.
-std::optional<std::string> profile_path(const std::string& machine) {
-  if (!is_machine_name(machine)) return machine;
-  std::optional<std::string> path = find_shipped_machine(machine);
-  if (!path) {
-    std::fprintf(stderr, "orvandelmuir: no shipped machine is named '%s' (%s)\n",
-                 printable(machine).c_str(), known_names().c_str());
+// Where the shipped machines were looked for, for a message that found none.
+std::string looked_in() {
+  const std::string folder = shipped_machines_folder();
+  return folder.empty() ? "(the program cannot tell its own folder)" : "in " + printable(folder);
+}
+
+// Why a name is no shipped machine, with what was most likely meant: the file of that name
+// in the current folder, or the nearest shipped names.
+std::string unknown_machine_fault(const std::string& name) {
+  const std::string fault = "no shipped machine is named " + quoted(name);
+  if (is_regular_file(name)) {
+    return fault + "; for the file in this folder, write " + quoted("./" + name);
   }
+  std::vector<std::string> names;
+  for (const ShippedMachine& machine : shipped_machines()) names.push_back(machine.name);
+  if (names.empty()) return fault + ": no shipped machines are installed " + looked_in();
+  const std::vector<std::string> nearest = nearest_names(name, names);
+  std::string suggestion;
+  for (std::size_t i = 0; i < nearest.size(); ++i) {
+    if (i > 0) suggestion += i + 1 == nearest.size() ? " or " : ", ";
+    suggestion += quoted(nearest[i]);
+  }
+  if (!suggestion.empty()) suggestion = "; did you mean " + suggestion + "?";
+  return fault + suggestion + " ('orvandelmuir --list-machines' lists them all)";
+}
+
+// The profile's path: standard input, the file named, or the shipped profile of the name.
+std::optional<std::string> profile_path(const std::string& machine) {
+  if (machine == STANDARD_STREAM_PATH || !is_machine_name(machine)) return machine;
+  std::optional<std::string> path = find_shipped_machine(machine);
+  if (!path) std::fprintf(stderr, "orvandelmuir: %s\n", unknown_machine_fault(machine).c_str());
   return path;
+}
+
+// The names, and after the longest two columns on, the descriptions.
+std::string listing_text(const std::vector<ShippedMachine>& machines) {
+  std::size_t name_width = 0;
+  for (const ShippedMachine& machine : machines) {
+    name_width = std::max(name_width, printable(machine.name).size() + 2);
+  }
+  std::string listing;
+  for (const ShippedMachine& machine : machines) {
+    const std::string name = printable(machine.name);
+    listing +=
+        name + std::string(name_width - name.size(), ' ') + printable(machine.description) + "\n";
+  }
+  return listing;
 }
 
 }  // namespace
@@ -48,6 +85,9 @@ std::optional<ChosenMachine> choose_machine(const cli::Options& options) {
   if (!path) return std::nullopt;
   const std::optional<Machine> machine = load_machine_or_report(*path);
   if (!machine) return std::nullopt;
+  if (*path == STANDARD_STREAM_PATH) {
+    return ChosenMachine{*machine, "a profile read from standard input", ""};
+  }
   return ChosenMachine{*machine, "the profile " + printable(*path), *path};
 }
 
@@ -59,6 +99,9 @@ int describe_machine(const cli::Options& options) {
     std::fprintf(stderr, "orvandelmuir: cannot write the profile: %s\n", fault.c_str());
     return 1;
   }
+  if (options.format == cli::Format::json) {
+    return print_whole("the profile", profile_json(chosen->machine)) ? 0 : 1;
+  }
   const std::vector<std::string> header = {
       "Described by " + program_name_and_version() + " from " + chosen->origin + ".",
       "orvandelmuir --machine FILE reports this machine.",
@@ -66,24 +109,21 @@ int describe_machine(const cli::Options& options) {
   return print_whole("the profile", profile::profile_text(chosen->machine, header)) ? 0 : 1;
 }
 
-int list_machines() {
+int list_machines(const cli::Options& options) {
   const std::vector<ShippedMachine> machines = shipped_machines();
-  // The descriptions line up two columns after the longest name.
-  std::size_t name_width = 0;
-  for (const ShippedMachine& machine : machines) {
-    name_width = std::max(name_width, printable(machine.name).size() + 2);
-  }
-  std::string listing;
-  for (const ShippedMachine& machine : machines) {
-    const std::string name = printable(machine.name);
-    listing +=
-        name + std::string(name_width - name.size(), ' ') + printable(machine.description) + "\n";
-  }
-  if (listing.empty()) {
-    std::fprintf(stderr, "orvandelmuir: no shipped machines are installed\n");
+  if (machines.empty()) {
+    std::fprintf(stderr, "orvandelmuir: no shipped machines are installed %s\n",
+                 looked_in().c_str());
     return 1;
   }
+  const std::string listing =
+      options.format == cli::Format::json ? machines_json(machines) : listing_text(machines);
   return print_whole("the list of machines", listing) ? 0 : 1;
+}
+
+int bad_invocation(const std::string& fault) {
+  std::fprintf(stderr, "orvandelmuir: %s\nTry 'orvandelmuir --help'.\n", fault.c_str());
+  return 2;
 }
 
 int print_usage() {
@@ -91,7 +131,13 @@ int print_usage() {
 }
 
 int print_version() {
-  return print_whole("the version", program_name_and_version() + "\n") ? 0 : 1;
+  const std::string version = program_name_and_version() +
+                              "\n"
+                              "Copyright (C) 2026 The Orvandelmuir developers.\n"
+                              "License MIT: the MIT licence, in the LICENSE file of the sources.\n"
+                              "This is free software: you are free to change and redistribute it.\n"
+                              "There is NO WARRANTY, to the extent permitted by law.\n";
+  return print_whole("the version", version) ? 0 : 1;
 }
 
 }  // namespace orv::commands

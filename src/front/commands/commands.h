@@ -23,8 +23,11 @@ std::optional<ChosenMachine> choose_machine(const cli::Options& options);
 
 // The commands other than the report; each returns the exit status.
 int describe_machine(const cli::Options& options);
-int list_machines();
+int list_machines(const cli::Options& options);
 int print_usage();
 int print_version();
+
+// The fault of a bad invocation on standard error, one line and the hint; returns 2.
+int bad_invocation(const std::string& fault);
 
 }  // namespace orv::commands

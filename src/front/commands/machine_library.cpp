@@ -46,18 +46,18 @@ std::vector<ShippedMachine> machines_in(const std::string& folder) {
   return machines;
 }
 
+}  // namespace
+
 // A program in its build tree reads the source tree's profiles; any other (installed,
 // packaged, its prefix moved) reads the folder under its own prefix. The build tree is
 // known by the program's folder alone, compared as text with the resolved folder the build
 // recorded, so a program elsewhere never looks into a folder of the machine it was built on.
-std::string machines_folder() {
+std::string shipped_machines_folder() {
   const std::string folder = program_folder();
   if (folder.empty()) return "";
   if (folder == BUILD_TREE_DIR) return SOURCE_TREE_MACHINES_DIR;
   return folder + "/" + INSTALLED_MACHINES_FROM_PROGRAM;
 }
-
-}  // namespace
 
 bool is_machine_name(std::string_view value) {
   return value.find_first_of(PATH_SEPARATORS) == std::string_view::npos &&
@@ -65,12 +65,12 @@ bool is_machine_name(std::string_view value) {
 }
 
 std::vector<ShippedMachine> shipped_machines() {
-  const std::string folder = machines_folder();
+  const std::string folder = shipped_machines_folder();
   return folder.empty() ? std::vector<ShippedMachine>{} : machines_in(folder);
 }
 
 std::optional<std::string> find_shipped_machine(std::string_view name) {
-  const std::string folder = machines_folder();
+  const std::string folder = shipped_machines_folder();
   if (folder.empty() || name.empty() || !is_machine_name(name)) return std::nullopt;
   const std::string path = folder + "/" + std::string(name) + std::string(PROFILE_SUFFIX);
   if (!is_regular_file(path)) return std::nullopt;

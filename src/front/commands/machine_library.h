@@ -21,6 +21,9 @@ struct ShippedMachine {
 // shipped profile.
 bool is_machine_name(std::string_view value);
 
+// The folder the shipped profiles are in, "" when the program cannot tell its own place.
+std::string shipped_machines_folder();
+
 // Every shipped profile, sorted by name.
 std::vector<ShippedMachine> shipped_machines();
 

@@ -30,7 +30,7 @@ void report_out_of_memory(const std::string& path) {
 }  // namespace
 
 profile::ProfileResult load_profile(const std::string& path, const CalendarDate& today) {
-  const FileBytes file = read_regular_file(path, MAX_PROFILE_BYTES);
+  const FileBytes file = read_named_file(path, MAX_PROFILE_BYTES);
   if (!file.bytes) return file_fault(file.fault);
   if (file.bytes->size() > MAX_PROFILE_BYTES) {
     return file_fault("larger than " + std::to_string(MAX_PROFILE_BYTES) + " bytes");
@@ -38,8 +38,12 @@ profile::ProfileResult load_profile(const std::string& path, const CalendarDate&
   return profile::parse_profile(*file.bytes, today);
 }
 
+std::string profile_name(const std::string& path) {
+  return path == STANDARD_STREAM_PATH ? "standard input" : printable(path);
+}
+
 std::string fault_report(const std::string& path, const profile::ProfileFault& fault) {
-  const std::string shown_path = printable(path);
+  const std::string shown_path = profile_name(path);
   const std::string place =
       fault.line > 0 ? shown_path + ":" + std::to_string(fault.line) : shown_path;
   return "orvandelmuir: " + place + ": " + fault.message;

@@ -11,9 +11,13 @@ namespace orv::commands {
 // Larger files are refused before they are read through.
 inline constexpr std::size_t MAX_PROFILE_BYTES = 1 << 20;
 
-// Reads and parses the profile at path. Only a regular file is read (a directory, a pipe
-// or a device is a fault, so nothing can block); faults of the file itself are at line 0.
+// Reads and parses the profile at path, "-" for standard input; whatever the user named is
+// read to its end (a pipe, a FIFO, <(...), /dev/stdin), up to the limit. Faults of the file
+// itself are at line 0.
 profile::ProfileResult load_profile(const std::string& path, const CalendarDate& today);
+
+// How messages name the profile at path: "standard input" for "-", else the path, printable.
+std::string profile_name(const std::string& path);
 
 // The one line that reports a fault: "orvandelmuir: PATH:LINE: FAULT", or without the
 // line for a fault of the file as a whole.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "escaping/printable.h"
 #include "front/cli/options.h"
@@ -20,14 +21,14 @@ namespace {
 
 using cli::Options;
 
-// The options of this run, its phosphor and the files it reads (never to be written over
+// The options of this run, its monitor and the files it reads (never to be written over
 // by what it writes), for the fatal stop, which the core calls without them.
 Options run_options;
-monitor::Phosphor run_phosphor = monitor::Phosphor::green;
+MonitorKind run_monitor = MonitorKind::colour;
 RunInputs run_inputs;
 
 terminal::Presentation presentation() {
-  return terminal::Presentation{run_phosphor, run_options.color,
+  return terminal::Presentation{run_monitor, run_options.color,
                                 run_options.from_cursor_line
                                     ? terminal::Placement::from_cursor_line
                                     : terminal::Placement::cleared_terminal};
@@ -37,19 +38,37 @@ void report_output_failure(const std::string& cause) {
   std::fprintf(stderr, "orvandelmuir: cannot write the report: %s\n", cause.c_str());
 }
 
-// The phosphor of --phosphor, else the one ORVANDELMUIR_PHOSPHOR names (green when unset),
-// or nothing after a line on standard error for a name that is none.
-std::optional<monitor::Phosphor> chosen_phosphor() {
-  if (run_options.phosphor) return run_options.phosphor;
-  const char* name = std::getenv("ORVANDELMUIR_PHOSPHOR");
-  if (name == nullptr || *name == '\0') return monitor::Phosphor::green;
-  const std::optional<monitor::Phosphor> phosphor = monitor::phosphor_named(name);
-  if (!phosphor) {
-    std::fprintf(stderr,
-                 "orvandelmuir: ORVANDELMUIR_PHOSPHOR: \"%s\" is not green, amber or white\n",
-                 printable(name).c_str());
+bool to_standard_output(const std::string& path) {
+  return path == STANDARD_STREAM_PATH;
+}
+
+// How a message names an output after "the picture": its path, or "to standard output".
+std::string output_name(const std::string& path) {
+  return to_standard_output(path) ? "to standard output" : printable(path);
+}
+
+// Standard output shows the report unless it takes the screen image or the picture.
+std::string show_report(const simulated::Screen& screen, terminal::ScreenEnding ending) {
+  if (to_standard_output(run_options.screen) || to_standard_output(run_options.png)) return "";
+  return show_screen(screen, presentation(), ending);
+}
+
+// What is wrong with the outputs asked for, before anything is painted: the screen image
+// and the picture in one file, or either of them to standard output on a terminal, which
+// would take their bytes as characters and controls.
+std::string output_fault() {
+  const Options& options = run_options;
+  if (!options.screen.empty() && !options.png.empty() && same_file(options.screen, options.png)) {
+    return options.screen_named_by + " and " + options.png_named_by + " name the same file";
   }
-  return phosphor;
+  for (const auto& [path, named_by, what] :
+       {std::tuple{options.screen, options.screen_named_by, "the screen image"},
+        std::tuple{options.png, options.png_named_by, "the picture"}}) {
+    if (to_standard_output(path) && standard_output_is_terminal()) {
+      return named_by + ": " + what + " is not written to a terminal";
+    }
+  }
+  return "";
 }
 
 // False when a screen image was asked for and could not be written.
@@ -59,7 +78,7 @@ bool save_screen_if_asked() {
   const std::string fault = write_screen_image(simulated::report_screen(), path, run_inputs);
   if (fault.empty()) return true;
   std::fprintf(stderr, "orvandelmuir: cannot write the screen image %s: %s\n",
-               printable(path).c_str(), fault.c_str());
+               output_name(path).c_str(), fault.c_str());
   return false;
 }
 
@@ -67,16 +86,16 @@ bool save_screen_if_asked() {
 bool save_picture_if_asked() {
   const std::string& path = run_options.png;
   if (path.empty()) return true;
-  const std::string fault = save_picture(simulated::report_screen(), run_phosphor, path,
-                                         run_inputs.font_path, run_inputs);
+  const std::string fault =
+      save_picture(simulated::report_screen(), run_monitor, path, run_inputs.font_path, run_inputs);
   if (fault.empty()) return true;
   std::fprintf(stderr, "orvandelmuir: %s\n", fault.c_str());
   return false;
 }
 
 [[noreturn]] void stop_after_fatal(std::uint8_t error_number, const Text& message) {
-  const std::string fault = show_screen(simulated::screen(), presentation(),
-                                        terminal::ScreenEnding::message_below_content);
+  const std::string fault =
+      show_report(simulated::screen(), terminal::ScreenEnding::message_below_content);
   if (!fault.empty()) report_output_failure(fault);
   save_screen_if_asked();
   save_picture_if_asked();
@@ -84,11 +103,10 @@ bool save_picture_if_asked() {
 }
 
 int report() {
-  const std::optional<monitor::Phosphor> phosphor = chosen_phosphor();
-  if (!phosphor) return 2;
-  run_phosphor = *phosphor;
+  if (const std::string fault = output_fault(); !fault.empty()) return bad_invocation(fault);
   const std::optional<ChosenMachine> chosen = choose_machine(run_options);
   if (!chosen) return 2;
+  run_monitor = run_options.monitor.value_or(default_monitor(chosen->machine.adapter));
   run_inputs.profile_path = chosen->profile_path;
   if (!run_options.png.empty())
     run_inputs.font_path = picture_font(std::getenv("ORVANDELMUIR_FONT"));
@@ -99,8 +117,8 @@ int report() {
   simulated::install_machine(chosen->machine);
   simulated::set_fatal_handler(&stop_after_fatal);
   run_report();
-  const std::string fault = show_screen(simulated::report_screen(), presentation(),
-                                        terminal::ScreenEnding::prompt_below_cursor);
+  const std::string fault =
+      show_report(simulated::report_screen(), terminal::ScreenEnding::prompt_below_cursor);
   if (!fault.empty()) report_output_failure(fault);
   const bool saved = save_screen_if_asked();
   const bool drawn = save_picture_if_asked();
@@ -111,16 +129,13 @@ int report() {
 
 int run_program(int argc, char* argv[]) {
   const cli::ParsedOptions parsed = cli::parse_command_line(argc, argv);
-  if (!parsed.fault.empty()) {
-    std::fprintf(stderr, "orvandelmuir: %s\nTry 'orvandelmuir --help'.\n", parsed.fault.c_str());
-    return 2;
-  }
+  if (!parsed.fault.empty()) return bad_invocation(parsed.fault);
   run_options = parsed.options;
   switch (run_options.command) {
     case cli::Command::describe:
       return describe_machine(run_options);
     case cli::Command::list_machines:
-      return list_machines();
+      return list_machines(run_options);
     case cli::Command::help:
       return print_usage();
     case cli::Command::version:

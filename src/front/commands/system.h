@@ -17,16 +17,21 @@
 // own system (linux/system.cpp, windows/system.cpp); the commands hold the decisions.
 namespace orv::commands {
 
-// The bytes of a regular file, or why there are none.
+// The bytes of a file, or why there are none.
 struct FileBytes {
   std::optional<std::string> bytes;
   std::string fault;  // "no such file", "cannot be read: CAUSE", "is a directory, not a
-                      // profile", "is not a regular file"
+                      // profile"
 };
 
-// The file at path read up to limit + 1 bytes (so that a larger file shows as such); only
-// a regular file is read, and opening it never waits.
-FileBytes read_regular_file(const std::string& path, std::size_t limit);
+// The path that stands for standard input where a file is read, and for standard output
+// where one is written.
+inline constexpr const char* STANDARD_STREAM_PATH = "-";
+
+// The file the user named read to its end, up to limit + 1 bytes (so that a larger file
+// shows as such): a regular file, a pipe, a FIFO (once its writer comes), a device, or
+// standard input for "-". A directory is a fault.
+FileBytes read_named_file(const std::string& path, std::size_t limit);
 
 // The first bytes of a small regular file (up to 256), "" where there is none.
 std::string start_of_file(const std::string& path);
@@ -38,6 +43,13 @@ std::string program_folder();
 std::vector<std::string> regular_files_in(const std::string& folder);
 
 bool is_regular_file(const std::string& path);
+
+// The two paths name one file: the same path once their folders are resolved, or one
+// existing file.
+bool same_file(const std::string& a, const std::string& b);
+
+// Standard output is a terminal (a console), which takes bytes as characters and controls.
+bool standard_output_is_terminal();
 
 // The characters that separate a path's folders: "/" on Linux; "/", "\\" and ":" (after a
 // drive letter) on Windows.
@@ -67,7 +79,7 @@ struct RunInputs {
 std::string standard_output_fault(const RunInputs& inputs);
 
 // Writes the bytes to the file at path whole or not at all, never over or into the
-// inputs; "" when they were written, otherwise the cause.
+// inputs, or for "-" to standard output; "" when they were written, otherwise the cause.
 std::string write_file_safely(const std::string& path, std::string_view bytes,
                               const RunInputs& inputs);
 
@@ -76,9 +88,9 @@ std::string write_file_safely(const std::string& path, std::string_view bytes,
 std::string picture_font(const char* named);
 
 // Draws the screen as the monitor shows it with the font at font_path (picture_font) and
-// writes it as a PNG file at path; "" when it was written, otherwise the one line that says
-// why not.
-std::string save_picture(const simulated::Screen& screen, monitor::Phosphor phosphor,
+// writes it as a PNG file at path ("-": standard output); "" when it was written, otherwise
+// the one line that says why not.
+std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
                          const std::string& path, const std::string& font_path,
                          const RunInputs& inputs);
 

@@ -16,22 +16,67 @@ constexpr Rgb CGA_PALETTE[16] = {
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 };
 
-struct PhosphorShades {
+// The look of each monochrome kind: the colour of an unlit dot and of a lit one at the
+// normal and at the bright intensity, with the ANSI colours that stand for the three. A
+// phosphor glows on black; the LCD's crystal darkens a pale grey-green panel, so its
+// brightest dots are the darkest.
+struct MonochromeShades {
+  Rgb unlit;
   Rgb normal;
   Rgb bright;
-  int ansi;  // the ANSI colour nearest to the phosphor
+  int ansi_unlit;
+  int ansi_normal;
+  int ansi_bright;
 };
 
-constexpr PhosphorShades shades_of(Phosphor phosphor) {
-  switch (phosphor) {
-    case Phosphor::amber:
-      return {{0xCC, 0x88, 0x00}, {0xFF, 0xBB, 0x33}, 3};
-    case Phosphor::white:
-      return {{0xAA, 0xAA, 0xAA}, {0xFF, 0xFF, 0xFF}, 7};
-    case Phosphor::green:
+constexpr MonochromeShades shades_of(MonitorKind kind) {
+  switch (kind) {
+    case MonitorKind::amber:
+      return {{0, 0, 0}, {0xCC, 0x88, 0x00}, {0xFF, 0xBB, 0x33}, 0, 3, 11};
+    case MonitorKind::white:
+      return {{0, 0, 0}, {0xAA, 0xAA, 0xAA}, {0xFF, 0xFF, 0xFF}, 0, 7, 15};
+    case MonitorKind::lcd:
+      return {{0xA8, 0xB8, 0x98}, {0x48, 0x58, 0x68}, {0x10, 0x18, 0x38}, 7, 4, 0};
+    case MonitorKind::colour:
+    case MonitorKind::green:
       break;
   }
-  return {{0x00, 0xAA, 0x00}, {0x55, 0xFF, 0x55}, 2};
+  return {{0, 0, 0}, {0x00, 0xAA, 0x00}, {0x55, 0xFF, 0x55}, 0, 2, 10};
+}
+
+// Luma, 0 to 255, by the weights of television's luminance signal (ITU-R BT.601): how
+// brightly a monochrome monitor shows what a colour adapter sends.
+int luminance(const Rgb& colour) {
+  return (299 * colour.red + 587 * colour.green + 114 * colour.blue + 500) / 1000;
+}
+
+// Light grey, the colour of normal text, lights at the normal intensity; white at the
+// bright one.
+constexpr int NORMAL_LUMINANCE = 0xAA;
+constexpr int BRIGHT_LUMINANCE = 0xFF;
+
+// The channel at step of steps from one value to another, rounded to the nearest.
+std::uint8_t between(std::uint8_t from, std::uint8_t to, int step, int steps) {
+  const int change = (to - from) * step;
+  return static_cast<std::uint8_t>(from + (change + (change < 0 ? -steps : steps) / 2) / steps);
+}
+
+Rgb between(const Rgb& from, const Rgb& to, int step, int steps) {
+  return {between(from.red, to.red, step, steps), between(from.green, to.green, step, steps),
+          between(from.blue, to.blue, step, steps)};
+}
+
+Rgb monochrome_colour(const Rgb& colour, const MonochromeShades& shades) {
+  const int luma = luminance(colour);
+  if (luma <= NORMAL_LUMINANCE) return between(shades.unlit, shades.normal, luma, NORMAL_LUMINANCE);
+  return between(shades.normal, shades.bright, luma - NORMAL_LUMINANCE,
+                 BRIGHT_LUMINANCE - NORMAL_LUMINANCE);
+}
+
+int monochrome_ansi(std::uint8_t shade, const MonochromeShades& shades) {
+  if (shade == BLACK) return shades.ansi_unlit;
+  const bool bright = 2 * luminance(CGA_PALETTE[shade]) >= NORMAL_LUMINANCE + BRIGHT_LUMINANCE;
+  return bright ? shades.ansi_bright : shades.ansi_normal;
 }
 
 // CGA orders its colour bits blue, green, red from the lowest; ANSI orders them red,
@@ -108,35 +153,27 @@ constexpr std::array<std::uint8_t, 3 * 255 + 1> NEAREST_GREY = [] {
 
 }  // namespace
 
-std::optional<Phosphor> phosphor_named(std::string_view name) {
-  if (name == "green") return Phosphor::green;
-  if (name == "amber") return Phosphor::amber;
-  if (name == "white") return Phosphor::white;
-  return std::nullopt;
-}
-
-Monitor monitor_for(std::uint8_t video_mode, Phosphor phosphor) {
-  return Monitor{video_mode == pc::MONOCHROME_TEXT_MODE, phosphor};
+Monitor monitor_for(std::uint8_t video_mode, MonitorKind kind) {
+  const bool monochrome_adapter = video_mode == pc::MONOCHROME_TEXT_MODE;
+  if (monochrome_adapter && kind == MonitorKind::colour) kind = MonitorKind::green;
+  return Monitor{kind, monochrome_adapter};
 }
 
 CellLook look_of(std::uint8_t attribute, const Monitor& monitor) {
-  if (monitor.monochrome) return monochrome_look(attribute);
+  if (monitor.monochrome_attributes) return monochrome_look(attribute);
   return CellLook{static_cast<std::uint8_t>(attribute & 0x0F),
                   static_cast<std::uint8_t>((attribute >> 4) & 0x07), false};
 }
 
 Rgb shade_colour(std::uint8_t shade, const Monitor& monitor) {
-  if (!monitor.monochrome) return CGA_PALETTE[shade & 0x0F];
-  const PhosphorShades phosphor = shades_of(monitor.phosphor);
-  if (shade == BRIGHT) return phosphor.bright;
-  return shade == NORMAL ? phosphor.normal : Rgb{};
+  const Rgb colour = CGA_PALETTE[shade & 0x0F];
+  if (monitor.kind == MonitorKind::colour) return colour;
+  return monochrome_colour(colour, shades_of(monitor.kind));
 }
 
 int ansi_colour(std::uint8_t shade, const Monitor& monitor) {
-  if (!monitor.monochrome) return ansi_of_cga(shade & 0x0F);
-  const int phosphor = shades_of(monitor.phosphor).ansi;
-  if (shade == BRIGHT) return phosphor + 8;
-  return shade == NORMAL ? phosphor : 0;
+  if (monitor.kind == MonitorKind::colour) return ansi_of_cga(shade & 0x0F);
+  return monochrome_ansi(shade & 0x0F, shades_of(monitor.kind));
 }
 
 // The nearest entry of the cube and the nearest of the ramp, the cube's where they are as

@@ -1,18 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
+
+#include "machine/monitor.h"
 
 // How a cell of the text screen looks on the machine's monitor: the one place that decides
 // a colour, for the terminal and for the picture alike.
 namespace orv::monitor {
-
-// The colour of a monochrome monitor's phosphor: the IBM 5151's green, amber or white.
-enum class Phosphor : std::uint8_t { green, amber, white };
-
-// "green", "amber" or "white"; nothing for any other name.
-std::optional<Phosphor> phosphor_named(std::string_view name);
 
 struct Rgb {
   std::uint8_t red = 0;
@@ -21,23 +15,27 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// The monitor the screen is shown on: a colour display with the CGA palette in the colour
-// text modes, a monochrome display in mode 7 (the monochrome adapter's mode).
+// The monitor the screen is shown on, and whether the attributes are decoded as the
+// monochrome adapter decodes them (mode 7, the monochrome adapter's mode) or as colour text.
 struct Monitor {
-  bool monochrome = false;
-  Phosphor phosphor = Phosphor::green;
+  MonitorKind kind = MonitorKind::colour;
+  bool monochrome_attributes = false;
+  friend bool operator==(const Monitor&, const Monitor&) = default;
 };
 
-Monitor monitor_for(std::uint8_t video_mode, Phosphor phosphor);
+// A screen in mode 7 comes from a monochrome adapter, which cannot drive a colour display:
+// asked for one, it is shown on its own green monitor.
+Monitor monitor_for(std::uint8_t video_mode, MonitorKind kind);
 
-// Shades of the monochrome monitor, numbered where the CGA palette has the same lightness.
+// The three shades of the monochrome adapter, numbered as the CGA colours that light a
+// monochrome monitor as brightly: unlit, normal (light grey) and bright (white).
 inline constexpr std::uint8_t BLACK = 0;
 inline constexpr std::uint8_t NORMAL = 7;
 inline constexpr std::uint8_t BRIGHT = 15;
 
 // A cell's look: its glyph drawn in the foreground shade over the background shade,
-// perhaps underlined. A shade is 0 to 15, a CGA colour on a colour monitor, and BLACK,
-// NORMAL or BRIGHT on a monochrome one. Blinking is drawn steady.
+// perhaps underlined. A shade is 0 to 15: a CGA colour for colour text, and BLACK, NORMAL
+// or BRIGHT for the monochrome adapter's attributes. Blinking is drawn steady.
 struct CellLook {
   std::uint8_t foreground = NORMAL;
   std::uint8_t background = BLACK;
@@ -53,11 +51,18 @@ struct CellLook {
 // background shows black.
 CellLook look_of(std::uint8_t attribute, const Monitor& monitor);
 
-// The colour a shade shows on the monitor.
+// The colour a shade shows on the monitor. A colour monitor shows the CGA palette. A
+// monochrome one shows each CGA colour as a brightness of its phosphor, by the colour's
+// luminance (ITU-R BT.601 weights): from unlit at black to the normal intensity at light
+// grey, then to the bright intensity at white; so the monochrome adapter's three shades
+// come out as that adapter draws them. The LCD shows the same scale from its pale panel
+// to its darkest dot.
 Rgb shade_colour(std::uint8_t shade, const Monitor& monitor);
 
 // The ANSI colour (0 to 7, 8 to 15 their bright forms) that stands for a shade where only
-// the 16 terminal colours can be named.
+// the 16 terminal colours can be named. On a monochrome monitor only the monitor's own
+// three are named: black stays unlit, a colour from halfway between light grey and white
+// up is bright, any other is normal.
 int ansi_colour(std::uint8_t shade, const Monitor& monitor);
 
 // The entry of the 256-colour palette (the 6 x 6 x 6 cube, 16 to 231, and the grey ramp,

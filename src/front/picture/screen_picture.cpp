@@ -46,9 +46,9 @@ void draw_cell(std::vector<std::uint8_t>& shades, int row, int column, const Gly
 }  // namespace
 
 ScreenPicture draw_screen(const simulated::Screen& screen, const ConsoleFont& font,
-                          monitor::Phosphor phosphor) {
+                          MonitorKind monitor_kind) {
   const std::array<GlyphRows, 256> glyphs = glyphs_by_byte(font);
-  const monitor::Monitor monitor = monitor::monitor_for(screen.mode, phosphor);
+  const monitor::Monitor monitor = monitor::monitor_for(screen.mode, monitor_kind);
   ScreenPicture picture;
   for (std::size_t shade = 0; shade < picture.palette.size(); ++shade) {
     picture.palette[shade] = monitor::shade_colour(static_cast<std::uint8_t>(shade), monitor);

@@ -34,7 +34,7 @@ struct ScreenPicture {
 // for the line-drawing glyphs C0h to DFh, whose eighth column it repeats so that lines
 // join. An underline is the cell's fifteenth pixel row.
 ScreenPicture draw_screen(const simulated::Screen& screen, const ConsoleFont& font,
-                          monitor::Phosphor phosphor);
+                          MonitorKind monitor_kind);
 
 // The picture as a PNG file's bytes, a palette image of its shades, or "" when libpng fails.
 std::string encode_png(const ScreenPicture& picture);

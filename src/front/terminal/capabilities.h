@@ -45,8 +45,8 @@ struct TerminalCapabilities {
   bool erase_fills_background = true;
   // The terminal is known to erase characters (ECH); elsewhere blanks are written as spaces.
   bool erase_characters = true;
-  // The monochrome monitor that a screen in mode 7 is shown as.
-  monitor::Phosphor phosphor = monitor::Phosphor::green;
+  // The machine's monitor, which the screen is shown as.
+  MonitorKind monitor = MonitorKind::colour;
   // The output is a terminal whose cursor can be moved. Not so for colour asked for into a
   // pipe or a file (less -R, a saved copy), or on a dumb terminal: the rows are then
   // written as coloured text, line after line.

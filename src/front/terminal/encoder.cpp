@@ -220,7 +220,7 @@ class RowPainter {
 };
 
 AttributeDrawings drawings_for(const Screen& screen, const TerminalCapabilities& capabilities) {
-  return AttributeDrawings(monitor::monitor_for(screen.mode, capabilities.phosphor),
+  return AttributeDrawings(monitor::monitor_for(screen.mode, capabilities.monitor),
                            capabilities.style);
 }
 

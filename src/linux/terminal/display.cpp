@@ -32,7 +32,7 @@ int present(const simulated::Screen& screen, terminal::ScreenEnding ending,
   terminal::TerminalCapabilities capabilities = terminal::detect_capabilities(
       terminal::read_terminal_environment(), terminal,
       terminal ? terminal_size(STDOUT_FILENO) : terminal::TerminalSize{}, presentation.color);
-  capabilities.phosphor = presentation.phosphor;
+  capabilities.monitor = presentation.monitor;
   terminal::ScreenBytes bytes;
   terminal::encode_screen(screen, capabilities, ending, presentation.placement, bytes);
   if (!capabilities.cursor_control) return linux_output::write_all(STDOUT_FILENO, bytes.view());

@@ -78,7 +78,7 @@ WORD console_attribute(std::uint8_t attribute, const monitor::Monitor& monitor, 
 
 std::vector<CHAR_INFO> console_cells(const simulated::Screen& screen, int rows, int columns,
                                      const terminal::Presentation& presentation) {
-  const monitor::Monitor monitor = monitor::monitor_for(screen.mode, presentation.phosphor);
+  const monitor::Monitor monitor = monitor::monitor_for(screen.mode, presentation.monitor);
   const bool monochrome = wants_monochrome(presentation.color);
   std::vector<CHAR_INFO> cells(static_cast<std::size_t>(rows * columns));
   for (int row = 1; row <= rows; ++row) {
@@ -160,7 +160,7 @@ DWORD paint_with_sequences(HANDLE console, const simulated::Screen& screen,
       wants_monochrome(presentation.color) ? DisplayStyle::monochrome : DisplayStyle::truecolor;
   capabilities.utf8 = true;
   capabilities.size = terminal::TerminalSize{window.rows(), window.columns()};
-  capabilities.phosphor = presentation.phosphor;
+  capabilities.monitor = presentation.monitor;
   return windows_output::write_whole(
       console, terminal::encode_screen(screen, capabilities, ending, presentation.placement));
 }
@@ -193,7 +193,7 @@ DWORD write_text(HANDLE output, const simulated::Screen& screen,
   terminal::TerminalCapabilities capabilities = terminal::detect_capabilities(
       terminal::read_terminal_environment(), false, terminal::TerminalSize{}, presentation.color);
   capabilities.utf8 = true;
-  capabilities.phosphor = presentation.phosphor;
+  capabilities.monitor = presentation.monitor;
   return windows_output::write_whole(output, terminal::encode_screen(screen, capabilities));
 }
 
