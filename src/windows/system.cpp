@@ -106,7 +106,7 @@ FileBytes read_named_file(const std::string& path, std::size_t limit) {
 }
 
 std::string start_of_file(const std::string& path) {
-  FileBytes file = read_regular_file(path, START_OF_FILE_BYTES);
+  FileBytes file = read_named_file(path, START_OF_FILE_BYTES);
   if (!file.bytes) return "";
   return file.bytes->substr(0, START_OF_FILE_BYTES);
 }
