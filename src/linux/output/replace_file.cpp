@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/hex_digit.h"
 #include "linux/output/write_all.h"
 
 namespace orv::linux_output {
@@ -105,11 +106,10 @@ std::string temporary_name(unsigned attempt) {
     const auto mixed = static_cast<unsigned>(getpid()) * 2654435761u + attempt;
     std::memcpy(random, &mixed, sizeof mixed);
   }
-  constexpr char HEX[] = "0123456789abcdef";
   std::string name = ".orvandelmuir-";
   for (const unsigned char byte : random) {
-    name += HEX[byte >> 4];
-    name += HEX[byte & 15];
+    name += hex_digit(byte >> 4);
+    name += hex_digit(byte);
   }
   return name + ".tmp";
 }

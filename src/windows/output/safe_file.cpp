@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "base/hex_digit.h"
 #include "windows/output/standard_streams.h"
 #include "windows/output/system_error.h"
 #include "windows/text/wide.h"
@@ -102,11 +103,12 @@ std::wstring temporary_name(const std::wstring& folder, unsigned attempt) {
        (static_cast<unsigned long long>(GetCurrentProcessId()) << 32)) *
           0x9E3779B97F4A7C15ull +
       attempt;
-  constexpr wchar_t HEX[] = L"0123456789abcdef";
   std::wstring name = folder;
   if (name.back() != L'\\' && name.back() != L'/' && name.back() != L':') name += L'\\';
   name += L".orvandelmuir-";
-  for (int shift = 0; shift < 48; shift += 4) name += HEX[(mixed >> shift) & 15];
+  for (int shift = 0; shift < 48; shift += 4) {
+    name += static_cast<wchar_t>(hex_digit(static_cast<unsigned>(mixed >> shift)));
+  }
   return name + L".tmp";
 }
 
