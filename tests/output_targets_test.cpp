@@ -219,6 +219,17 @@ const TargetCase SCREEN_IMAGE_CASES[] = {
      "ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null; exit $?) 2>/dev/null\n"
      "test $? = 137",
      0, "", "screen.bin 4"},
+    // The run's unnamed file refused as on a file system without them (its open found by a
+    // first run): a named temporary file takes its place, and is gone afterwards.
+    {"a file system without unnamed files",
+     "printf 'old\\n' > screen.bin; chmod 604 screen.bin\n"
+     "traced() { strace -f -o trace.txt -e trace=openat \"$@\" env ASAN_OPTIONS=detect_leaks=0 "
+     "ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null; }\n"
+     "traced && at=$(grep -n O_TMPFILE trace.txt | cut -d: -f1) && test -n \"$at\" &&\n"
+     "traced -e inject=openat:error=EOPNOTSUPP:when=$at && grep -q 'O_TMPFILE.*INJECTED' trace.txt "
+     "&&\n"
+     "test $(stat -c %a screen.bin) = 604 && rm trace.txt",
+     0, "", "screen.bin 4000"},
     {"a link to /dev/stdout, which goes to a file: written after the report",
      "ln -s /dev/stdout out; ORVANDELMUIR_SCREEN=out \"$ORV\" > both.txt &&\n"
      "test $(stat -c %s both.txt) -gt 4000 && rm both.txt",
