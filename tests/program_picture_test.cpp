@@ -16,40 +16,18 @@
 
 #include "front/monitor/look.h"
 #include "support/command_run.h"
+#include "support/png_picture.h"
 #include "support/program_run.h"
 #include "support/source_files.h"
 
 namespace orv::linux_host {
 namespace {
 
+using testing::Picture;
+using testing::read_png;
+
 std::string temporary_path(const std::string& name) {
   return ::testing::TempDir() + "orvandelmuir-" + std::to_string(getpid()) + "-" + name;
-}
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<monitor::Rgb> pixels;
-  monitor::Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
-  // The pixel at a point inside the cell of the text screen.
-  monitor::Rgb in_cell(int row, int column, int x = 4, int y = 8) const {
-    return at((column - 1) * 9 + x, (row - 1) * 16 + y);
-  }
-};
-
-Picture read_png(const std::string& path) {
-  Picture picture;
-  png_image image = {};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return picture;
-  image.format = PNG_FORMAT_RGB;
-  picture.pixels.resize(PNG_IMAGE_SIZE(image) / 3);
-  if (png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) == 0) {
-    return picture;
-  }
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
-  return picture;
 }
 
 struct PictureRun {

@@ -21,6 +21,7 @@ using windows_text::to_utf8;
 using windows_text::to_wide;
 
 constexpr std::size_t START_OF_FILE_BYTES = 256;
+constexpr std::size_t LARGEST_FONT_FILE = 1 << 20;
 
 // The inputs as the output rules name them in their messages.
 std::vector<windows_output::InputFile> input_files(const RunInputs& inputs) {
@@ -182,15 +183,23 @@ std::string write_file_safely(const std::string& path, std::string_view bytes,
   return windows_output::write_file_safely(path, bytes, input_files(inputs));
 }
 
-// Windows has no console font of its own to draw with.
+// The font named, else the one shipped beside the program.
 std::string picture_font(const char* named) {
-  return named == nullptr ? "" : named;
+  if (named != nullptr && *named != '\0') return named;
+  const std::string shipped = program_folder() + "\\" + windows_picture::DEFAULT_FONT_NAME;
+  return is_regular_file(shipped) ? shipped : "";
 }
 
 std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
                          const std::string& path, const std::string& font_path,
                          const RunInputs& inputs) {
-  return windows_picture::save_picture(screen, monitor, path, font_path, input_files(inputs));
+  windows_picture::FontFile font{font_path, std::nullopt, ""};
+  if (!font_path.empty()) {
+    FileBytes read = read_named_file(font_path, LARGEST_FONT_FILE);
+    font.bytes = std::move(read.bytes);
+    font.fault = read.fault;
+  }
+  return windows_picture::save_picture(screen, monitor, path, font, input_files(inputs));
 }
 
 void finish_fatal_stop(std::uint8_t error_number, std::string_view message) {

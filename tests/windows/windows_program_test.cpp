@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "profile/parser.h"
+#include "support/png_picture.h"
 #include "support/program_run.h"
 #include "support/program_test.h"
 #include "support/source_files.h"
@@ -237,6 +238,30 @@ TEST_F(WindowsProgram, FilesAreWrittenWholeOrNotAtAll) {
   }
 }
 
+TEST_F(WindowsProgram, PicturesHoldTheLinuxProgramsPixels) {
+  const std::string linux_font = "/usr/share/consolefonts/FullGreek-VGA16.psf.gz";
+  for (const char* machine : {"ibm-ps2-model-30", "ibm-pc-5150"}) {
+    SCOPED_TRACE(machine);
+    const std::string profile = testing::source_path(std::string("machines/") + machine + ".ini");
+    const ProgramRun on_linux =
+        run({"-m", profile, "--png", path("linux.png")}, {"ORVANDELMUIR_FONT=" + linux_font});
+    ASSERT_EQ(on_linux.status, 0) << on_linux.err;
+    // The font shipped beside the program.
+    const ProgramRun on_windows = run_exe({"-m", profile, "--png", path("windows.png")});
+    ASSERT_EQ(on_windows.status, 0) << on_windows.err;
+    const testing::Picture drawn = testing::read_png(path("windows.png"));
+    EXPECT_EQ(drawn.width, 720);
+    EXPECT_EQ(drawn.height, 400);
+    EXPECT_TRUE(drawn.pixels == testing::read_png(path("linux.png")).pixels);
+  }
+  const ProgramRun compressed =
+      run_exe({"-m", "ibm-pc-at", "--png", path("no.png")}, {"ORVANDELMUIR_FONT=" + linux_font});
+  EXPECT_EQ(compressed.status, 1);
+  EXPECT_NE(compressed.err.find("compressed; name the uncompressed .psf file"), std::string::npos)
+      << compressed.err;
+  EXPECT_FALSE(fs::exists(path("no.png")));
+}
+
 // Wine's console on a Unix terminal: the cells the program writes, shown with its 16
 // colours, read back by a terminal emulator.
 TEST_F(WindowsProgram, ConsoleShowsTheReportCellByCellInItsColours) {
@@ -263,7 +288,8 @@ TEST_F(WindowsProgram, ZipHoldsTheProgramWithItsMachinesAndTheReadme) {
                                                       folder_.string(), folder_.string());
   ASSERT_EQ(unpacked.status, 0) << unpacked.err;
   const fs::path top = folder_ / ORV_WINDOWS_ZIP_NAME;
-  for (const char* file : {"orvandelmuir.exe", "README.md", "COPYRIGHT.txt"}) {
+  for (const char* file : {"orvandelmuir.exe", "README.md", "COPYRIGHT.txt", "FullGreek-VGA16.psf",
+                           "FullGreek-VGA16.txt"}) {
     EXPECT_TRUE(fs::is_regular_file(top / file)) << file;
   }
   const ProgramRun listed = run_windows((top / "orvandelmuir.exe").string(), {"--list-machines"});

@@ -1,13 +1,51 @@
 #include "windows/picture/save_picture.h"
 
+#include <new>
+
 #include "escaping/printable.h"
+#include "front/picture/console_font.h"
+#include "front/picture/screen_picture.h"
+#include "windows/picture/wic_png.h"
 
 namespace orv::windows_picture {
 
-std::string save_picture(const simulated::Screen&, MonitorKind, const std::string& path,
-                         const std::string&, const std::vector<windows_output::InputFile>&) {
-  return "cannot draw the picture " + printable(path) +
-         ": this Windows program draws no pictures; the Linux program does";
+namespace {
+
+bool is_gzip(std::string_view bytes) {
+  return bytes.size() >= 2 && bytes[0] == '\x1f' && bytes[1] == '\x8b';
+}
+
+std::string drawn_and_saved(const simulated::Screen& screen, MonitorKind monitor,
+                            const std::string& path, const FontFile& font,
+                            const std::vector<windows_output::InputFile>& inputs) {
+  const std::string picture = "the picture " + printable(path);
+  if (font.path.empty()) {
+    return "cannot draw " + picture + ": no console font " + DEFAULT_FONT_NAME +
+           " beside the program (name a PSF font in ORVANDELMUIR_FONT)";
+  }
+  const std::string named = "cannot draw " + picture + ": the font " + printable(font.path) + ": ";
+  if (!font.bytes) return named + font.fault;
+  if (is_gzip(*font.bytes)) return named + "compressed; name the uncompressed .psf file";
+  const picture::FontReading reading = picture::parse_console_font(*font.bytes);
+  if (!reading.fault.empty()) return named + reading.fault;
+  const std::string png =
+      windows_picture::encode_png(picture::draw_screen(screen, reading.font, monitor));
+  if (png.empty()) return "cannot draw " + picture + ": the PNG could not be encoded";
+  const std::string fault = windows_output::write_file_safely(path, png, inputs);
+  if (!fault.empty()) return "cannot write " + picture + ": " + fault;
+  return "";
+}
+
+}  // namespace
+
+std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
+                         const std::string& path, const FontFile& font,
+                         const std::vector<windows_output::InputFile>& inputs) {
+  try {
+    return drawn_and_saved(screen, monitor, path, font, inputs);
+  } catch (const std::bad_alloc&) {
+    return "cannot draw the picture " + printable(path) + ": out of memory";
+  }
 }
 
 }  // namespace orv::windows_picture

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <optional>
 #include <string>
-
 #include <vector>
 
 #include "front/monitor/look.h"
@@ -10,10 +10,23 @@
 
 namespace orv::windows_picture {
 
-// The picture of the screen (--png) on Windows: "" when it was written, otherwise the one
-// line that says why not.
+// The console font shipped beside the program: FullGreek-VGA16 of Debian's console-setup,
+// uncompressed (the fonts are in the public domain; the zip holds the notice of the font
+// it was drawn from).
+inline constexpr const char* DEFAULT_FONT_NAME = "FullGreek-VGA16.psf";
+
+// The font as read: its bytes, or why there are none.
+struct FontFile {
+  std::string path;  // "" when no font was named and none is beside the program
+  std::optional<std::string> bytes;
+  std::string fault;
+};
+
+// Draws the screen as the monitor shows it with the font (a PSF file, not compressed) and
+// writes it as a PNG file at path, whole or not at all, never over the inputs. "" when it
+// was written, otherwise the one line that says why not.
 std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
-                         const std::string& path, const std::string& font_path,
+                         const std::string& path, const FontFile& font,
                          const std::vector<windows_output::InputFile>& inputs);
 
 }  // namespace orv::windows_picture

@@ -1,0 +1,110 @@
+#include "windows/picture/wic_png.h"
+
+#include <windows.h>
+// After windows.h, whose types they use:
+#include <objidl.h>
+#include <wincodec.h>
+
+#include <cstring>
+#include <vector>
+
+namespace orv::windows_picture {
+
+namespace {
+
+// Releases the COM object when it ends.
+template <typename Interface>
+class Held {
+ public:
+  Held() = default;
+  ~Held() {
+    if (object_ != nullptr) object_->Release();
+  }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+
+  Interface** put() { return &object_; }
+  Interface* operator->() const { return object_; }
+  Interface* get() const { return object_; }
+
+ private:
+  Interface* object_ = nullptr;
+};
+
+// COM for this thread while it lives, where it was not already.
+class ComUsed {
+ public:
+  ComUsed() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+  ~ComUsed() {
+    if (SUCCEEDED(result_)) CoUninitialize();
+  }
+  ComUsed(const ComUsed&) = delete;
+  ComUsed& operator=(const ComUsed&) = delete;
+  bool usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
+
+ private:
+  HRESULT result_;
+};
+
+// The pixels as 24-bit BGR rows, the order WIC takes them in.
+std::vector<BYTE> bgr_rows(const picture::ScreenPicture& picture) {
+  std::vector<BYTE> rows;
+  rows.reserve(picture.shades.size() * 3);
+  for (const std::uint8_t shade : picture.shades) {
+    const monitor::Rgb& colour = picture.palette[shade];
+    rows.insert(rows.end(), {colour.blue, colour.green, colour.red});
+  }
+  return rows;
+}
+
+bool write_frame(IWICBitmapEncoder* encoder, const picture::ScreenPicture& picture) {
+  Held<IWICBitmapFrameEncode> frame;
+  if (FAILED(encoder->CreateNewFrame(frame.put(), nullptr)) || FAILED(frame->Initialize(nullptr)) ||
+      FAILED(frame->SetSize(picture::PICTURE_WIDTH, picture::PICTURE_HEIGHT))) {
+    return false;
+  }
+  WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+  if (FAILED(frame->SetPixelFormat(&format)) || format != GUID_WICPixelFormat24bppBGR) {
+    return false;
+  }
+  std::vector<BYTE> rows = bgr_rows(picture);
+  constexpr UINT STRIDE = picture::PICTURE_WIDTH * 3;
+  return SUCCEEDED(frame->WritePixels(picture::PICTURE_HEIGHT, STRIDE,
+                                      static_cast<UINT>(rows.size()), rows.data())) &&
+         SUCCEEDED(frame->Commit());
+}
+
+std::string bytes_of(IStream* stream) {
+  HGLOBAL memory = nullptr;
+  STATSTG status{};
+  if (FAILED(GetHGlobalFromStream(stream, &memory)) ||
+      FAILED(stream->Stat(&status, STATFLAG_NONAME))) {
+    return "";
+  }
+  const void* start = GlobalLock(memory);
+  if (start == nullptr) return "";
+  std::string bytes(static_cast<const char*>(start), status.cbSize.QuadPart);
+  GlobalUnlock(memory);
+  return bytes;
+}
+
+}  // namespace
+
+std::string encode_png(const picture::ScreenPicture& picture) {
+  const ComUsed com;
+  if (!com.usable()) return "";
+  Held<IWICImagingFactory> factory;
+  Held<IStream> stream;
+  Held<IWICBitmapEncoder> encoder;
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IWICImagingFactory, reinterpret_cast<void**>(factory.put()))) ||
+      FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.put())) ||
+      FAILED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.put())) ||
+      FAILED(encoder->Initialize(stream.get(), WICBitmapEncoderNoCache)) ||
+      !write_frame(encoder.get(), picture) || FAILED(encoder->Commit())) {
+    return "";
+  }
+  return bytes_of(stream.get());
+}
+
+}  // namespace orv::windows_picture
