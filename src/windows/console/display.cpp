@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
+#include "front/environment/variable.h"
 #include "front/terminal/cp437.h"
 #include "front/terminal/pen.h"
 #include "windows/console/console_guard.h"
@@ -23,8 +23,7 @@ using terminal::ScreenEnding;
 
 bool wants_monochrome(terminal::ColorChoice color) {
   if (color != terminal::ColorChoice::automatic) return color == terminal::ColorChoice::never;
-  const char* no_color = std::getenv("NO_COLOR");
-  return no_color != nullptr && *no_color != '\0';
+  return !environment::variable("NO_COLOR").empty();
 }
 
 struct Window {
