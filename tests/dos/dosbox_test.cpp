@@ -497,6 +497,7 @@ TEST(DosboxSwitches, AnswerWithoutPaintingTheReport) {
     const std::string text = run.file("USAGE.TXT");
     EXPECT_NE(text.find("ORVANDEL [/D]"), std::string::npos) << text;
     EXPECT_NE(text.find("/?"), std::string::npos) << text;
+    EXPECT_NE(text.find("SET ORVANDELMUIR_SCREEN="), std::string::npos) << text;
     EXPECT_TRUE(has_dos_line_ends(text)) << text;
   }
   {

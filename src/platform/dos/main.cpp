@@ -21,7 +21,10 @@ constexpr char USAGE[] =
     "\r\n"
     "  /D  Writes this PC's profile to standard output instead, for example\r\n"
     "      ORVANDEL /D > MYPC.INI\r\n"
-    "  /?  Shows this help.\r\n";
+    "  /?  Shows this help.\r\n"
+    "\r\n"
+    "To save the screen as an 80 x 25 .BIN text-mode image as well:\r\n"
+    "  SET ORVANDELMUIR_SCREEN=REPORT.BIN\r\n";
 
 constexpr char HINT[] = "Try 'ORVANDEL /?'.\r\n";
 
