@@ -33,7 +33,10 @@ struct LimitedRun {
 // drawing the picture at png where one is named.
 LimitedRun run_limited(const std::string& profile, rlim_t address_space,
                        const std::string& png = "") {
-  const fs::path error_path = profile + ".stderr";
+  // Standard error in a file of this test process's own: the two sweeps run side by side
+  // and run the same profile.
+  const fs::path error_path =
+      fs::temp_directory_path() / ("orv_memory_" + std::to_string(getpid()) + ".stderr");
   const pid_t child = fork();
   if (child == 0) {
     const rlimit limit = {address_space, address_space};
