@@ -464,7 +464,10 @@ TEST(FatalStopOnTerminal, KeyWaitTakesOneKeyAgainAfterStopAndContinue) {
 // the length of a test.
 class TmuxShell {
  public:
-  explicit TmuxShell(const std::string& shell = "sh") : socket_(image_path("tmux") + ".sock") {
+  // Each shell has a server of its own: one that is still going away never takes the next
+  // one's commands.
+  explicit TmuxShell(const std::string& shell = "sh")
+      : socket_(image_path("tmux") + "." + std::to_string(++shells_started_) + ".sock") {
     tmux("-f /dev/null new-session -d -x 80 -y 25 \"env PS1='$ ' LANG=C.UTF-8 NO_COLOR= " + shell +
          "\" \\; set-option -g status off");
   }
@@ -505,6 +508,7 @@ class TmuxShell {
   }
 
  private:
+  static inline int shells_started_ = 0;
   std::string socket_;
 };
 

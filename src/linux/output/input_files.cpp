@@ -2,13 +2,11 @@
 
 #include <unistd.h>
 
+#include "linux/output/same_file.h"
+
 namespace orv::linux_output {
 
 namespace {
-
-bool same_file(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
 
 bool is_stream_of(int fd, const struct stat& target) {
   struct stat stream = {};
@@ -21,16 +19,20 @@ bool holds_data(const struct stat& target) {
   return S_ISREG(target.st_mode) || S_ISFIFO(target.st_mode);
 }
 
+// The input that is the file with the given status, or nothing.
+const InputFile* input_that_is(const struct stat& file, const std::vector<InputFile>& inputs) {
+  for (const InputFile& input : inputs) {
+    struct stat status = {};
+    if (stat(input.path.c_str(), &status) == 0 && same_file(status, file)) return &input;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string input_fault(const struct stat& target, bool named_as_descriptor,
                         const std::vector<InputFile>& inputs) {
-  for (const InputFile& input : inputs) {
-    struct stat status = {};
-    if (stat(input.path.c_str(), &status) == 0 && same_file(status, target)) {
-      return "is " + input.role;
-    }
-  }
+  if (const InputFile* input = input_that_is(target, inputs)) return "is " + input->role;
   if (!holds_data(target)) return "";
   if (is_stream_of(STDIN_FILENO, target)) {
     return S_ISFIFO(target.st_mode) ? "is the pipe standard input comes from"
@@ -47,13 +49,8 @@ std::string input_fault(const struct stat& target, bool named_as_descriptor,
 std::string standard_output_fault(const std::vector<InputFile>& inputs) {
   struct stat output = {};
   if (fstat(STDOUT_FILENO, &output) != 0) return "";
-  for (const InputFile& input : inputs) {
-    struct stat status = {};
-    if (stat(input.path.c_str(), &status) == 0 && same_file(status, output)) {
-      return "standard output goes to " + input.role;
-    }
-  }
-  return "";
+  const InputFile* input = input_that_is(output, inputs);
+  return input == nullptr ? "" : "standard output goes to " + input->role;
 }
 
 }  // namespace orv::linux_output

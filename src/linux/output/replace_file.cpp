@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/hex_digit.h"
+#include "linux/output/same_file.h"
 #include "linux/output/write_all.h"
 
 namespace orv::linux_output {
@@ -69,10 +70,6 @@ SplitName split(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return {".", path};
   return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
-bool same_file(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // "/dev" or "/proc" when the folder is one of them or lies below one, else "". The

@@ -11,6 +11,7 @@
 
 #include "linux/output/descriptor_name.h"
 #include "linux/output/replace_file.h"
+#include "linux/output/same_file.h"
 #include "linux/output/standard_streams.h"
 #include "linux/output/write_all.h"
 
@@ -20,10 +21,6 @@ namespace {
 
 std::string cause(int error) {
   return std::strerror(error);
-}
-
-bool same_file(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // While it lives, a write to a FIFO whose reader left fails with EPIPE instead of SIGPIPE
