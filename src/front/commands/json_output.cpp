@@ -1,7 +1,7 @@
 #include "front/commands/json_output.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <sstream>
 #include <string_view>
 
 #include "escaping/printable.h"
@@ -34,12 +34,17 @@ std::string json_number(std::string_view value) {
 }  // namespace
 
 std::string profile_json(const Machine& machine) {
-  std::istringstream lines(profile::profile_text(machine, {}));
+  const std::string text = profile::profile_text(machine, {});
   std::string json;
-  for (std::string line; std::getline(lines, line);) {
+  // The profile's lines, split by hand: a string stream would bring the standard library's
+  // locales into the program, and their start-up into every run.
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = std::string_view(text).substr(start, end - start);
+    start = end + 1;
     const std::size_t equals = line.find(" = ");
-    if (line.starts_with("#") || equals == std::string::npos) continue;
-    const std::string_view value = std::string_view(line).substr(equals + 3);
+    if (line.starts_with("#") || equals == std::string_view::npos) continue;
+    const std::string_view value = line.substr(equals + 3);
     const std::string number = json_number(value);
     json += (json.empty() ? "{\n  " : ",\n  ") + json_string(line.substr(0, equals)) + ": " +
             (number.empty() ? json_string(value) : number);
