@@ -51,6 +51,8 @@ TEST_F(CommandLine, VersionAndHelpActFirst) {
           "--format", "--inline", "--describe", "--list-machines", "--help", "--version"}) {
       EXPECT_NE(result.out.find(listed), std::string::npos) << listed;
     }
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   }
 }
 
