@@ -2,19 +2,24 @@
 # Measures the figures of the README's performance table on this machine and writes the
 # table into README.md between its two marker lines (and prints it): the cost of one run
 # (bench/speed.sh), the bytes sent to a terminal, the number forms' times and the size of
-# ORVANDEL.COM, all from a release build.
+# ORVANDEL.COM, all from a release build, and the Windows program's size and its run under
+# Wine from the Windows build.
 #
-#   tools/readme_figures.sh [BUILD_DIR]      (default build/release, built by test.sh)
+#   tools/readme_figures.sh [BUILD_DIR [WINDOWS_DIR]]
+#                          (default build/release and build/windows, built by test.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C
 build=${1:-build/release}
+windows=${2:-build/windows}
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
 readonly BEGIN='<!-- performance table: written by tools/readme_figures.sh from a release build -->'
 readonly END='<!-- end of performance table -->'
 
 for needed in "$build/orvandelmuir" "$build/orv_terminal_bytes" "$build/orv_number_forms_bench" \
-              "$build/dos/ORVANDEL.COM"; do
+              "$build/dos/ORVANDEL.COM" "$windows/orvandelmuir.exe" "$wine"; do
   [ -e "$needed" ] || { echo "tools/readme_figures.sh: no $needed; run ./test.sh first" >&2; exit 2; }
 done
 
@@ -50,6 +55,18 @@ dosbox_s=$(SDL_VIDEODRIVER=dummy median_ms 3 \
   "tests/dos/run_dosbox.sh $build/dos $work/dosbox ega 386" | awk '{ printf "%.1f", $1 / 1000 }')
 
 image_bytes=$(stat -c %s "$build/dos/ORVANDEL.COM")
+
+# One run of the Windows program under Wine, its prefix made and its server running (the
+# warm-up runs start it, and it waits three seconds for the next; Wine's start-up is most
+# of a run), beside the same run of the Linux program.
+export WINEPREFIX="$work/wine" WINEDEBUG=-all
+"$wine" wineboot --init >/dev/null 2>&1
+wine_ms=$(median_ms 20 "$wine $windows/orvandelmuir.exe -m worked-example --screen $work/windows.bin")
+"$wineserver" -k || true
+linux_ms=$(median_ms 20 "$build/orvandelmuir -m worked-example --screen $work/linux.bin")
+exe_bytes=$(stat -c %s "$windows/orvandelmuir.exe")
+strip -o "$work/orvandelmuir" "$build/orvandelmuir"
+linux_bytes=$(stat -c %s "$work/orvandelmuir")
 grouped() { sed ':a; s/\B[0-9]\{3\}\>/,&/; ta' <<<"$1"; }
 
 table=$(cat <<TABLE
@@ -69,6 +86,8 @@ benchmarks of the release build:
 | one number form (\`format_number\`, \`format_using\`), median | $forms over the benchmark's values | 2 µs |
 | \`ORVANDEL.COM\` | $(grouped "$image_bytes") bytes | 32 KB |
 | one run under DOSBox, median wall time | $dosbox_s s | |
+| \`orvandelmuir.exe\` (MinGW-w64, static, stripped) | $(grouped "$exe_bytes") bytes (the Linux program, stripped: $(grouped "$linux_bytes") bytes) | |
+| one run of \`orvandelmuir.exe\` under Wine $("$wine" --version | sed 's/^wine-//; s/ .*//'), its server running, median wall time (a profile, its screen image saved) | $wine_ms ms (the Linux program: $linux_ms ms) | |
 TABLE
 )
 echo "$table"

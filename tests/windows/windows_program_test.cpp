@@ -91,6 +91,18 @@ TEST_F(WindowsProgram, EveryShippedProfileGivesTheLinuxProgramsImage) {
   EXPECT_GT(profiles, 20);
 }
 
+TEST_F(WindowsProgram, IntoAFileTheScreenIsTheLinuxProgramsText) {
+  for (const char* color : {"--color=never", "--color=always"}) {
+    SCOPED_TRACE(color);
+    const std::vector<std::string> arguments = {"-m", "ibm-pc-xt-5160", color};
+    const ProgramRun on_linux = run(arguments, {"LANG=C.UTF-8"});
+    const ProgramRun on_windows = run_exe(arguments);
+    EXPECT_EQ(on_windows.status, 0) << on_windows.err;
+    EXPECT_FALSE(on_windows.out.empty());
+    EXPECT_EQ(on_windows.out, on_linux.out);
+  }
+}
+
 TEST_F(WindowsProgram, ShippedMachinesByNameBesideTheProgram) {
   const ProgramRun listed = run_exe({"--list-machines"});
   EXPECT_EQ(listed.status, 0) << listed.err;
