@@ -1,6 +1,7 @@
 #include "front/terminal/encoder.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "front/terminal/cp437.h"
 #include "front/terminal/pen.h"
@@ -171,6 +172,13 @@ class RowPainter {
     std::uint8_t attribute = cells[column].attribute;
     bool glyph_hidden = drawings_.of(attribute).glyph_hidden;
     int end = column;
+    // Four spaces of the attribute at a time while they last, then cell by cell.
+    static_assert(sizeof(Cell) == 2, "four cells are read as one 64-bit word");
+    const std::uint64_t four_blanks = 0x0001000100010001u * (attribute << 8 | ' ');
+    for (std::uint64_t four; end + 4 <= columns; end += 4) {
+      std::memcpy(&four, &cells[end + 1], sizeof four);
+      if (four != four_blanks) break;
+    }
     while (end < columns) {
       const Cell& next = cells[end + 1];
       if (next.attribute == attribute) {

@@ -32,15 +32,13 @@ class ScreenBytes {
     std::memset(bytes_ + size_, c, count);
     size_ += count;
   }
-  // A count or a colour value, 0 to 99999, in decimal.
+  // A count or a colour value, 0 to 999, in decimal.
   void append_number(int value) {
-    char digits[5];
-    int length = 0;
-    do {
-      digits[length++] = static_cast<char>('0' + value % 10);
-      value /= 10;
-    } while (value > 0 && length < 5);
-    while (length > 0) append(digits[--length]);
+    char* at = bytes_ + size_;
+    if (value >= 100) *at++ = static_cast<char>('0' + value / 100);
+    if (value >= 10) *at++ = static_cast<char>('0' + value / 10 % 10);
+    *at++ = static_cast<char>('0' + value % 10);
+    size_ = static_cast<std::size_t>(at - bytes_);
   }
   // Where the next byte goes, for a loop that writes in place; keep() then ends the bytes
   // where that loop stopped.
