@@ -592,7 +592,7 @@ TEST(FatalStopInShell, KeyWaitComesBackToTheForegroundWithEveryJobControlStep) {
       ASSERT_EQ(TmuxShell::count_of(pane, step.then_see), step.times) << step.keys << ":\n" << pane;
     }
     shell.tmux("send-keys x");
-    shell.text_once_it_holds(std::string(KEY_PROMPT) + "\n$ ");
+    shell.text_once_it_holds(std::string(KEY_PROMPT) + "\n$");  // the shell's prompt, trimmed
     shell.tmux("send-keys 'echo status=$?' Enter");
     const std::string pane = shell.text_once_it_holds("status=5\n");
     EXPECT_NE(pane.find(std::string(KEY_PROMPT) + "\n$ echo status=$?\nstatus=5\n"),
