@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace orv::testing {
 
