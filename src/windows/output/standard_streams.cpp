@@ -17,31 +17,33 @@ bool is_console(HANDLE handle) {
   return GetConsoleMode(handle, &mode) != 0;
 }
 
-DWORD write_to_console(HANDLE console, std::string_view text) {
-  const std::wstring wide = windows_text::to_wide(text);
+// Writes total units in parts Windows takes at once; write(at, wanted, written) is one
+// WriteFile or WriteConsoleW. A write that takes nothing and says no error is a fault, not
+// a reason to try for ever.
+template <typename Write>
+DWORD write_in_parts(std::size_t total, Write write) {
   std::size_t at = 0;
-  while (at < wide.size()) {
-    const DWORD wanted = static_cast<DWORD>(std::min(wide.size() - at, LARGEST_WRITE));
+  while (at < total) {
+    const DWORD wanted = static_cast<DWORD>(std::min(total - at, LARGEST_WRITE));
     DWORD written = 0;
-    if (WriteConsoleW(console, wide.data() + at, wanted, &written, nullptr) == 0) {
-      return GetLastError();
-    }
+    if (write(at, wanted, written) == 0) return GetLastError();
+    if (written == 0) return ERROR_WRITE_FAULT;
     at += written;
   }
   return 0;
 }
 
+DWORD write_to_console(HANDLE console, std::string_view text) {
+  const std::wstring wide = windows_text::to_wide(text);
+  return write_in_parts(wide.size(), [&](std::size_t at, DWORD wanted, DWORD& written) {
+    return WriteConsoleW(console, wide.data() + at, wanted, &written, nullptr);
+  });
+}
+
 DWORD write_bytes(HANDLE handle, std::string_view bytes) {
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    const DWORD wanted = static_cast<DWORD>(std::min(bytes.size() - at, LARGEST_WRITE));
-    DWORD written = 0;
-    if (WriteFile(handle, bytes.data() + at, wanted, &written, nullptr) == 0) {
-      return GetLastError();
-    }
-    at += written;
-  }
-  return 0;
+  return write_in_parts(bytes.size(), [&](std::size_t at, DWORD wanted, DWORD& written) {
+    return WriteFile(handle, bytes.data() + at, wanted, &written, nullptr);
+  });
 }
 
 }  // namespace
