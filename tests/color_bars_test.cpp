@@ -58,16 +58,13 @@ class ColorBarsTest : public ::testing::Test {
 };
 
 TEST_F(ColorBarsTest, SixteenLabelledBarsBackgroundModuloEight) {
-  paint_on(Machine{});
+  paint_on({});
   expect_heading_and_cursor();
   for (int n = 0; n <= 15; ++n) expect_bar_row(n, static_cast<std::uint8_t>((n % 8) << 4));
 }
 
 TEST_F(ColorBarsTest, MonochromeEgaShowsOnlyTheLightGreyBars) {
-  Machine machine;
-  machine.adapter = Adapter::ega;
-  machine.start_mode = 7;
-  paint_on(machine);
+  paint_on({.adapter = Adapter::ega, .start_mode = 7});
   ASSERT_EQ(screen().mode, 7);
   expect_heading_and_cursor();
   for (int n = 0; n <= 15; ++n) expect_bar_row(n, n % 8 == 7 ? 0x70 : 0x00);

@@ -83,10 +83,7 @@ TEST(DisplayTexts, ChosenFromTheEquipmentAndEgaBytes) {
       {0x10, 0x00, "Graphics Display", "."},       {0xFF, 0x01, "Monochrome Display", " (EGA)."},
   };
   for (const auto& c : cases) {
-    Machine machine;
-    machine.equipment_low = c.equipment_low;
-    machine.ega_info = c.ega_info;
-    testing::install_test_machine(machine);
+    testing::install_test_machine({.equipment_low = c.equipment_low, .ega_info = c.ega_info});
     const DisplayTexts texts = choose_display_texts();
     EXPECT_EQ(texts.display_text.view(), c.display);
     EXPECT_EQ(texts.adapter_suffix.view(), c.suffix);

@@ -15,13 +15,6 @@ using simulated::screen;
 using testing::install_test_machine;
 using testing::row_text;
 
-Machine machine_with(Adapter adapter, std::uint8_t start_mode) {
-  Machine machine;
-  machine.adapter = adapter;
-  machine.start_mode = start_mode;
-  return machine;
-}
-
 class ConsoleTest : public ::testing::Test {
  protected:
   void SetUp() override { install_test_machine(); }
@@ -170,7 +163,7 @@ TEST_F(ConsoleTest, AttributeFromForegroundAndBackground) {
 }
 
 TEST_F(ConsoleTest, EgaInMonochromeModeKeepsOnlyReverseVideoBackgrounds) {
-  install_test_machine(machine_with(Adapter::ega, 7));
+  install_test_machine({.adapter = Adapter::ega, .start_mode = 7});
   Console console = ready_console();
   struct Case {
     std::int16_t foreground;
@@ -186,27 +179,27 @@ TEST_F(ConsoleTest, EgaInMonochromeModeKeepsOnlyReverseVideoBackgrounds) {
 }
 
 TEST_F(ConsoleTest, ColourAdapterInMode3KeepsEveryBackground) {
-  install_test_machine(machine_with(Adapter::ega, 3));
+  install_test_machine({.adapter = Adapter::ega, .start_mode = 3});
   Console console = ready_console();
   console.set_color(0, 4);
   EXPECT_EQ(console.attribute(), 0x40);
 }
 
 TEST_F(ConsoleTest, BorderIsSetExceptOnDisplaysWithTheirOwnPalette) {
-  install_test_machine(machine_with(Adapter::cga, 3));
+  install_test_machine({.adapter = Adapter::cga, .start_mode = 3});
   Console cga = ready_console();
   cga.set_color(7, 9, 3);
   EXPECT_EQ(screen().border, 3 + 16);
   cga.set_color(7, 1, 3);
   EXPECT_EQ(screen().border, 3);
 
-  install_test_machine(machine_with(Adapter::vga, 3));
+  install_test_machine({.adapter = Adapter::vga, .start_mode = 3});
   Console vga = ready_console();
   vga.set_color(7, 9, 3);
   EXPECT_EQ(screen().border, 0);
 
   // The border follows the background asked for, before the monochrome rule drops it.
-  install_test_machine(machine_with(Adapter::ega, 7));
+  install_test_machine({.adapter = Adapter::ega, .start_mode = 7});
   Console monochrome_ega = ready_console();
   monochrome_ega.set_color(0, 9);
   EXPECT_EQ(screen().border, 16);
@@ -273,7 +266,7 @@ TEST_F(ConsoleTest, SetUpAndCloseByStartMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("start mode " + std::to_string(c.start_mode));
-    install_test_machine(machine_with(c.adapter, c.start_mode));
+    install_test_machine({.adapter = c.adapter, .start_mode = c.start_mode});
     simulated::mutable_screen().cursor_shape = 0x0D0E;
     simulated::mutable_screen().page = 0;
     Console console = ready_console();
@@ -292,7 +285,7 @@ TEST_F(ConsoleTest, SetUpAndCloseByStartMode) {
 }
 
 TEST_F(ConsoleTest, CloseRestoresThePageAndRewritesTheKeyLine) {
-  install_test_machine(machine_with(Adapter::cga, 3));
+  install_test_machine({.adapter = Adapter::cga, .start_mode = 3});
   simulated::mutable_screen().page = 1;
   Console console = ready_console();
   EXPECT_EQ(screen().page, 1);
@@ -306,7 +299,7 @@ TEST_F(ConsoleTest, CloseRestoresThePageAndRewritesTheKeyLine) {
 }
 
 TEST_F(ConsoleTest, CloseAfterASwitchSelectsTheStartPageAgain) {
-  install_test_machine(machine_with(Adapter::cga, 2));
+  install_test_machine({.adapter = Adapter::cga, .start_mode = 2});
   simulated::mutable_screen().page = 1;
   Console console = ready_console();
   EXPECT_EQ(screen().page, 0);

@@ -20,9 +20,7 @@ using testing::row_text;
 class DateLineTest : public ::testing::Test {
  protected:
   void open_console_on(CalendarDate date) {
-    Machine machine;
-    machine.date = date;
-    testing::install_test_machine(machine);
+    testing::install_test_machine({.date = date});
     console_.emplace();
     console_->clear();
     console_->locate(23, 1);

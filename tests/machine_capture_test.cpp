@@ -81,26 +81,28 @@ TEST(MachineCapture, CaptureOfEdgeMachinesReplaysThem) {
   at_large.extended_memory_kb = 65535;
   Machine protected_286 = testing::worked_example_machine();
   protected_286.protected_mode = true;
-  Machine zeros;
-  zeros.model_byte = 0x00;
-  zeros.base_memory_kb = 0;
-  zeros.adapter = Adapter::vga;
-  zeros.cpu = Cpu::i80188;
-  zeros.disk = {0, 0, 0, 0};
-  zeros.date = {2099, 12, 31};
-  Machine most;
-  most.model_byte = 0xFF;
-  most.equipment_low = 0xFF;
-  most.equipment_high = 0xFF;
-  most.base_memory_kb = 65535;
-  most.hard_disk_count = 255;
-  most.ega_info = 0xFF;
-  most.adapter = Adapter::mda;
-  most.start_mode = 7;
-  most.dos_version = {255, 99};
-  most.cpu = Cpu::i80486;
-  most.protected_mode = true;
-  most.disk = {65535, 65535, 65535, 65535};
+  const Machine zeros{
+      .model_byte = 0x00,
+      .base_memory_kb = 0,
+      .adapter = Adapter::vga,
+      .cpu = Cpu::i80188,
+      .disk = {0, 0, 0, 0},
+      .date = {2099, 12, 31},
+  };
+  const Machine most{
+      .model_byte = 0xFF,
+      .equipment_low = 0xFF,
+      .equipment_high = 0xFF,
+      .base_memory_kb = 65535,
+      .hard_disk_count = 255,
+      .ega_info = 0xFF,
+      .adapter = Adapter::mda,
+      .start_mode = 7,
+      .dos_version = {255, 99},
+      .cpu = Cpu::i80486,
+      .protected_mode = true,
+      .disk = {65535, 65535, 65535, 65535},
+  };
   for (const Machine& machine : {at_large, protected_286, zeros, most}) {
     SCOPED_TRACE(machine.model_byte);
     expect_round_trip(machine);

@@ -17,14 +17,14 @@ float as_float(Single value) {
 }
 
 TEST(MachineFacts, ReadsEachByteAtItsRealModeAddress) {
-  Machine machine;
-  machine.equipment_low = 0x41;
-  machine.equipment_high = 0x44;
-  machine.base_memory_kb = 640;
-  machine.hard_disk_count = 2;
-  machine.ega_info = 0x60;
-  machine.model_byte = 0xFB;
-  testing::install_test_machine(machine);
+  testing::install_test_machine({
+      .model_byte = 0xFB,
+      .equipment_low = 0x41,
+      .equipment_high = 0x44,
+      .base_memory_kb = 640,
+      .hard_disk_count = 2,
+      .ega_info = 0x60,
+  });
 
   EXPECT_EQ(read_equipment_low(), 0x41);
   EXPECT_EQ(read_equipment_high(), 0x44);
@@ -40,11 +40,8 @@ TEST(MachineFacts, ReadsEachByteAtItsRealModeAddress) {
 }
 
 TEST(MachineFacts, BytesAreZeroExtended) {
-  Machine machine;
-  machine.equipment_low = 0xFF;
-  machine.model_byte = 0xFF;
-  machine.base_memory_kb = 0xFFFF;
-  testing::install_test_machine(machine);
+  testing::install_test_machine(
+      {.model_byte = 0xFF, .equipment_low = 0xFF, .base_memory_kb = 0xFFFF});
   EXPECT_EQ(read_equipment_low(), 255);
   EXPECT_EQ(read_model_byte(), 255);
   EXPECT_EQ(read_base_memory_kb(), 65535);
@@ -52,9 +49,7 @@ TEST(MachineFacts, BytesAreZeroExtended) {
 }
 
 TEST(MachineFacts, VideoModeIsTheModeTheScreenIsIn) {
-  Machine machine;
-  machine.start_mode = 2;
-  testing::install_test_machine(machine);
+  testing::install_test_machine({.start_mode = 2});
   EXPECT_EQ(read_video_mode(), 2);
   platform::video_set_mode(3);
   EXPECT_EQ(read_video_mode(), 3);
@@ -128,10 +123,7 @@ TEST(CpuClass, OutcomesBySimulatedProcessorAndMode) {
   for (const CpuCase& c : cases) {
     SCOPED_TRACE("cpu " + std::to_string(static_cast<int>(c.cpu)) + " protected " +
                  std::to_string(c.protected_mode));
-    Machine machine;
-    machine.cpu = c.cpu;
-    machine.protected_mode = c.protected_mode;
-    testing::install_test_machine(machine);
+    testing::install_test_machine({.cpu = c.cpu, .protected_mode = c.protected_mode});
     EXPECT_EQ(probe_cpu_class(), c.code);
     const bool later_generation = c.code >= 2 || c.code <= -2;
     EXPECT_EQ(simulated::service_log().sgdt, later_generation ? 1 : 0);
@@ -141,10 +133,10 @@ TEST(CpuClass, OutcomesBySimulatedProcessorAndMode) {
 
 TEST(CpuClass, EightySixGenerationNeverRunsTheProtectedInstructionsNorTurnsNegative) {
   for (Cpu cpu : {Cpu::i8086, Cpu::i8088, Cpu::i80186, Cpu::i80188}) {
-    Machine machine;
-    machine.cpu = cpu;
-    machine.protected_mode = true;  // impossible on this generation; the probe must not look
-    testing::install_test_machine(machine);
+    testing::install_test_machine({
+        .cpu = cpu,
+        .protected_mode = true,  // impossible on this generation; the probe must not look
+    });
     EXPECT_GE(probe_cpu_class(), 0);
     EXPECT_EQ(simulated::service_log().sgdt, 0);
     EXPECT_EQ(simulated::service_log().smsw, 0);
@@ -157,9 +149,7 @@ TEST(DosVersion, MajorTimesHundredPlusMinor) {
     std::int16_t expected;
   } cases[] = {{3, 30, 330}, {4, 1, 401}, {2, 11, 211}, {5, 0, 500}, {255, 255, 25755}};
   for (const auto& c : cases) {
-    Machine machine;
-    machine.dos_version = DosVersion{c.major, c.minor};
-    testing::install_test_machine(machine);
+    testing::install_test_machine({.dos_version = DosVersion{c.major, c.minor}});
     EXPECT_EQ(probe_dos_version(), c.expected);
   }
 }
@@ -167,10 +157,7 @@ TEST(DosVersion, MajorTimesHundredPlusMinor) {
 TEST(ExtendedMemory, AnAtAnswersTheBiosCountUnsigned) {
   const std::uint16_t answers[] = {1408, 0, 1, 32767, 32768, 64512, 65535};
   for (const std::uint16_t answer : answers) {
-    Machine machine;
-    machine.model_byte = 0xFC;
-    machine.extended_memory_kb = answer;
-    testing::install_test_machine(machine);
+    testing::install_test_machine({.model_byte = 0xFC, .extended_memory_kb = answer});
     EXPECT_EQ(probe_extended_memory(), answer);
     EXPECT_EQ(simulated::service_log().extended_memory, 1);
   }
@@ -179,10 +166,7 @@ TEST(ExtendedMemory, AnAtAnswersTheBiosCountUnsigned) {
 TEST(ExtendedMemory, OtherModelsHaveNoneAndTheBiosIsNotAsked) {
   const std::uint8_t models[] = {0xFF, 0xFE, 0xFD, 0xFB, 0xF8, 0x00, 0xFA};
   for (const std::uint8_t model : models) {
-    Machine machine;
-    machine.model_byte = model;
-    machine.extended_memory_kb = 1408;
-    testing::install_test_machine(machine);
+    testing::install_test_machine({.model_byte = model, .extended_memory_kb = 1408});
     EXPECT_EQ(probe_extended_memory(), 0) << int{model};
     EXPECT_EQ(simulated::service_log().extended_memory, 0);
   }
@@ -201,12 +185,10 @@ TEST(DiskSpace, DriveNumbersFromTheDriveText) {
 }
 
 TEST(DiskSpace, PassesTheServiceAnswerOnUnchanged) {
-  Machine machine;
-  machine.disk = DiskFreeAnswer{.bytes_per_sector = 512,
-                                .sectors_per_cluster = 4,
-                                .free_clusters = 2867,
-                                .total_clusters = 10405};
-  testing::install_test_machine(machine);
+  testing::install_test_machine({.disk = {.bytes_per_sector = 512,
+                                          .sectors_per_cluster = 4,
+                                          .free_clusters = 2867,
+                                          .total_clusters = 10405}});
   const DiskFreeAnswer current = probe_disk_space(Text{});
   EXPECT_EQ(simulated::service_log().last_disk_drive, 0);
   EXPECT_EQ(current.bytes_per_sector, 512);

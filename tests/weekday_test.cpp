@@ -8,12 +8,6 @@
 namespace orv {
 namespace {
 
-Machine machine_on(CalendarDate date) {
-  Machine machine;
-  machine.date = date;
-  return machine;
-}
-
 struct ProbeCase {
   const char* text;
   CalendarDate kept;
@@ -33,7 +27,7 @@ TEST(ProbeWeekday, FindsTheWeekdayByTheClockAndRestoresTheKeptDate) {
       {"0101/9", {2024, 3, 1}, 6},   // year field 255 counts as -1: January 1, 1999
   };
   for (const ProbeCase& c : cases) {
-    testing::install_test_machine(machine_on(c.kept));
+    testing::install_test_machine({.date = c.kept});
     EXPECT_EQ(probe_weekday(c.text), c.weekday) << c.text;
     const CalendarDate after = simulated::clock_date();
     EXPECT_EQ(after.year, c.kept.year) << c.text;
@@ -45,7 +39,7 @@ TEST(ProbeWeekday, FindsTheWeekdayByTheClockAndRestoresTheKeptDate) {
 
 TEST(ProbeWeekday, WrongLengthCallsNoService) {
   for (const char* text : {"12318", "12-31-88", ""}) {
-    testing::install_test_machine(machine_on({1988, 6, 15}));
+    testing::install_test_machine({.date = {1988, 6, 15}});
     EXPECT_EQ(probe_weekday(text), 0) << text;
     EXPECT_EQ(simulated::service_log().get_date, 0) << text;
     EXPECT_EQ(simulated::service_log().set_date, 0) << text;

@@ -25,12 +25,12 @@ struct Machine {
   std::uint8_t ega_info = 0;
   Adapter adapter = Adapter::ega;
   std::uint8_t start_mode = pc::COLOUR_TEXT_80_MODE;
-  DosVersion dos_version;
+  DosVersion dos_version = {};
   std::uint16_t extended_memory_kb = 0;
   Cpu cpu = Cpu::i80386;
   bool protected_mode = false;
-  DiskFreeAnswer disk;  // the default drive
-  CalendarDate date;
+  DiskFreeAnswer disk = {};  // the default drive
+  CalendarDate date = {};
   friend bool operator==(const Machine&, const Machine&) = default;
 };
 
