@@ -21,7 +21,16 @@ int g_terminal = -1;
 termios g_saved_modes;
 struct sigaction g_previous[GUARDED_COUNT];
 
+bool was_ignored(int signal_number) {
+  for (std::size_t i = 0; i < GUARDED_COUNT; ++i) {
+    if (GUARDED_SIGNALS[i] == signal_number) return g_previous[i].sa_handler == SIG_IGN;
+  }
+  return false;
+}
+
 void give_back_and_end(int signal_number) {
+  // An ignored signal that came in the moment before it was set back to ignored.
+  if (was_ignored(signal_number)) return;
   if (g_terminal >= 0) tcsetattr(g_terminal, TCSAFLUSH, &g_saved_modes);
   if (write(STDOUT_FILENO, terminal::TERMINAL_RESTORE, sizeof terminal::TERMINAL_RESTORE - 1) < 0) {
     // nothing more can be done for the terminal on the way out
@@ -31,15 +40,16 @@ void give_back_and_end(int signal_number) {
 }
 
 // A signal the program was started with ignored (nohup, a shell's background job) stays
-// ignored: it would not have ended the program.
+// ignored: it would not have ended the program. One call sets each handler and notes what
+// it replaces; the few that were ignored are set back.
 void install() {
   struct sigaction action = {};
   action.sa_handler = &give_back_and_end;
   sigemptyset(&action.sa_mask);
   for (int signal_number : GUARDED_SIGNALS) sigaddset(&action.sa_mask, signal_number);
   for (std::size_t i = 0; i < GUARDED_COUNT; ++i) {
-    sigaction(GUARDED_SIGNALS[i], nullptr, &g_previous[i]);
-    if (g_previous[i].sa_handler != SIG_IGN) sigaction(GUARDED_SIGNALS[i], &action, nullptr);
+    sigaction(GUARDED_SIGNALS[i], &action, &g_previous[i]);
+    if (g_previous[i].sa_handler == SIG_IGN) sigaction(GUARDED_SIGNALS[i], &g_previous[i], nullptr);
   }
 }
 
@@ -58,7 +68,7 @@ InterruptGuard::InterruptGuard(int terminal, const termios& saved_modes) {
 
 InterruptGuard::~InterruptGuard() {
   for (std::size_t i = 0; i < GUARDED_COUNT; ++i) {
-    sigaction(GUARDED_SIGNALS[i], &g_previous[i], nullptr);
+    if (g_previous[i].sa_handler != SIG_IGN) sigaction(GUARDED_SIGNALS[i], &g_previous[i], nullptr);
   }
   g_terminal = -1;
 }
