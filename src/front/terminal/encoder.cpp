@@ -50,29 +50,27 @@ struct AttributeDrawing {
 };
 
 // The drawing of each attribute on one monitor in one style, worked out the first time a
-// cell of that attribute is painted.
+// cell of that attribute is painted, and the changes between their pens.
 class AttributeDrawings {
  public:
-  AttributeDrawings(const monitor::Monitor& monitor, DisplayStyle style)
-      : monitor_(monitor), style_(style) {}
+  AttributeDrawings(const monitor::Monitor& monitor, DisplayStyle style) : pens_(style, monitor) {}
 
   const AttributeDrawing& of(std::uint8_t attribute) {
     if (!known_[attribute]) {
-      const monitor::CellLook look = monitor::look_of(attribute, monitor_);
+      const monitor::CellLook look = monitor::look_of(attribute, pens_.monitor());
       drawings_[attribute] =
-          AttributeDrawing{pen_for(look, style_), look.underline,
-                           style_ == DisplayStyle::monochrome && !look.glyph_shows()};
+          AttributeDrawing{pen_for(look, style()), look.underline,
+                           style() == DisplayStyle::monochrome && !look.glyph_shows()};
       known_[attribute] = true;
     }
     return drawings_[attribute];
   }
 
-  const monitor::Monitor& monitor() const { return monitor_; }
-  DisplayStyle style() const { return style_; }
+  PenChanges& pens() { return pens_; }
+  DisplayStyle style() const { return pens_.style(); }
 
  private:
-  monitor::Monitor monitor_;
-  DisplayStyle style_;
+  PenChanges pens_;
   bool known_[256] = {};
   AttributeDrawing drawings_[256];
 };
@@ -122,7 +120,7 @@ class RowPainter {
 
   void use(const Pen& wanted) {
     if (wanted == pen_) return;
-    append_pen_change(out_, pen_, wanted, drawings_.style(), drawings_.monitor());
+    drawings_.pens().append(out_, pen_, wanted);
     pen_ = wanted;
   }
 

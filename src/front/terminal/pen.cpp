@@ -1,5 +1,7 @@
 #include "front/terminal/pen.h"
 
+#include <charconv>
+
 namespace orv::terminal {
 
 namespace {
@@ -24,46 +26,6 @@ class Parameters {
   bool empty_ = true;
 };
 
-// The SGR parameters that select a shade, with selector 38 (foreground) or 48 (background).
-void append_shade(Parameters& parameters, int selector, int shade, DisplayStyle style,
-                  const monitor::Monitor& monitor) {
-  const auto shade_byte = static_cast<std::uint8_t>(shade);
-  ScreenBytes& out = parameters.next();
-  if (style == DisplayStyle::truecolor) {
-    const monitor::Rgb rgb = monitor::shade_colour(shade_byte, monitor);
-    out.append_number(selector);
-    out.append(";2;");
-    out.append_number(rgb.red);
-    out.append(';');
-    out.append_number(rgb.green);
-    out.append(';');
-    out.append_number(rgb.blue);
-    return;
-  }
-  if (style == DisplayStyle::ansi256) {
-    out.append_number(selector);
-    out.append(";5;");
-    out.append_number(monitor::nearest_256_colour(monitor::shade_colour(shade_byte, monitor)));
-    return;
-  }
-  const int ansi = monitor::ansi_colour(shade_byte, monitor);
-  if (selector == 48) {
-    out.append_number(40 + (ansi & 7));
-  } else {
-    out.append_number((ansi & 8 ? 90 : 30) + (ansi & 7));
-  }
-}
-
-void append_colours(Parameters& parameters, const Pen& from, const Pen& to, DisplayStyle style,
-                    const monitor::Monitor& monitor) {
-  if (to.foreground != from.foreground) {
-    append_shade(parameters, 38, to.foreground, style, monitor);
-  }
-  if (to.background != from.background) {
-    append_shade(parameters, 48, to.background, style, monitor);
-  }
-}
-
 void append_monochrome(Parameters& parameters, const Pen& from, const Pen& to) {
   if (from.foreground == 1 && to.foreground != 1) parameters.next().append("22");
   if (from.background == 1 && to.background != 1) parameters.next().append("27");
@@ -80,14 +42,45 @@ Pen pen_for(const monitor::CellLook& look, DisplayStyle style) {
   return Pen{(look.foreground & 8) != 0 ? 1 : 0, reverse ? 1 : 0, look.underline};
 }
 
-void append_pen_change(ScreenBytes& out, const Pen& from, const Pen& to, DisplayStyle style,
-                       const monitor::Monitor& monitor) {
+std::string_view PenChanges::shade_parameters(bool background, int shade) {
+  ShadeParameters& known = shades_[background ? 1 : 0][shade & 15];
+  if (known.length > 0) return {known.text, known.length};
+  const auto shade_byte = static_cast<std::uint8_t>(shade);
+  char* at = known.text;
+  const auto number = [&at](int value) { at = std::to_chars(at, at + 3, value).ptr; };
+  if (style_ == DisplayStyle::truecolor) {
+    const monitor::Rgb rgb = monitor::shade_colour(shade_byte, monitor_);
+    number(background ? 48 : 38);
+    for (const int channel : {2, int{rgb.red}, int{rgb.green}, int{rgb.blue}}) {
+      *at++ = ';';
+      number(channel);
+    }
+  } else if (style_ == DisplayStyle::ansi256) {
+    number(background ? 48 : 38);
+    *at++ = ';';
+    number(5);
+    *at++ = ';';
+    number(monitor::nearest_256_colour(monitor::shade_colour(shade_byte, monitor_)));
+  } else {
+    const int ansi = monitor::ansi_colour(shade_byte, monitor_);
+    number(background ? 40 + (ansi & 7) : (ansi & 8 ? 90 : 30) + (ansi & 7));
+  }
+  known.length = static_cast<std::uint8_t>(at - known.text);
+  return {known.text, known.length};
+}
+
+void PenChanges::append(ScreenBytes& out, const Pen& from, const Pen& to) {
   if (from == to) return;
   Parameters parameters(out);
-  if (style == DisplayStyle::monochrome) {
+  if (style_ == DisplayStyle::monochrome) {
     append_monochrome(parameters, from, to);
   } else {
-    append_colours(parameters, from, to, style, monitor);
+    if (to.foreground != from.foreground) {
+      parameters.next().append(shade_parameters(false, to.foreground));
+    }
+    if (to.background != from.background) {
+      parameters.next().append(shade_parameters(true, to.background));
+    }
   }
   if (from.underline != to.underline) parameters.next().append(to.underline ? "4" : "24");
   parameters.close();

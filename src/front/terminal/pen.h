@@ -21,9 +21,33 @@ struct Pen {
 // glyph on a lit background is reverse video.
 Pen pen_for(const monitor::CellLook& look, DisplayStyle style);
 
-// Appends the SGR sequence that changes the terminal from one pen to the other, naming
-// only the parts that differ; nothing when they are the same.
-void append_pen_change(ScreenBytes& out, const Pen& from, const Pen& to, DisplayStyle style,
-                       const monitor::Monitor& monitor);
+// Writes the changes of pen for a terminal of one style showing one monitor. The parameters
+// that select a shade are worked out the first time the shade is used.
+class PenChanges {
+ public:
+  PenChanges(DisplayStyle style, const monitor::Monitor& monitor)
+      : style_(style), monitor_(monitor) {}
+
+  // Appends the SGR sequence that changes the terminal from one pen to the other, naming
+  // only the parts that differ; nothing when they are the same.
+  void append(ScreenBytes& out, const Pen& from, const Pen& to);
+
+  DisplayStyle style() const { return style_; }
+  const monitor::Monitor& monitor() const { return monitor_; }
+
+ private:
+  // The parameters that select one shade as foreground or background: at the longest
+  // "38;2;255;255;255".
+  struct ShadeParameters {
+    char text[16];
+    std::uint8_t length = 0;
+  };
+
+  std::string_view shade_parameters(bool background, int shade);
+
+  DisplayStyle style_;
+  monitor::Monitor monitor_;
+  ShadeParameters shades_[2][16];  // foreground, background
+};
 
 }  // namespace orv::terminal
