@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/calendar.h"
+#include "base/hex_digit.h"
 #include "base/pc.h"
 #include "escaping/printable.h"
 #include "profile/schema.h"
@@ -160,8 +161,7 @@ bool is_control(unsigned char byte) {
 }
 
 std::string hex_digits(unsigned char byte) {
-  constexpr char HEX[] = "0123456789ABCDEF";
-  return {HEX[byte >> 4], HEX[byte & 15]};
+  return {hex_digit(byte >> 4), hex_digit(byte)};
 }
 
 // Control bytes other than tab mark a file that is not text (LF ends a line, and a CR is

@@ -26,7 +26,7 @@ std::string profile_text(const Machine& machine, const std::vector<std::string>&
     const Text line = key_line(machine, key);
     // Written as a comment, the line keeps the clock's date for the reader of the profile.
     if (PROFILE_SCHEMA[key].form == ValueForm::date && !holds_dos_date(machine)) text += "# ";
-    text.append(line.data(), static_cast<std::size_t>(line.length()));
+    text += line.view();
     text += "\n";
   }
   return text;
