@@ -41,7 +41,7 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-int hex_digit(char c) {
+int hex_value(char c) {
   if (is_digit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -56,7 +56,7 @@ std::optional<std::uint32_t> number_of(std::string_view text) {
   const std::uint32_t base = hex ? 16 : 10;
   std::uint64_t value = 0;
   for (char c : text) {
-    const int digit = hex ? hex_digit(c) : (is_digit(c) ? c - '0' : -1);
+    const int digit = hex ? hex_value(c) : (is_digit(c) ? c - '0' : -1);
     if (digit < 0) return std::nullopt;
     value = std::min<std::uint64_t>(value * base + static_cast<std::uint64_t>(digit), UINT32_MAX);
   }
@@ -161,7 +161,7 @@ bool is_control(unsigned char byte) {
 }
 
 std::string hex_digits(unsigned char byte) {
-  return {hex_digit(byte >> 4), hex_digit(byte)};
+  return {orv::hex_digit(byte >> 4u), orv::hex_digit(byte)};
 }
 
 // Control bytes other than tab mark a file that is not text (LF ends a line, and a CR is
