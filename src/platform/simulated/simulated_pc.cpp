@@ -154,13 +154,14 @@ void video_set_cursor(int row, int column) {
 
 void video_put_cells(int row, int column, const char* glyphs, int count, std::uint8_t attribute) {
   if (row < 1 || row > simulated::SCREEN_ROWS) return;
-  simulated::Cell* cells = pc().screen.cells[row - 1];
   const int first = column < 1 ? 1 - column : 0;
   const int last = count < simulated::SCREEN_COLUMNS + 1 - column
                        ? count
                        : simulated::SCREEN_COLUMNS + 1 - column;
-  for (int i = first; i < last; ++i) {
-    cells[column - 1 + i] = simulated::Cell{static_cast<std::uint8_t>(glyphs[i]), attribute};
+  if (last <= first) return;
+  simulated::Cell* cell = pc().screen.cells[row - 1] + (column - 1 + first);
+  for (const char* glyph = glyphs + first; glyph < glyphs + last; ++glyph, ++cell) {
+    *cell = simulated::Cell{static_cast<std::uint8_t>(*glyph), attribute};
   }
 }
 
