@@ -29,7 +29,7 @@ ratio=$(field 'wall time ratio' | awk '{ print $1 }')
 terminal_ratio=$(field 'wall time ratio, terminal' | awk '{ print $1 }')
 instructions=$(field 'instructions' | awk '{ print $1 }')
 floor_instructions=$(field 'instructions' | sed -n 's/.*(floor \([0-9]*\)).*/\1/p')
-on_terminal() { field "on a pseudo-terminal, $1" | awk '{ print $1 }'; }
+on_terminal() { field "on a pseudo-terminal, $1" | awk '{ sub(/,$/, "", $1); print $1 }'; }
 floor_terminal_instructions=$(field 'the floor on the same pseudo-terminal' | awk '{ print $1 }')
 resident=$(field 'peak resident memory' | awk '{ print $1 }')
 picture_ms=$(field 'with a picture (--png)' | awk '{ print $1 }')
