@@ -75,7 +75,7 @@ bool is_index(const VTermColor& colour, int index) {
 // What is wrong with how the terminal shows one cell of the screen, or "" when nothing.
 // A blank's foreground, and bold on a glyph that cannot be seen, are not compared.
 std::string cell_fault(const TerminalGrid::Cell& shown, const Cell& cell, bool monochrome_monitor,
-                       DisplayStyle style, bool utf8, bool console_defaults) {
+                       DisplayStyle style, bool utf8) {
   const ExpectedLook look = expected_look(cell.attribute, monochrome_monitor);
   const bool blank = cell.glyph == ' ' || cell.glyph == 0;
   const bool glyph_seen = !blank && look.glyph_shows;
@@ -100,14 +100,10 @@ std::string cell_fault(const TerminalGrid::Cell& shown, const Cell& cell, bool m
       if (shown.bold || shown.reverse) fault << "bold/reverse ";
       break;
     case DisplayStyle::ansi16:
-      if (glyph_seen && !is_index(shown.foreground, ANSI_OF_CGA[look.foreground]) &&
-          !(console_defaults && look.foreground == 7 && is_default_colour(shown.foreground))) {
+      if (glyph_seen && !is_index(shown.foreground, ANSI_OF_CGA[look.foreground])) {
         fault << "foreground ";
       }
-      if (!is_index(shown.background, ANSI_OF_CGA[look.background]) &&
-          !(console_defaults && look.background == 0 && is_default_colour(shown.background))) {
-        fault << "background ";
-      }
+      if (!is_index(shown.background, ANSI_OF_CGA[look.background])) fault << "background ";
       if (shown.bold || shown.reverse) fault << "bold/reverse ";
       break;
     default:
@@ -123,14 +119,14 @@ std::string cell_fault(const TerminalGrid::Cell& shown, const Cell& cell, bool m
 }  // namespace
 
 ::testing::AssertionResult shows_screen(const TerminalGrid& grid, const Screen& screen, int rows,
-                                        DisplayStyle style, bool utf8, bool console_defaults) {
+                                        DisplayStyle style, bool utf8) {
   std::ostringstream faults;
   const int columns = std::min(grid.columns(), 80);
   for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= columns; ++column) {
       const Cell& cell = screen.at(row, column);
       const std::string fault =
-          cell_fault(grid.cell(row, column), cell, screen.mode == 7, style, utf8, console_defaults);
+          cell_fault(grid.cell(row, column), cell, screen.mode == 7, style, utf8);
       if (!fault.empty()) {
         faults << "  row " << row << " column " << column << " (glyph " << int{cell.glyph}
                << ", attribute 0x" << std::hex << int{cell.attribute} << std::dec << "): " << fault

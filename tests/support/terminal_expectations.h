@@ -20,11 +20,8 @@ bool is_default_colour(const VTermColor& colour);
 // monochrome the terminal's own colours with bold and reverse video), and underline. A
 // screen in mode 7 is compared as the monochrome adapter shows it on a green monitor. A
 // blank's foreground cannot be seen and is not compared. Lists every cell shown differently.
-// With console_defaults, grey on black may show in the terminal's own colours, as Wine's
-// console shows its default attribute.
 ::testing::AssertionResult shows_screen(const TerminalGrid& grid, const simulated::Screen& screen,
-                                        int rows, terminal::DisplayStyle style, bool utf8 = true,
-                                        bool console_defaults = false);
+                                        int rows, terminal::DisplayStyle style, bool utf8 = true);
 
 // The screen held in an 80 x 25 text-mode image file (character, attribute, row by row).
 simulated::Screen read_screen_image(const std::string& path);

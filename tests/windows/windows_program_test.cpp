@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -20,7 +22,6 @@
 #include "support/program_run.h"
 #include "support/program_test.h"
 #include "support/source_files.h"
-#include "support/terminal_expectations.h"
 #include "support/terminal_grid.h"
 #include "support/terminal_run.h"
 #include "windows/host/rules.h"
@@ -274,23 +275,65 @@ TEST_F(WindowsProgram, PicturesHoldTheLinuxProgramsPixels) {
   EXPECT_FALSE(fs::exists(path("no.png")));
 }
 
-// Wine's console on a Unix terminal: the cells the program writes, shown with its 16
-// colours, read back by a terminal emulator.
-TEST_F(WindowsProgram, ConsoleShowsTheReportCellByCellInItsColours) {
-  const std::string profile = testing::source_path("machines/ibm-ps2-model-30.ini");
-  const std::string program = WINDOWS_TREE + "/orvandelmuir.exe";
-  const testing::ChildRun shown = testing::run_on_terminal(testing::ChildSetup{}, [&] {
-    setenv("WINEPREFIX", ORV_WINE_PREFIX_PATH, 1);
-    setenv("WINEDEBUG", "-all", 1);
-    setenv("TERM", "xterm-256color", 1);
-    execl(ORV_WINE_PATH, ORV_WINE_PATH, program.c_str(), "-m", profile.c_str(), nullptr);
-  });
+// A cell's colours as a 16-colour terminal shows them: the terminal's own colours count as
+// grey on black, as Wine's console shows its default attribute.
+int shown_index(const VTermColor& colour, int default_index) {
+  return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : default_index;
+}
+
+// Where two terminals show a different glyph or colour on rows 1 to 23; a blank's
+// foreground is not seen and not compared.
+std::string differences(const testing::TerminalGrid& expected, const testing::TerminalGrid& shown) {
+  std::ostringstream faults;
+  for (int row = 1; row <= 23; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      const testing::TerminalGrid::Cell want = expected.cell(row, column);
+      const testing::TerminalGrid::Cell got = shown.cell(row, column);
+      const bool blank = want.glyph == ' ';
+      if (want.glyph != got.glyph ||
+          shown_index(want.background, 0) != shown_index(got.background, 0) ||
+          (!blank && shown_index(want.foreground, 7) != shown_index(got.foreground, 7))) {
+        faults << " row " << row << " column " << column;
+      }
+    }
+  }
+  return faults.str();
+}
+
+// The program's screen on a pseudo-terminal, read back by the terminal emulator.
+void show_on_terminal(testing::TerminalGrid& grid, const std::function<void()>& program) {
+  const testing::ChildRun shown = testing::run_on_terminal(testing::ChildSetup{}, program);
   EXPECT_EQ(shown.status, 0);
-  testing::TerminalGrid grid(25, 80);
   grid.feed(shown.terminal_output);
-  std::ofstream(path("image.bin"), std::ios::binary) << image_of({"-m", profile});
-  EXPECT_TRUE(testing::shows_screen(grid, testing::read_screen_image(path("image.bin")), 23,
-                                    terminal::DisplayStyle::ansi16, true, true));
+}
+
+// Wine's console on a Unix terminal shows the cells the program writes in the 16 colours:
+// what the Linux program shows on a 16-colour terminal.
+TEST_F(WindowsProgram, ConsoleShowsTheCellsAsTheLinuxProgramsSixteenColours) {
+  const std::string program = WINDOWS_TREE + "/orvandelmuir.exe";
+  const char* linux_program = std::getenv("ORV_PROGRAM");
+  // Colour text, and the monochrome adapter's mode 7 on its green monitor.
+  for (const char* machine : {"ibm-ps2-model-30", "ibm-pc-xt-5160"}) {
+    SCOPED_TRACE(machine);
+    const std::string profile = testing::source_path(std::string("machines/") + machine + ".ini");
+    testing::TerminalGrid expected(25, 80);
+    show_on_terminal(expected, [&] {
+      setenv("TERM", "xterm", 1);
+      setenv("LANG", "C.UTF-8", 1);
+      unsetenv("COLORTERM");
+      unsetenv("NO_COLOR");
+      execl(linux_program, linux_program, "-m", profile.c_str(), nullptr);
+    });
+    testing::TerminalGrid shown(25, 80);
+    show_on_terminal(shown, [&] {
+      setenv("WINEPREFIX", ORV_WINE_PREFIX_PATH, 1);
+      setenv("WINEDEBUG", "-all", 1);
+      setenv("TERM", "xterm", 1);
+      execl(ORV_WINE_PATH, ORV_WINE_PATH, program.c_str(), "-m", profile.c_str(), nullptr);
+    });
+    EXPECT_EQ(expected.row_text(1).substr(0, 9), "\u2554\u2550\u2550");  // the frame, not blank
+    EXPECT_EQ(differences(expected, shown), "");
+  }
 }
 
 TEST_F(WindowsProgram, ZipHoldsTheProgramWithItsMachinesAndTheReadme) {

@@ -63,13 +63,23 @@ const std::array<wchar_t, 256>& console_characters() {
   return characters;
 }
 
-// The console's attribute for a cell: the look's shades in the text mode's own bit layout
-// (which the console shares); without colour, bright as intense and a lit background as
-// reverse video.
+// The console's colour for a shade: the 16 colours as a terminal names them (a monochrome
+// monitor's only its own three), in the text mode's bit layout, which the console shares:
+// red and blue swap places from the ANSI order.
+WORD console_colour(std::uint8_t shade, const monitor::Monitor& monitor) {
+  const int ansi = monitor::ansi_colour(shade, monitor);
+  return static_cast<WORD>((ansi & 0x0A) | (ansi & 1) << 2 | (ansi & 4) >> 2);
+}
+
+// The console's attribute for a cell: its look's colours; without colour, bright as intense
+// and a lit background as reverse video.
 WORD console_attribute(std::uint8_t attribute, const monitor::Monitor& monitor, bool monochrome) {
   const monitor::CellLook look = monitor::look_of(attribute, monitor);
   const WORD underline = look.underline ? COMMON_LVB_UNDERSCORE : 0;
-  if (!monochrome) return static_cast<WORD>(look.foreground | look.background << 4 | underline);
+  if (!monochrome) {
+    return static_cast<WORD>(console_colour(look.foreground, monitor) |
+                             console_colour(look.background, monitor) << 4 | underline);
+  }
   const terminal::Pen pen = terminal::pen_for(look, DisplayStyle::monochrome);
   const WORD bright = pen.foreground == 1 ? FOREGROUND_INTENSITY : 0;
   if (pen.background == 1) return static_cast<WORD>(0x70 | bright | underline);
