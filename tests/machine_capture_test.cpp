@@ -25,8 +25,9 @@ simulated::Screen report_screen(const Machine& machine) {
   return simulated::screen();
 }
 
-// A capture names each processor generation by its oldest member, and has an extended
-// memory count only where the BIOS was asked for one, on an AT.
+// A capture names each processor generation by its oldest member, has an extended memory
+// count only where the BIOS was asked for one, on an AT, and has the monitor the adapter
+// comes with, since nothing a BIOS answers tells the monitor.
 Machine as_captured(Machine machine) {
   switch (machine.cpu) {
     case Cpu::i8088:
@@ -42,6 +43,7 @@ Machine as_captured(Machine machine) {
       break;
   }
   if (machine.model_byte != pc::MODEL_AT) machine.extended_memory_kb = 0;
+  machine.monitor = default_monitor(machine.adapter);
   return machine;
 }
 

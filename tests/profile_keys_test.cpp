@@ -34,6 +34,8 @@ FieldValue changed_value(const KeyRow& row) {
       return row.get(Machine{}) == row.max ? row.max - 1 : row.max;
     case ValueForm::adapter:
       return static_cast<FieldValue>(Adapter::vga);
+    case ValueForm::monitor:
+      return static_cast<FieldValue>(MonitorKind::amber);
     case ValueForm::cpu:
       return static_cast<FieldValue>(Cpu::i80486);
     case ValueForm::yes_no:
@@ -107,6 +109,8 @@ std::vector<std::string> documented_values(const KeyRow& row) {
       return {"0 to " + std::to_string(row.max)};
     case ValueForm::adapter:
       return words_of(ADAPTER_WORDS);
+    case ValueForm::monitor:
+      return words_of(MONITOR_WORDS);
     case ValueForm::cpu:
       return words_of(CPU_WORDS);
     case ValueForm::yes_no:

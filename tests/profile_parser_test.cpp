@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -126,10 +128,10 @@ TEST(ProfileParser, LongValuesAreShortenedInTheMessage) {
 TEST(ProfileParser, LineLengthLimitIsOnTheLineWithoutItsEnd) {
   const std::string longest = "# " + std::string(MAX_LINE_BYTES - 2, 'x');
   EXPECT_TRUE(parse_profile(testing::worked_example_profile() + longest + "\r\n", TODAY).machine);
-  const ProfileResult result =
-      parse_profile(testing::worked_example_profile() + longest + "x\n", TODAY);
+  const std::string profile = testing::worked_example_profile();
+  const ProfileResult result = parse_profile(profile + longest + "x\n", TODAY);
   ASSERT_FALSE(result.machine);
-  EXPECT_EQ(result.fault.line, 18);
+  EXPECT_EQ(result.fault.line, std::count(profile.begin(), profile.end(), '\n') + 1);
 }
 
 // The first line of a file, without its line end.

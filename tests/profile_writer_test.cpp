@@ -40,6 +40,7 @@ TEST(ProfileWriter, EveryKeyInItsFormAfterTheCommentHeader) {
             "ega_info = 0x09\n"
             "adapter = ega-ecd\n"
             "start_mode = 3\n"
+            "monitor = colour\n"
             "dos_version = 5.00\n"
             "extended_memory_kb = 65535\n"
             "cpu = 80386\n"
@@ -59,6 +60,12 @@ TEST(ProfileWriter, TheReaderTakesBackWhatItWrote) {
     Machine machine = sample_machine();
     machine.adapter = adapter;
     machine.start_mode = adapter == Adapter::mda ? 7 : 2;
+    machine.monitor = default_monitor(adapter);
+    machines.push_back(machine);
+  }
+  for (const auto& [word, kind] : MONITOR_WORDS) {
+    Machine machine = sample_machine();
+    machine.monitor = kind;
     machines.push_back(machine);
   }
   for (const auto cpu :

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -135,9 +136,69 @@ TEST(ProgramPicture, XtOnItsMonitorHasOnlyBlackAndThePhosphorsShades) {
   }
 }
 
+// How far a colour lies from the line between two others, in RGB units.
+double distance_to_segment(const monitor::Rgb& point, const monitor::Rgb& from,
+                           const monitor::Rgb& to) {
+  const double d[3] = {double(to.red - from.red), double(to.green - from.green),
+                       double(to.blue - from.blue)};
+  const double p[3] = {double(point.red - from.red), double(point.green - from.green),
+                       double(point.blue - from.blue)};
+  const double length = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+  const double t = std::clamp((p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / length, 0.0, 1.0);
+  double squared = 0;
+  for (int i = 0; i < 3; ++i) squared += (p[i] - t * d[i]) * (p[i] - t * d[i]);
+  return std::sqrt(squared);
+}
+
+double distance(const monitor::Rgb& a, const monitor::Rgb& b) {
+  const double red = a.red - b.red, green = a.green - b.green, blue = a.blue - b.blue;
+  return std::sqrt(red * red + green * green + blue * blue);
+}
+
+// Colour adapters on their monochrome monitors, as their profiles say: every pixel is a
+// brightness of the one phosphor, on the line from its unlit colour through its normal
+// intensity to its bright one, so no CGA hue appears; the eight colour bars are eight
+// shades, darker to brighter in the order of their colours' luminance (BT.601).
+TEST(ProgramPicture, ColourAdaptersOnMonochromeMonitorsShowShadesOfThePhosphor) {
+  const struct {
+    const char* machine;
+    monitor::Rgb unlit, normal, bright;
+  } cases[] = {
+      {"ibm-portable-5155", {0, 0, 0}, {0xCC, 0x88, 0x00}, {0xFF, 0xBB, 0x33}},
+      {"ibm-pc-5150", {0, 0, 0}, {0x00, 0xAA, 0x00}, {0x55, 0xFF, 0x55}},
+      {"compaq-portable", {0, 0, 0}, {0x00, 0xAA, 0x00}, {0x55, 0xFF, 0x55}},
+      {"toshiba-t1000", {0xA8, 0xB8, 0x98}, {0x48, 0x58, 0x68}, {0x10, 0x18, 0x38}},
+  };
+  // The bars' colours 0 to 7 from the darkest to the brightest.
+  const int by_luminance[8] = {0, 1, 4, 5, 2, 6, 3, 7};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.machine);
+    const PictureRun result = run_for_picture(c.machine, temporary_path("mono.png"));
+    ASSERT_EQ(result.run.status, 0) << result.errors;
+    ASSERT_EQ(result.picture.width, 720);
+    std::set<std::uint32_t> off_the_phosphor;
+    for (const monitor::Rgb& rgb : result.picture.pixels) {
+      if (std::min(distance_to_segment(rgb, c.unlit, c.normal),
+                   distance_to_segment(rgb, c.normal, c.bright)) > 2.0) {
+        off_the_phosphor.insert(
+            static_cast<std::uint32_t>(rgb.red << 16 | rgb.green << 8 | rgb.blue));
+      }
+    }
+    EXPECT_TRUE(off_the_phosphor.empty()) << off_the_phosphor.size() << " colours off the phosphor";
+    for (int i = 1; i < 8; ++i) {
+      const monitor::Rgb darker = result.picture.in_cell(8 + by_luminance[i - 1], 20);
+      const monitor::Rgb brighter = result.picture.in_cell(8 + by_luminance[i], 20);
+      EXPECT_LT(distance(darker, c.unlit), distance(brighter, c.unlit))
+          << "bar " << by_luminance[i - 1] << " against bar " << by_luminance[i];
+    }
+  }
+}
+
 TEST(ProgramPicture, MachinesStartingInAnotherModeShowTheReport) {
   for (const char* machine : {"ibm-pc-5150", "ibm-pcjr-4860"}) {
-    const PictureRun result = run_for_picture(machine, temporary_path("start-mode.png"));
+    // The 5150's monochrome monitor shown as a colour one, so that the bars' colours show.
+    const PictureRun result =
+        run_for_picture(machine, temporary_path("start-mode.png"), "ORVANDELMUIR_MONITOR=colour");
     ASSERT_EQ(result.run.status, 0) << result.errors;
     ASSERT_EQ(result.picture.width, 720) << machine;
     EXPECT_EQ(result.picture.in_cell(9, 20), CGA[1]) << machine << ": bar 1 is not blue";

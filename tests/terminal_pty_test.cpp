@@ -253,7 +253,8 @@ TEST_P(MachineStartingInAnotherMode, TerminalPipeAndImageHoldTheReport) {
     set_terminal_environment("xterm-256color", "truecolor", "");
     setenv("ORVANDELMUIR_MACHINE", profile.c_str(), 1);
     unsetenv("ORVANDELMUIR_SCREEN");
-    execl(program, program, static_cast<char*>(nullptr));
+    // The 5150's monochrome monitor shown as a colour one, whose look the grid is read for.
+    execl(program, program, "--monitor=colour", static_cast<char*>(nullptr));
     _exit(127);
   });
   ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.terminal_output;

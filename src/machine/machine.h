@@ -4,6 +4,7 @@
 
 #include "base/pc.h"
 #include "machine/answers.h"
+#include "machine/monitor.h"
 
 namespace orv {
 
@@ -25,6 +26,7 @@ struct Machine {
   std::uint8_t ega_info = 0;
   Adapter adapter = Adapter::ega;
   std::uint8_t start_mode = pc::COLOUR_TEXT_80_MODE;
+  MonitorKind monitor = MonitorKind::colour;  // how its screen looks, never what it reports
   DosVersion dos_version = {};
   std::uint16_t extended_memory_kb = 0;
   Cpu cpu = Cpu::i80386;

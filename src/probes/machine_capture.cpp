@@ -38,6 +38,8 @@ Machine capture_machine() {
   machine.ega_info = static_cast<std::uint8_t>(read_ega_info());
   machine.adapter = platform::video_adapter();
   machine.start_mode = static_cast<std::uint8_t>(read_video_mode());
+  // No BIOS answer tells the monitor: the one the adapter comes with.
+  machine.monitor = default_monitor(machine.adapter);
   machine.dos_version = version_of(probe_dos_version());
   machine.extended_memory_kb = probe_extended_memory();
   const std::int16_t cpu_class = probe_cpu_class();

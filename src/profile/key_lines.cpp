@@ -35,6 +35,8 @@ void append_value(Text& text, const KeyRow& row, const Machine& machine) {
       return;
     case ValueForm::adapter:
       return append_word(text, value, ADAPTER_WORDS);
+    case ValueForm::monitor:
+      return append_word(text, value, MONITOR_WORDS);
     case ValueForm::cpu:
       return append_word(text, value, CPU_WORDS);
     case ValueForm::yes_no:

@@ -131,6 +131,8 @@ ValueFault take_value(FieldValue& taken, const KeyRow& row, std::string_view val
       return take_number(taken, value, row.max);
     case ValueForm::adapter:
       return take_word(taken, value, ADAPTER_WORDS);
+    case ValueForm::monitor:
+      return take_word(taken, value, MONITOR_WORDS);
     case ValueForm::cpu:
       return take_word(taken, value, CPU_WORDS);
     case ValueForm::yes_no:
@@ -177,8 +179,9 @@ std::optional<std::string> binary_fault(std::string_view line) {
   return std::nullopt;
 }
 
-// Combinations no real machine could have: a monochrome adapter knows only mode 7, the
-// CGA and MCGA have no mode 7, and the 8086 generation has no protected mode.
+// Combinations no real machine could have: a monochrome adapter knows only mode 7 and
+// drives only a monochrome monitor, the CGA and MCGA have no mode 7, and the 8086
+// generation has no protected mode.
 std::optional<ProfileFault> hardware_fault(const Machine& machine, const int (&lines)[KEY_COUNT]) {
   if (machine.protected_mode && is_8086_generation(machine.cpu)) {
     return ProfileFault{
@@ -193,6 +196,11 @@ std::optional<ProfileFault> hardware_fault(const Machine& machine, const int (&l
                         "start_mode " + std::to_string(machine.start_mode) +
                             (mda ? " on an mda adapter, which has only mode 7"
                                  : " on a cga or mcga adapter, which has no mode 7")};
+  }
+  if (mda && machine.monitor == MonitorKind::colour) {
+    return ProfileFault{lines[index_of("monitor")],
+                        "monitor = colour on an mda adapter, which drives only a monochrome "
+                        "monitor"};
   }
   return std::nullopt;
 }
@@ -234,8 +242,10 @@ class Reader {
   ProfileResult finish() const {
     if (!any_key_) return ProfileResult{std::nullopt, {0, "empty file: no key = value lines"}};
     if (auto fault = missing_keys_fault()) return ProfileResult{std::nullopt, *fault};
-    if (auto fault = hardware_fault(machine_, lines_)) return ProfileResult{std::nullopt, *fault};
-    return ProfileResult{machine_, {}};
+    Machine machine = machine_;
+    if (lines_[index_of("monitor")] == 0) machine.monitor = default_monitor(machine.adapter);
+    if (auto fault = hardware_fault(machine, lines_)) return ProfileResult{std::nullopt, *fault};
+    return ProfileResult{machine, {}};
   }
 
  private:

@@ -16,6 +16,7 @@ enum class ValueForm : std::uint8_t {
   hex_byte,     // a byte of the data area or ROM, written 0x and two upper-case hex digits
   number,       // written in decimal
   adapter,      // a word of ADAPTER_WORDS
+  monitor,      // a word of MONITOR_WORDS
   cpu,          // a word of CPU_WORDS
   yes_no,       // a word of YES_NO_WORDS
   dos_version,  // M.mm
@@ -91,6 +92,9 @@ inline constexpr KeyRow PROFILE_SCHEMA[] = {
      field::set<&Machine::adapter>},
     {"start_mode", ValueForm::number, BYTE_MAX, REQUIRED, field::get<&Machine::start_mode>,
      field::set<&Machine::start_mode>},
+    // Left out, the monitor an adapter comes with (default_monitor).
+    {"monitor", ValueForm::monitor, 0, OPTIONAL, field::get<&Machine::monitor>,
+     field::set<&Machine::monitor>},
     {"dos_version", ValueForm::dos_version, 0, REQUIRED, field::get_dos_version,
      field::set_dos_version},
     {"extended_memory_kb", ValueForm::number, WORD_MAX, REQUIRED,
@@ -118,11 +122,11 @@ inline constexpr int PROFILE_KEY_COUNT = sizeof(PROFILE_SCHEMA) / sizeof(PROFILE
 // field then wants its row here (the disk's four answers have a key each).
 constexpr bool every_field_has_a_row() {
   const auto [model_byte, equipment_low, equipment_high, base_memory_kb, hard_disk_count, ega_info,
-              adapter, start_mode, dos_version, extended_memory_kb, cpu, protected_mode, disk,
-              date] = Machine{};
+              adapter, start_mode, monitor, dos_version, extended_memory_kb, cpu, protected_mode,
+              disk, date] = Machine{};
   [[maybe_unused]] const auto [bytes_per_sector, sectors_per_cluster, free_clusters,
                                total_clusters] = disk;
-  return PROFILE_KEY_COUNT == 13 + 4;
+  return PROFILE_KEY_COUNT == 14 + 4;
 }
 static_assert(every_field_has_a_row(), "every field of Machine has its row in PROFILE_SCHEMA");
 

@@ -6,8 +6,8 @@
 
 #include "machine/machine.h"
 
-// The words a profile uses for the display hardware, the processor and yes or no; the
-// reader takes them and the writer writes them.
+// The words a profile uses for the display hardware, the monitor, the processor and yes or
+// no; the reader takes them and the writer writes them.
 namespace orv::profile {
 
 template <typename Choice, std::size_t N>
@@ -21,6 +21,9 @@ inline constexpr Words<Adapter, 6> ADAPTER_WORDS = {{
     {"vga", Adapter::vga},
     {"mcga", Adapter::mcga},
 }};
+
+// Declared with the monitor kinds, as the command line names them too.
+using orv::MONITOR_WORDS;
 
 inline constexpr Words<Cpu, 7> CPU_WORDS = {{
     {"8086", Cpu::i8086},

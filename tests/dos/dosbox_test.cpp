@@ -131,6 +131,9 @@ Machine machine_of(const Facts& facts) {
       .ega_info = narrow<std::uint8_t>(facts.number("ega_info")),
       .adapter = adapter_named(adapter != facts.values.end() ? adapter->second : ""),
       .start_mode = narrow<std::uint8_t>(facts.number("start_mode")),
+      // No BIOS answer tells the monitor: the one the adapter comes with.
+      .monitor =
+          default_monitor(adapter_named(adapter != facts.values.end() ? adapter->second : "")),
       .dos_version = {narrow<std::uint8_t>(version & 0xFF), narrow<std::uint8_t>(version >> 8)},
       .extended_memory_kb = narrow<std::uint16_t>(facts.number("extended_memory_kb")),
       .cpu = cpu_of(facts),
@@ -233,6 +236,7 @@ void expect_profile_form(const std::string& text) {
       {"equipment_high", hex},
       {"ega_info", hex},
       {"adapter", "(mda|cga|ega|ega-ecd|vga|mcga)"},
+      {"monitor", "(colour|green)"},  // what the adapter comes with: DOS cannot see it
       {"dos_version", "[0-9]+\\.[0-9]{2}"},
       {"cpu", "(8086|80186|80286|80386)"},
       {"protected_mode", "(yes|no)"},

@@ -106,7 +106,7 @@ int report() {
   if (const std::string fault = output_fault(); !fault.empty()) return bad_invocation(fault);
   const std::optional<ChosenMachine> chosen = choose_machine(run_options);
   if (!chosen) return 2;
-  run_monitor = run_options.monitor.value_or(default_monitor(chosen->machine.adapter));
+  run_monitor = run_options.monitor.value_or(chosen->machine.monitor);
   run_inputs.profile_path = chosen->profile_path;
   if (!run_options.png.empty())
     run_inputs.font_path = picture_font(std::getenv("ORVANDELMUIR_FONT"));
