@@ -27,14 +27,14 @@ std::string cannot_read(int error) {
   return std::string("cannot be read: ") + std::strerror(error);
 }
 
-// The file's bytes, up to one more than the limit so that a larger file shows as such. A
-// standard input left in non-blocking mode is waited for, as a file of its own would be.
-std::optional<std::string> read_all(int fd, std::size_t limit, int& error) {
-  std::string text;
+// Reads the file's bytes into text, up to one more than the limit so that a larger file
+// shows as such; a failed read leaves its errno in error. A standard input left in
+// non-blocking mode is waited for, as a file of its own would be.
+void read_all(int fd, std::size_t limit, std::string& text, int& error) {
   char buffer[8192];
   while (text.size() <= limit) {
     const ssize_t count = read(fd, buffer, sizeof buffer);
-    if (count == 0) return text;
+    if (count == 0) return;
     if (count < 0) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN) {
@@ -43,11 +43,10 @@ std::optional<std::string> read_all(int fd, std::size_t limit, int& error) {
         continue;
       }
       error = errno;
-      return std::nullopt;
+      return;
     }
     text.append(buffer, static_cast<std::size_t>(count));
   }
-  return text;
 }
 
 // The inputs as the output rules name them in their messages.
@@ -98,17 +97,17 @@ FileBytes read_named_file(const std::string& path, std::size_t limit) {
       standard_input ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return FileBytes{std::nullopt, errno == ENOENT ? "no such file" : cannot_read(errno)};
   struct stat status {};
-  std::optional<std::string> text;
+  FileBytes file{std::string(), ""};
   int error = 0;
   if (fstat(fd, &status) != 0) {
     error = errno;
   } else if (!S_ISDIR(status.st_mode)) {
-    text = read_all(fd, limit, error);
+    read_all(fd, limit, *file.bytes, error);
   }
   if (!standard_input) close(fd);
   if (error != 0) return FileBytes{std::nullopt, cannot_read(error)};
   if (S_ISDIR(status.st_mode)) return FileBytes{std::nullopt, "is a directory, not a profile"};
-  return FileBytes{text, ""};
+  return file;
 }
 
 // Read with the host's small-file reader: no stream library is linked for it.
