@@ -61,9 +61,9 @@ image_bytes=$(stat -c %s "$build/dos/ORVANDEL.COM")
 # of a run), beside the same run of the Linux program.
 export WINEPREFIX="$work/wine" WINEDEBUG=-all
 "$wine" wineboot --init >/dev/null 2>&1
-wine_ms=$(median_ms 20 "$wine $windows/orvandelmuir.exe -m worked-example --screen $work/windows.bin")
+wine_ms=$(median_ms 20 "$wine $windows/orvandelmuir.exe -m worked-example")
 "$wineserver" -k || true
-linux_ms=$(median_ms 20 "$build/orvandelmuir -m worked-example --screen $work/linux.bin")
+linux_ms=$(median_ms 20 "$build/orvandelmuir -m worked-example")
 exe_bytes=$(stat -c %s "$windows/orvandelmuir.exe")
 strip -o "$work/orvandelmuir" "$build/orvandelmuir"
 linux_bytes=$(stat -c %s "$work/orvandelmuir")
@@ -87,7 +87,7 @@ benchmarks of the release build:
 | \`ORVANDEL.COM\` | $(grouped "$image_bytes") bytes | 32 KB |
 | one run under DOSBox, median wall time | $dosbox_s s | |
 | \`orvandelmuir.exe\` (MinGW-w64, static, stripped) | $(grouped "$exe_bytes") bytes (the Linux program, stripped: $(grouped "$linux_bytes") bytes) | |
-| one run of \`orvandelmuir.exe\` under Wine $("$wine" --version | sed 's/^wine-//; s/ .*//'), its server running, median wall time (a profile, its screen image saved) | $wine_ms ms (the Linux program: $linux_ms ms) | |
+| one run of \`orvandelmuir.exe\` under Wine $("$wine" --version | sed 's/^wine-//; s/ .*//'), its server running, median wall time (a profile, output discarded) | $wine_ms ms (the Linux program: $linux_ms ms) | |
 TABLE
 )
 echo "$table"
