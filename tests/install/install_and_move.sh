@@ -52,4 +52,12 @@ if strace -o /dev/null true 2>/dev/null; then
 else
   echo "strace cannot trace here: the installed program's file names are not checked"
 fi
+# A program copied out of its prefix finds no shipped machines, and says where it looked.
+mkdir -p "$work/alone/bin"
+cp "$program" "$work/alone/bin/"
+status=0
+"$work/alone/bin/orvandelmuir" --list-machines >/dev/null 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "--list-machines without shipped machines gave status $status"
+grep -qF "no shipped machines are installed in $work/alone/bin/../share/orvandelmuir/machines" \
+  "$work/err" || fail "$(cat "$work/err")"
 echo "installed, moved and run from $prefix"
