@@ -1,6 +1,8 @@
 #pragma once
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -51,17 +53,23 @@ std::optional<FileText> read_file_text(const HostPath& path);
 FileText read_link_target(const HostPath& path);
 
 // Calls visit(name) for each entry of a directory but "." and ".."; nothing when the
-// directory cannot be read.
+// directory cannot be read. The entries are read into a buffer on the stack: a directory
+// stream would allocate 32 KB for a listing of a few names.
 template <typename Visit>
 void for_each_entry(const HostPath& directory, Visit visit) {
   if (!directory.fits()) return;
-  DIR* stream = opendir(directory.c_str());
-  if (stream == nullptr) return;
-  while (const dirent* entry = readdir(stream)) {
-    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-    visit(std::string_view(entry->d_name));
+  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  alignas(dirent64) char entries[4096];
+  for (ssize_t size; (size = getdents64(fd, entries, sizeof entries)) > 0;) {
+    for (ssize_t at = 0; at < size;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+      at += entry->d_reclen;
+      if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+      visit(std::string_view(entry->d_name));
+    }
   }
-  closedir(stream);
+  close(fd);
 }
 
 // A number written in decimal, or in hexadecimal after "0x"; leading blanks are skipped and
