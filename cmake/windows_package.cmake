@@ -1,9 +1,9 @@
 # The Windows zip (`cpack -G ZIP` in build/windows): orvandelmuir.exe, machines\, the README
-# and the copyright and licence statement, all in one folder.
+# and the licence, all in one folder.
 install(TARGETS orvandelmuir RUNTIME DESTINATION .)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/machines/ DESTINATION machines FILES_MATCHING PATTERN "*.ini")
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright DESTINATION . RENAME COPYRIGHT.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
 set(CPACK_PACKAGE_NAME orvandelmuir)
 set(CPACK_PACKAGE_VENDOR "The Orvandelmuir developers")

@@ -343,7 +343,7 @@ TEST_F(WindowsProgram, ZipHoldsTheProgramWithItsMachinesAndTheReadme) {
                                                       folder_.string(), folder_.string());
   ASSERT_EQ(unpacked.status, 0) << unpacked.err;
   const fs::path top = folder_ / ORV_WINDOWS_ZIP_NAME;
-  for (const char* file : {"orvandelmuir.exe", "README.md", "COPYRIGHT.txt", "FullGreek-VGA16.psf",
+  for (const char* file : {"orvandelmuir.exe", "README.md", "LICENSE.txt", "FullGreek-VGA16.psf",
                            "FullGreek-VGA16.txt"}) {
     EXPECT_TRUE(fs::is_regular_file(top / file)) << file;
   }
