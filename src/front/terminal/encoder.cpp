@@ -166,19 +166,19 @@ class RowPainter {
   // The last column of the run of blanks from column on that share the current background.
   // A cell of the attribute of the one before shows blank where its glyph does.
   int blank_run_end(int row, int column, int columns) {
-    const Cell* cells = &screen_.at(row, 1) - 1;  // cells[column] is the cell at column
-    std::uint8_t attribute = cells[column].attribute;
+    const Cell* const cells = screen_.cells[row - 1];  // cells[column - 1] is at column
+    std::uint8_t attribute = cells[column - 1].attribute;
     bool glyph_hidden = drawings_.of(attribute).glyph_hidden;
     int end = column;
     // Four spaces of the attribute at a time while they last, then cell by cell.
     static_assert(sizeof(Cell) == 2, "four cells are read as one 64-bit word");
     const std::uint64_t four_blanks = 0x0001000100010001u * (attribute << 8 | ' ');
     for (std::uint64_t four; end + 4 <= columns; end += 4) {
-      std::memcpy(&four, &cells[end + 1], sizeof four);
+      std::memcpy(&four, &cells[end], sizeof four);
       if (four != four_blanks) break;
     }
     while (end < columns) {
-      const Cell& next = cells[end + 1];
+      const Cell& next = cells[end];
       if (next.attribute == attribute) {
         if (!glyph_hidden && !is_blank_glyph(next.glyph)) break;
       } else {
