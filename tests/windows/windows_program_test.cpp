@@ -245,6 +245,12 @@ TEST_F(WindowsProgram, FilesAreWrittenWholeOrNotAtAll) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   }
   EXPECT_EQ(read_file(copy), read_file(profile));
+  // A device takes the bytes as they come, and "-" is standard output.
+  const ProgramRun to_device = run_exe({"-m", copy, "--screen", "NUL"});
+  EXPECT_EQ(to_device.status, 0) << to_device.err;
+  const ProgramRun to_output = run_exe({"-m", copy, "--screen", "-"});
+  EXPECT_EQ(to_output.status, 0) << to_output.err;
+  EXPECT_EQ(to_output.out, image_of({"-m", profile}));
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
     EXPECT_EQ(entry.path().filename().string().find(".orvandelmuir-"), std::string::npos)
         << entry.path();
