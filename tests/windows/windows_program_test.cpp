@@ -3,6 +3,7 @@
 // the host's facts are what Win32 answers our own questions; files are written whole or
 // not at all.
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -339,6 +340,43 @@ TEST_F(WindowsProgram, ConsoleShowsTheCellsAsTheLinuxProgramsSixteenColours) {
     });
     EXPECT_EQ(expected.row_text(1).substr(0, 9), "\u2554\u2550\u2550");  // the frame, not blank
     EXPECT_EQ(differences(expected, shown), "");
+  }
+}
+
+// The grid's rows as text, one line each.
+std::string screen_text(const testing::TerminalGrid& grid) {
+  std::string text;
+  for (int row = 1; row <= grid.rows(); ++row) text += grid.row_text(row) + "\n";
+  return text;
+}
+
+// The key wait alone (a small program of the tests' own), on Wine's console: one key ends
+// it with the console's input modes given back; Ctrl-C ends the program as Windows does.
+TEST_F(WindowsProgram, KeyWaitTakesOneKeyAndCtrlCEndsIt) {
+  const std::string program = WINDOWS_TREE + "/orv_key_wait_check.exe";
+  const struct {
+    const char* typed;
+    int status;
+    bool modes_shown;
+  } cases[] = {{"x", 0, true}, {"\x03", 0x3A, false}};  // STATUS_CONTROL_C_EXIT's low byte
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.modes_shown ? "a key" : "Ctrl-C");
+    testing::ChildSetup setup;
+    setup.answers = {{"Hit any key", 0, c.typed}};
+    const testing::ChildRun waited = testing::run_on_terminal(setup, [&] {
+      setenv("WINEPREFIX", ORV_WINE_PREFIX_PATH, 1);
+      setenv("WINEDEBUG", "-all", 1);
+      setenv("TERM", "xterm", 1);
+      execl(ORV_WINE_PATH, ORV_WINE_PATH, program.c_str(), nullptr);
+    });
+    EXPECT_TRUE(waited.answered);
+    EXPECT_TRUE(WIFEXITED(waited.status));
+    EXPECT_EQ(WEXITSTATUS(waited.status), c.status);
+    testing::TerminalGrid grid(25, 80);
+    grid.feed(waited.terminal_output);
+    const std::string shown = screen_text(grid);
+    EXPECT_NE(shown.find("Hit any key to return to system"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("input modes given back") != std::string::npos, c.modes_shown) << shown;
   }
 }
 

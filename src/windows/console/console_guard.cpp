@@ -26,9 +26,11 @@ void give_back() {
   if (g_saved.input_saved) SetConsoleMode(g_saved.input, g_saved.input_mode);
 }
 
-// Runs on a thread of its own; the default handler that follows ends the program.
-BOOL WINAPI on_control(DWORD) {
+// Runs on a thread of its own. Ctrl-C and Ctrl-Break end the program as Windows' own
+// handler ends it (Wine's would say success); closing the console is left to that handler.
+BOOL WINAPI on_control(DWORD event) {
   give_back();
+  if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) ExitProcess(STATUS_CONTROL_C_EXIT);
   return FALSE;
 }
 
