@@ -1,5 +1,8 @@
 #include "front/terminal/cp437.h"
 
+#include <array>
+#include <cstring>
+
 using namespace std::string_view_literals;
 
 namespace orv::terminal {
@@ -54,10 +57,30 @@ constexpr char ASCII[] =
 // clang-format on
 static_assert(sizeof ASCII == 257);
 
+// Each glyph's UTF-8 in four bytes, for a copy of fixed size.
+struct PaddedGlyph {
+  char bytes[4] = {};
+  std::uint8_t length = 0;
+};
+
+constexpr auto PADDED_GLYPHS = [] {
+  std::array<PaddedGlyph, 256> padded{};
+  for (int byte = 0; byte < 256; ++byte) {
+    padded[byte].length = static_cast<std::uint8_t>(GLYPHS[byte].copy(padded[byte].bytes, 4));
+  }
+  return padded;
+}();
+
 }  // namespace
 
 std::string_view cp437_to_utf8(std::uint8_t byte) {
   return GLYPHS[byte];
+}
+
+char* put_cp437_utf8(std::uint8_t byte, char* out) {
+  const PaddedGlyph& glyph = PADDED_GLYPHS[byte];
+  std::memcpy(out, glyph.bytes, sizeof glyph.bytes);
+  return out + glyph.length;
 }
 
 char cp437_to_ascii(std::uint8_t byte) {

@@ -1,9 +1,9 @@
 #include "front/terminal/encoder.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "front/terminal/cp437.h"
+#include "front/terminal/four_cells.h"
 #include "front/terminal/pen.h"
 
 namespace orv::terminal {
@@ -135,8 +135,20 @@ class RowPainter {
     const std::uint8_t attribute = cell->attribute;
     const bool blanks_show = drawings_.of(attribute).underline;
     const bool utf8 = utf8_;
+    const std::uint64_t four_attributes = four_of(0, attribute);
     char* at = out_.end();
     while (cell != end && cell->attribute == attribute) {
+      // Four cells of the attribute in ASCII, the last not blank: any blanks among them are
+      // a gap that the run paints as spaces.
+      if (end - cell >= 4) {
+        const std::uint64_t four = four_cells(cell);
+        if ((four & ~GLYPH_BYTES) == four_attributes && four_glyphs_ascii(four) &&
+            cell[3].glyph != ' ') {
+          at = put_four_glyphs(four, at);
+          cell += 4;
+          continue;
+        }
+      }
       const std::uint8_t glyph = cell->glyph;
       if (!is_blank_glyph(glyph)) {
         if (glyph > ' ' && glyph < 0x7F) {  // printable ASCII is itself in every locale
@@ -144,7 +156,7 @@ class RowPainter {
         } else if (!utf8) {
           *at++ = cp437_to_ascii(glyph);
         } else {
-          for (const char byte : cp437_to_utf8(glyph)) *at++ = byte;
+          at = put_cp437_utf8(glyph, at);
         }
         ++cell;
         continue;
@@ -171,12 +183,8 @@ class RowPainter {
     bool glyph_hidden = drawings_.of(attribute).glyph_hidden;
     int end = column;
     // Four spaces of the attribute at a time while they last, then cell by cell.
-    static_assert(sizeof(Cell) == 2, "four cells are read as one 64-bit word");
-    const std::uint64_t four_blanks = 0x0001000100010001u * (attribute << 8 | ' ');
-    for (std::uint64_t four; end + 4 <= columns; end += 4) {
-      std::memcpy(&four, &cells[end], sizeof four);
-      if (four != four_blanks) break;
-    }
+    const std::uint64_t four_blanks = four_of(' ', attribute);
+    while (end + 4 <= columns && four_cells(&cells[end]) == four_blanks) end += 4;
     while (end < columns) {
       const Cell& next = cells[end];
       if (next.attribute == attribute) {
@@ -309,8 +317,17 @@ void encode_plain(const Screen& screen, bool utf8, ScreenBytes& out) {
   char* kept = at;  // the end of the last row that holds anything
   for (const auto& row : screen.cells) {
     int last = simulated::SCREEN_COLUMNS - 1;
+    while (last >= 3 && (four_cells(&row[last - 3]) & GLYPH_BYTES) == four_of(' ', 0)) last -= 4;
     while (last >= 0 && is_blank_glyph(row[last].glyph)) --last;
     for (int column = 0; column <= last; ++column) {
+      if (column + 3 <= last) {
+        const std::uint64_t four = four_cells(&row[column]);
+        if (four_glyphs_ascii(four)) {
+          at = put_four_glyphs(four, at);
+          column += 3;
+          continue;
+        }
+      }
       const std::uint8_t glyph = row[column].glyph;
       if (glyph >= ' ' && glyph < 0x7F) {  // printable ASCII is itself in every locale
         *at++ = static_cast<char>(glyph);
@@ -319,7 +336,7 @@ void encode_plain(const Screen& screen, bool utf8, ScreenBytes& out) {
       } else if (!utf8) {
         *at++ = cp437_to_ascii(glyph);
       } else {
-        for (const char byte : cp437_to_utf8(glyph)) *at++ = byte;
+        at = put_cp437_utf8(glyph, at);
       }
     }
     *at++ = '\n';
