@@ -42,9 +42,9 @@ Pen pen_for(const monitor::CellLook& look, DisplayStyle style) {
   return Pen{(look.foreground & 8) != 0 ? 1 : 0, reverse ? 1 : 0, look.underline};
 }
 
-std::string_view PenChanges::shade_parameters(bool background, int shade) {
+const PenChanges::ShadeParameters& PenChanges::shade_parameters(bool background, int shade) {
   ShadeParameters& known = shades_[background ? 1 : 0][shade & 15];
-  if (known.length > 0) return {known.text, known.length};
+  if (known.length > 0) return known;
   const auto shade_byte = static_cast<std::uint8_t>(shade);
   char* at = known.text;
   const auto number = [&at](int value) { at = std::to_chars(at, at + 3, value).ptr; };
@@ -66,7 +66,7 @@ std::string_view PenChanges::shade_parameters(bool background, int shade) {
     number(background ? 40 + (ansi & 7) : (ansi & 8 ? 90 : 30) + (ansi & 7));
   }
   known.length = static_cast<std::uint8_t>(at - known.text);
-  return {known.text, known.length};
+  return known;
 }
 
 void PenChanges::append(ScreenBytes& out, const Pen& from, const Pen& to) {
@@ -76,10 +76,12 @@ void PenChanges::append(ScreenBytes& out, const Pen& from, const Pen& to) {
     append_monochrome(parameters, from, to);
   } else {
     if (to.foreground != from.foreground) {
-      parameters.next().append(shade_parameters(false, to.foreground));
+      const ShadeParameters& shade = shade_parameters(false, to.foreground);
+      parameters.next().append_padded(shade.text, shade.length);
     }
     if (to.background != from.background) {
-      parameters.next().append(shade_parameters(true, to.background));
+      const ShadeParameters& shade = shade_parameters(true, to.background);
+      parameters.next().append_padded(shade.text, shade.length);
     }
   }
   if (from.underline != to.underline) parameters.next().append(to.underline ? "4" : "24");

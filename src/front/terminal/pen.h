@@ -39,11 +39,11 @@ class PenChanges {
   // The parameters that select one shade as foreground or background: at the longest
   // "38;2;255;255;255".
   struct ShadeParameters {
-    char text[16];
+    char text[ScreenBytes::PADDED_LENGTH];
     std::uint8_t length = 0;
   };
 
-  std::string_view shade_parameters(bool background, int shade);
+  const ShadeParameters& shade_parameters(bool background, int shade);
 
   DisplayStyle style_;
   monitor::Monitor monitor_;

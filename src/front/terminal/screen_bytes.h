@@ -28,6 +28,14 @@ class ScreenBytes {
     for (const char c : text) *at++ = c;
     size_ = static_cast<std::size_t>(at - bytes_);
   }
+  // The first length bytes of a buffer of PADDED_LENGTH, copied whole as one fixed-size
+  // move: what is appended next writes over the bytes past length. The room is there for
+  // any pen change, since the end of every painting follows it.
+  static constexpr std::size_t PADDED_LENGTH = 16;
+  void append_padded(const char (&text)[PADDED_LENGTH], std::size_t length) {
+    std::memcpy(bytes_ + size_, text, PADDED_LENGTH);
+    size_ += length;
+  }
   void append_repeated(char c, std::size_t count) {
     std::memset(bytes_ + size_, c, count);
     size_ += count;
