@@ -115,6 +115,18 @@ DecimalDigits decimal_digits(Single value) {
   significand >>= trailing;
   exponent += trailing;
 
+  // A whole number below 2^32, as every count and size is, gives its digits straight.
+  if (exponent >= 0 && exponent <= std::countl_zero(significand)) {
+    std::uint32_t number = significand << exponent;
+    std::uint8_t reversed[10];
+    int length = 0;
+    for (; number != 0; number /= 10) reversed[length++] = static_cast<std::uint8_t>(number % 10);
+    result.count = length;
+    for (int i = 0; i < length; ++i) result.digits[i] = reversed[length - 1 - i];
+    drop_trailing_zeros(result);
+    return result;
+  }
+
   WholeNumber whole(significand);
   if (exponent > 0) {
     whole.multiply_by_power(2, WholeNumber::TWO_TO_18, 18, exponent);
