@@ -16,9 +16,16 @@ class Text {
 
   constexpr Text() = default;
   constexpr Text(const char* chars) {  // NOLINT(google-explicit-constructor): literals read best
+#if __STDC_HOSTED__
+    // The compiler knows a literal's length where the text is made, and copies it in one move.
+    const auto length = __builtin_strlen(chars);
+    append(chars, length < CAPACITY ? static_cast<int>(length) : CAPACITY);
+#else
+    // The DOS build has no strlen to call.
     int count = 0;
     while (count < CAPACITY && chars[count] != '\0') ++count;
     append(chars, count);
+#endif
   }
 
   static constexpr Text repeated(char c, int count) {
@@ -27,10 +34,18 @@ class Text {
     return text;
   }
 
-  constexpr int length() const { return length_; }
-  constexpr bool empty() const { return length_ == 0; }
-  constexpr char operator[](int index) const { return chars_[index]; }
-  constexpr const char* data() const { return chars_; }
+  constexpr int length() const {
+    return length_;
+  }
+  constexpr bool empty() const {
+    return length_ == 0;
+  }
+  constexpr char operator[](int index) const {
+    return chars_[index];
+  }
+  constexpr const char* data() const {
+    return chars_;
+  }
 #if __STDC_HOSTED__
   // Hosted code reads a text as the standard library's view; the DOS build has no standard
   // library, and its code reads data() and length().
