@@ -56,23 +56,30 @@ class AttributeDrawings {
   AttributeDrawings(const monitor::Monitor& monitor, DisplayStyle style) : pens_(style, monitor) {}
 
   const AttributeDrawing& of(std::uint8_t attribute) {
+    Slot& slot = slots_[attribute];
     if (!known_[attribute]) {
       const monitor::CellLook look = monitor::look_of(attribute, pens_.monitor());
-      drawings_[attribute] =
-          AttributeDrawing{pen_for(look, style()), look.underline,
-                           style() == DisplayStyle::monochrome && !look.glyph_shows()};
+      slot.drawing = AttributeDrawing{pen_for(look, style()), look.underline,
+                                      style() == DisplayStyle::monochrome && !look.glyph_shows()};
       known_[attribute] = true;
     }
-    return drawings_[attribute];
+    return slot.drawing;
   }
 
   PenChanges& pens() { return pens_; }
   DisplayStyle style() const { return pens_.style(); }
 
  private:
+  // Room for a drawing that is written only when its attribute is first painted: a screen
+  // uses a few of the 256, and filling them all beforehand costs more than the painting.
+  union Slot {
+    Slot() {}
+    AttributeDrawing drawing;
+  };
+
   PenChanges pens_;
   bool known_[256] = {};
-  AttributeDrawing drawings_[256];
+  Slot slots_[256];
 };
 
 // A gap of up to 8 blanks within a row costs no more as spaces than as an erase and a jump.
