@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include "front/environment/variable.h"
@@ -18,10 +17,13 @@ constexpr std::array<std::string_view, 22> COLOUR_FAMILIES = {
     "eterm",   "iterm",  "iterm2", "contour",   "mintty", "ms-terminal",
 };
 
+// ASCII letters only, as tolower does in the C locale the program runs in, without its
+// call per character.
 std::string lower(std::string_view text) {
   std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (char& c : result) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   return result;
 }
 
