@@ -89,9 +89,9 @@ bool starts_fraction(const Text& text, int at) {
 
 NumberField find_field(const Text& template_text) {
   NumberField field;
-  while (field.start < template_text.length() && template_text[field.start] != '#' &&
-         !starts_fraction(template_text, field.start)) {
-    ++field.start;
+  for (; field.start < template_text.length(); ++field.start) {
+    const char c = template_text[field.start];
+    if (c == '#' || (c == '.' && starts_fraction(template_text, field.start))) break;
   }
   if (field.start == template_text.length()) raise_fatal(FatalError::illegal_function_call);
   int at = field.start;
