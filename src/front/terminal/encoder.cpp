@@ -327,6 +327,11 @@ void encode_plain(const Screen& screen, bool utf8, ScreenBytes& out) {
     while (last >= 3 && (four_cells(&row[last - 3]) & GLYPH_BYTES) == four_of(' ', 0)) last -= 4;
     while (last >= 0 && is_blank_glyph(row[last].glyph)) --last;
     for (int column = 0; column <= last; ++column) {
+      if (column + SIXTEEN - 1 <= last && put_sixteen_ascii_glyphs(&row[column], at)) {
+        at += SIXTEEN;
+        column += SIXTEEN - 1;
+        continue;
+      }
       if (column + 3 <= last) {
         const std::uint64_t four = four_cells(&row[column]);
         if (four_glyphs_ascii(four)) {

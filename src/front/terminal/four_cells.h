@@ -48,4 +48,27 @@ inline char* put_four_glyphs(std::uint64_t four, char* out) {
   return out + sizeof bytes;
 }
 
+// Sixteen cells at a time for the longer stretches of a row: their glyphs gathered into one
+// 16-byte vector (the even bytes of the cells), which the compiler works on whole.
+inline constexpr int SIXTEEN = 16;
+using SixteenGlyphs = std::uint8_t __attribute__((vector_size(SIXTEEN)));
+
+// Writes the glyphs of the sixteen cells from cells on as sixteen bytes at out when every
+// one is printable ASCII (0x20 to 0x7E), which is itself in every locale; whether it did.
+inline bool put_sixteen_ascii_glyphs(const simulated::Cell* cells, char* out) {
+  SixteenGlyphs low;
+  SixteenGlyphs high;
+  std::memcpy(&low, cells, sizeof low);
+  std::memcpy(&high, cells + SIXTEEN / 2, sizeof high);
+  const SixteenGlyphs glyphs =
+      __builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+  // Below 0x20 wraps round past 0x5E, so one unsigned comparison tests both ends.
+  const auto printable = (glyphs - 0x20) < 0x5F;  // each byte all ones where printable
+  std::uint64_t halves[2];
+  std::memcpy(halves, &printable, sizeof halves);
+  if ((halves[0] & halves[1]) != ~std::uint64_t{0}) return false;
+  std::memcpy(out, &glyphs, sizeof glyphs);
+  return true;
+}
+
 }  // namespace orv::terminal
