@@ -1,6 +1,8 @@
 #include "platform/simulated/simulated_pc.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/calendar.h"
 #include "platform/platform.h"
@@ -43,6 +45,46 @@ int columns_of(std::uint8_t mode) {
       return 40;
     default:
       return 80;
+  }
+}
+
+// Cells written a few at a time: their glyphs interleaved with as many attributes in one
+// 16-byte vector, which is the cells' layout (glyph, then attribute); runs of up to 8 as
+// two groups of 4, or of 8, that overlap.
+static_assert(sizeof(Cell) == 2 && offsetof(Cell, attribute) == 1);
+using CellBytes = std::uint8_t __attribute__((vector_size(16)));
+
+template <int COUNT>
+void put_group(Cell* cells, const char* glyphs, const CellBytes& attributes) {
+  static_assert(COUNT == 4 || COUNT == 8);
+  CellBytes group_glyphs{};
+  std::memcpy(&group_glyphs, glyphs, COUNT);
+  const CellBytes group = __builtin_shufflevector(group_glyphs, attributes, 0, 16, 1, 17, 2, 18, 3,
+                                                  19, 4, 20, 5, 21, 6, 22, 7, 23);
+  std::memcpy(static_cast<void*>(cells), &group, 2 * COUNT);
+}
+
+template <int COUNT>
+void put_overlapping_groups(Cell* cells, const char* glyphs, int count,
+                            const CellBytes& attributes) {
+  for (int i = 0; i + COUNT < count; i += COUNT)
+    put_group<COUNT>(cells + i, glyphs + i, attributes);
+  put_group<COUNT>(cells + count - COUNT, glyphs + count - COUNT, attributes);
+}
+
+// The count glyphs from glyphs on as cells of the attribute from cells on.
+void put_cells(Cell* cells, const char* glyphs, int count, std::uint8_t attribute) {
+  if (count < 4) {
+    for (int i = 0; i < count; ++i)
+      cells[i] = Cell{static_cast<std::uint8_t>(glyphs[i]), attribute};
+    return;
+  }
+  CellBytes attributes;
+  std::memset(&attributes, attribute, sizeof attributes);
+  if (count < 8) {
+    put_overlapping_groups<4>(cells, glyphs, count, attributes);
+  } else {
+    put_overlapping_groups<8>(cells, glyphs, count, attributes);
   }
 }
 
@@ -159,10 +201,8 @@ void video_put_cells(int row, int column, const char* glyphs, int count, std::ui
                        ? count
                        : simulated::SCREEN_COLUMNS + 1 - column;
   if (last <= first) return;
-  simulated::Cell* cell = pc().screen.cells[row - 1] + (column - 1 + first);
-  for (const char* glyph = glyphs + first; glyph < glyphs + last; ++glyph, ++cell) {
-    *cell = simulated::Cell{static_cast<std::uint8_t>(*glyph), attribute};
-  }
+  simulated::put_cells(pc().screen.cells[row - 1] + (column - 1 + first), glyphs + first,
+                       last - first, attribute);
 }
 
 void video_scroll_up(int top, int bottom, int lines, std::uint8_t attribute) {
