@@ -20,6 +20,13 @@ bool is_blank_glyph(std::uint8_t glyph) {
   return glyph == ' ' || glyph == 0;
 }
 
+// A glyph that is not printable ASCII: in UTF-8, or as the ASCII that stands for it.
+char* put_beyond_ascii(std::uint8_t glyph, bool utf8, char* at) {
+  if (utf8) return put_cp437_utf8(glyph, at);
+  *at++ = cp437_to_ascii(glyph);
+  return at;
+}
+
 void append_cursor_position(ScreenBytes& out, int row, int column) {
   out.append("\x1b[");
   out.append_number(row);
@@ -145,6 +152,13 @@ class RowPainter {
     const std::uint64_t four_attributes = four_of(0, attribute);
     char* at = out_.end();
     while (cell != end && cell->attribute == attribute) {
+      // A glyph beyond ASCII (the frame's lines, mostly) comes in rows of its kind, where a
+      // look at four cells at a time would only fail.
+      if (cell->glyph >= 0x80) {
+        at = put_beyond_ascii(cell->glyph, utf8, at);
+        ++cell;
+        continue;
+      }
       // Four cells of the attribute in ASCII, the last not blank: any blanks among them are
       // a gap that the run paints as spaces.
       if (end - cell >= 4) {
@@ -160,10 +174,8 @@ class RowPainter {
       if (!is_blank_glyph(glyph)) {
         if (glyph > ' ' && glyph < 0x7F) {  // printable ASCII is itself in every locale
           *at++ = static_cast<char>(glyph);
-        } else if (!utf8) {
-          *at++ = cp437_to_ascii(glyph);
         } else {
-          at = put_cp437_utf8(glyph, at);
+          at = put_beyond_ascii(glyph, utf8, at);
         }
         ++cell;
         continue;
@@ -327,6 +339,10 @@ void encode_plain(const Screen& screen, bool utf8, ScreenBytes& out) {
     while (last >= 3 && (four_cells(&row[last - 3]) & GLYPH_BYTES) == four_of(' ', 0)) last -= 4;
     while (last >= 0 && is_blank_glyph(row[last].glyph)) --last;
     for (int column = 0; column <= last; ++column) {
+      if (row[column].glyph >= 0x80) {  // see paint_glyph_run
+        at = put_beyond_ascii(row[column].glyph, utf8, at);
+        continue;
+      }
       if (column + SIXTEEN - 1 <= last && put_sixteen_ascii_glyphs(&row[column], at)) {
         at += SIXTEEN;
         column += SIXTEEN - 1;
@@ -345,10 +361,8 @@ void encode_plain(const Screen& screen, bool utf8, ScreenBytes& out) {
         *at++ = static_cast<char>(glyph);
       } else if (glyph == 0) {
         *at++ = ' ';
-      } else if (!utf8) {
-        *at++ = cp437_to_ascii(glyph);
       } else {
-        at = put_cp437_utf8(glyph, at);
+        at = put_beyond_ascii(glyph, utf8, at);
       }
     }
     *at++ = '\n';
