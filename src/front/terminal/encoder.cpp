@@ -180,6 +180,12 @@ class RowPainter {
         ++cell;
         continue;
       }
+      // One blank between two words, the commonest gap.
+      if (cell + 1 != end && cell[1].attribute == attribute && !is_blank_glyph(cell[1].glyph)) {
+        *at++ = ' ';
+        ++cell;
+        continue;
+      }
       const Cell* gap_end = cell;
       while (gap_end != end && gap_end->attribute == attribute && is_blank_glyph(gap_end->glyph) &&
              gap_end - cell <= LONGEST_GAP_AS_SPACES) {

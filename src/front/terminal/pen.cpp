@@ -1,7 +1,5 @@
 #include "front/terminal/pen.h"
 
-#include <charconv>
-
 namespace orv::terminal {
 
 namespace {
@@ -47,7 +45,7 @@ const PenChanges::ShadeParameters& PenChanges::shade_parameters(bool background,
   if (known.length > 0) return known;
   const auto shade_byte = static_cast<std::uint8_t>(shade);
   char* at = known.text;
-  const auto number = [&at](int value) { at = std::to_chars(at, at + 3, value).ptr; };
+  const auto number = [&at](int value) { at = put_number(value, at); };
   if (style_ == DisplayStyle::truecolor) {
     const monitor::Rgb rgb = monitor::shade_colour(shade_byte, monitor_);
     number(background ? 48 : 38);

@@ -8,6 +8,14 @@
 
 namespace orv::terminal {
 
+// A count or a colour value, 0 to 999, in decimal at out; the byte after it.
+inline char* put_number(int value, char* out) {
+  if (value >= 100) *out++ = static_cast<char>('0' + value / 100);
+  if (value >= 10) *out++ = static_cast<char>('0' + value / 10 % 10);
+  *out++ = static_cast<char>('0' + value % 10);
+  return out;
+}
+
 // The bytes that show one screen on a terminal, gathered in a buffer of their own (on the
 // stack where the screen is shown), so that painting allocates nothing and touches no more
 // memory than it writes.
@@ -41,13 +49,7 @@ class ScreenBytes {
     size_ += count;
   }
   // A count or a colour value, 0 to 999, in decimal.
-  void append_number(int value) {
-    char* at = bytes_ + size_;
-    if (value >= 100) *at++ = static_cast<char>('0' + value / 100);
-    if (value >= 10) *at++ = static_cast<char>('0' + value / 10 % 10);
-    *at++ = static_cast<char>('0' + value % 10);
-    size_ = static_cast<std::size_t>(at - bytes_);
-  }
+  void append_number(int value) { keep(put_number(value, end())); }
   // Where the next byte goes, for a loop that writes in place; keep() then ends the bytes
   // where that loop stopped.
   char* end() { return bytes_ + size_; }
