@@ -150,6 +150,7 @@ class RowPainter {
     const bool blanks_show = drawings_.of(attribute).underline;
     const bool utf8 = utf8_;
     const std::uint64_t four_attributes = four_of(0, attribute);
+    const std::uint64_t four_blanks = four_of(' ', attribute);
     char* at = out_.end();
     while (cell != end && cell->attribute == attribute) {
       // A glyph beyond ASCII (the frame's lines, mostly) comes in rows of its kind, where a
@@ -187,6 +188,12 @@ class RowPainter {
         continue;
       }
       const Cell* gap_end = cell;
+      while (end - gap_end >= 4 && gap_end - cell <= LONGEST_GAP_AS_SPACES &&
+             four_cells(gap_end) == four_blanks) {
+        // Past the longest gap only where the gap is too long to be in the run, or where
+        // blanks show and every one of them is painted in it anyway.
+        gap_end += 4;
+      }
       while (gap_end != end && gap_end->attribute == attribute && is_blank_glyph(gap_end->glyph) &&
              gap_end - cell <= LONGEST_GAP_AS_SPACES) {
         ++gap_end;
