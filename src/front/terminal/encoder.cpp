@@ -1,6 +1,7 @@
 #include "front/terminal/encoder.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "front/terminal/cp437.h"
 #include "front/terminal/four_cells.h"
@@ -217,6 +218,8 @@ class RowPainter {
     // Four spaces of the attribute at a time while they last, then cell by cell.
     const std::uint64_t four_blanks = four_of(' ', attribute);
     while (end + 4 <= columns && four_cells(&cells[end]) == four_blanks) end += 4;
+    // The spaces of the attribute that start the four where that stopped.
+    if (end + 4 <= columns) end += std::countr_zero(four_cells(&cells[end]) ^ four_blanks) / 16;
     while (end < columns) {
       const Cell& next = cells[end];
       if (next.attribute == attribute) {
