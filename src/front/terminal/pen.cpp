@@ -40,9 +40,8 @@ Pen pen_for(const monitor::CellLook& look, DisplayStyle style) {
   return Pen{(look.foreground & 8) != 0 ? 1 : 0, reverse ? 1 : 0, look.underline};
 }
 
-const PenChanges::ShadeParameters& PenChanges::shade_parameters(bool background, int shade) {
+const PenChanges::ShadeParameters& PenChanges::work_out_shade(bool background, int shade) {
   ShadeParameters& known = shades_[background ? 1 : 0][shade & 15];
-  if (known.length > 0) return known;
   const auto shade_byte = static_cast<std::uint8_t>(shade);
   char* at = known.text;
   const auto number = [&at](int value) { at = put_number(value, at); };

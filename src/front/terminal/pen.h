@@ -43,7 +43,12 @@ class PenChanges {
     std::uint8_t length = 0;
   };
 
-  const ShadeParameters& shade_parameters(bool background, int shade);
+  // Inline where the shade is known already, as it mostly is.
+  const ShadeParameters& shade_parameters(bool background, int shade) {
+    const ShadeParameters& known = shades_[background ? 1 : 0][shade & 15];
+    return known.length > 0 ? known : work_out_shade(background, shade);
+  }
+  const ShadeParameters& work_out_shade(bool background, int shade);
 
   DisplayStyle style_;
   monitor::Monitor monitor_;
