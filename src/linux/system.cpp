@@ -49,15 +49,6 @@ void read_all(int fd, std::size_t limit, std::string& text, int& error) {
   }
 }
 
-// The inputs as the output rules name them in their messages.
-std::vector<linux_output::InputFile> input_files(const RunInputs& inputs) {
-  std::vector<linux_output::InputFile> files;
-  if (!inputs.profile_path.empty())
-    files.push_back({inputs.profile_path, "the profile being read"});
-  if (!inputs.font_path.empty()) files.push_back({inputs.font_path, "the font of the picture"});
-  return files;
-}
-
 // Where the output rules write "-": standard output, by its /dev name, which they write
 // through its descriptor.
 std::string output_path(const std::string& path) {
@@ -169,12 +160,13 @@ std::string show_screen(const simulated::Screen& screen, const terminal::Present
 }
 
 std::string standard_output_fault(const RunInputs& inputs) {
-  return linux_output::standard_output_fault(input_files(inputs));
+  return linux_output::standard_output_fault(input_files<linux_output::InputFile>(inputs));
 }
 
 std::string write_file_safely(const std::string& path, std::string_view bytes,
                               const RunInputs& inputs) {
-  return linux_output::write_file_safely(output_path(path), bytes, input_files(inputs));
+  return linux_output::write_file_safely(output_path(path), bytes,
+                                         input_files<linux_output::InputFile>(inputs));
 }
 
 std::string picture_font(const char* named) {
@@ -185,7 +177,7 @@ std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
                          const std::string& path, const std::string& font_path,
                          const RunInputs& inputs) {
   return linux_program::save_picture(screen, monitor, output_path(path), font_path,
-                                     input_files(inputs));
+                                     input_files<linux_output::InputFile>(inputs));
 }
 
 void finish_fatal_stop(std::uint8_t error_number, std::string_view message) {

@@ -23,15 +23,6 @@ using windows_text::to_wide;
 constexpr std::size_t START_OF_FILE_BYTES = 256;
 constexpr std::size_t LARGEST_FONT_FILE = 1 << 20;
 
-// The inputs as the output rules name them in their messages.
-std::vector<windows_output::InputFile> input_files(const RunInputs& inputs) {
-  std::vector<windows_output::InputFile> files;
-  if (!inputs.profile_path.empty())
-    files.push_back({inputs.profile_path, "the profile being read"});
-  if (!inputs.font_path.empty()) files.push_back({inputs.font_path, "the font of the picture"});
-  return files;
-}
-
 FileBytes no_bytes(std::string fault) {
   return FileBytes{std::nullopt, std::move(fault)};
 }
@@ -171,7 +162,7 @@ std::string show_screen(const simulated::Screen& screen, const terminal::Present
 }
 
 std::string standard_output_fault(const RunInputs& inputs) {
-  return windows_output::standard_output_fault(input_files(inputs));
+  return windows_output::standard_output_fault(input_files<windows_output::InputFile>(inputs));
 }
 
 std::string write_file_safely(const std::string& path, std::string_view bytes,
@@ -180,7 +171,8 @@ std::string write_file_safely(const std::string& path, std::string_view bytes,
     const DWORD error = windows_output::write_whole(GetStdHandle(STD_OUTPUT_HANDLE), bytes);
     return error == 0 ? "" : windows_output::system_error_text(error);
   }
-  return windows_output::write_file_safely(path, bytes, input_files(inputs));
+  return windows_output::write_file_safely(path, bytes,
+                                           input_files<windows_output::InputFile>(inputs));
 }
 
 // The font named, else the one shipped beside the program.
@@ -199,7 +191,8 @@ std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
     font.bytes = std::move(read.bytes);
     font.fault = read.fault;
   }
-  return windows_picture::save_picture(screen, monitor, path, font, input_files(inputs));
+  return windows_picture::save_picture(screen, monitor, path, font,
+                                       input_files<windows_output::InputFile>(inputs));
 }
 
 void finish_fatal_stop(std::uint8_t error_number, std::string_view message) {

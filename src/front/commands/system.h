@@ -74,6 +74,17 @@ struct RunInputs {
   std::string font_path;     // the font of the picture asked for, "" when there is none
 };
 
+// The run's inputs as a front end's output rules take them (InputFile: a path and its role),
+// named as their messages name them.
+template <typename InputFile>
+std::vector<InputFile> input_files(const RunInputs& inputs) {
+  std::vector<InputFile> files;
+  if (!inputs.profile_path.empty())
+    files.push_back({inputs.profile_path, "the profile being read"});
+  if (!inputs.font_path.empty()) files.push_back({inputs.font_path, "the font of the picture"});
+  return files;
+}
+
 // Why standard output must not take this run's output, or "" when it may: it goes to one
 // of the inputs (">> profile.ini"). Asked before anything is written.
 std::string standard_output_fault(const RunInputs& inputs);
