@@ -11,7 +11,11 @@ class Parameters {
   explicit Parameters(ScreenBytes& out) : out_(out) {}
 
   ScreenBytes& next() {
-    out_.append(empty_ ? std::string_view("\x1b[") : std::string_view(";"));
+    if (empty_) {
+      out_.append("\x1b[");
+    } else {
+      out_.append(';');
+    }
     empty_ = false;
     return out_;
   }

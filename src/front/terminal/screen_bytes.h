@@ -31,6 +31,12 @@ class ScreenBytes {
   ScreenBytes() {}  // the buffer is left unfilled: only what is written is touched
 
   void append(char c) { bytes_[size_++] = c; }
+  // A literal's bytes, copied as one move of the size the compiler knows.
+  template <std::size_t SIZE>
+  void append(const char (&literal)[SIZE]) {
+    std::memcpy(bytes_ + size_, literal, SIZE - 1);
+    size_ += SIZE - 1;
+  }
   void append(std::string_view text) {
     char* at = bytes_ + size_;
     for (const char c : text) *at++ = c;
