@@ -1,6 +1,8 @@
 // The picture as a PNG file's bytes (libpng).
 #include <png.h>
 
+#include <memory>
+
 #include "front/picture/screen_picture.h"
 
 namespace orv::picture {
@@ -16,16 +18,16 @@ std::string encode_png(const ScreenPicture& picture) {
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = static_cast<png_uint_32>(picture.palette.size());
   image.flags = PNG_IMAGE_FLAG_FAST;
-  // Room for the largest PNG of the image, so that it is compressed once.
+  // Room for the largest PNG of the image, so that it is compressed once; left as it comes,
+  // since only the start of it is written.
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-  std::string bytes(size, '\0');
-  if (png_image_write_to_memory(&image, bytes.data(), &size, 0, picture.shades.data(), 0,
+  const std::unique_ptr<char[]> room(new char[size]);
+  if (png_image_write_to_memory(&image, room.get(), &size, 0, picture.shades.data(), 0,
                                 picture.palette.data()) == 0) {
     png_image_free(&image);
     return "";
   }
-  bytes.resize(size);
-  return bytes;
+  return std::string(room.get(), size);
 }
 
 }  // namespace orv::picture
