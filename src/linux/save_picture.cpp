@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <new>
-
 #include "escaping/printable.h"
 #include "front/picture/console_font.h"
 #include "front/picture/screen_picture.h"
@@ -11,11 +9,9 @@
 
 namespace orv::linux_program {
 
-namespace {
-
-std::string drawn_and_saved(const simulated::Screen& screen, MonitorKind monitor,
-                            const std::string& path, const std::string& font_file,
-                            const std::vector<linux_output::InputFile>& inputs) {
+std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
+                         const std::string& path, const std::string& font_file,
+                         const std::vector<linux_output::InputFile>& inputs) {
   const std::string picture = "the picture " + printable(path);
   if (font_file.empty()) {
     return "cannot draw " + picture + ": no console font " + DEFAULT_FONT_NAME + " in " +
@@ -32,8 +28,6 @@ std::string drawn_and_saved(const simulated::Screen& screen, MonitorKind monitor
   return "";
 }
 
-}  // namespace
-
 std::string picture_font(const char* named) {
   if (named != nullptr && *named != '\0') return named;
   for (const char* folder : FONT_FOLDERS) {
@@ -41,17 +35,6 @@ std::string picture_font(const char* named) {
     if (access(path.c_str(), R_OK) == 0) return path;
   }
   return "";
-}
-
-std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
-                         const std::string& path, const std::string& font_file,
-                         const std::vector<linux_output::InputFile>& inputs) {
-  try {
-    return drawn_and_saved(screen, monitor, path, font_file, inputs);
-  } catch (const std::bad_alloc&) {
-    // What the drawing took is free again, so the line can most likely still be built.
-    return "cannot draw the picture " + printable(path) + ": out of memory";
-  }
 }
 
 }  // namespace orv::linux_program

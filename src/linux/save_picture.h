@@ -24,8 +24,8 @@ std::string picture_font(const char* named);
 
 // Draws the screen as the machine's monitor shows it with the font at font_path
 // (picture_font), and writes it as a PNG file at path, whole or not at all, never over the
-// run's inputs. Returns "" when the picture was written,
-// otherwise the one-line message that says why not; running out of memory is one too.
+// run's inputs. Returns "" when the picture was written, otherwise the one-line message
+// that says why not; running out of memory throws std::bad_alloc, which the run reports.
 std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
                          const std::string& path, const std::string& font_path,
                          const std::vector<linux_output::InputFile>& inputs);

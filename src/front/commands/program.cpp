@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,8 +87,14 @@ bool save_screen_if_asked() {
 bool save_picture_if_asked() {
   const std::string& path = run_options.png;
   if (path.empty()) return true;
-  const std::string fault =
-      save_picture(simulated::report_screen(), run_monitor, path, run_inputs.font_path, run_inputs);
+  std::string fault;
+  try {
+    fault = save_picture(simulated::report_screen(), run_monitor, path, run_inputs.font_path,
+                         run_inputs);
+  } catch (const std::bad_alloc&) {
+    // What the drawing took is free again, so the line can most likely still be built.
+    fault = "cannot draw the picture " + printable(path) + ": out of memory";
+  }
   if (fault.empty()) return true;
   std::fprintf(stderr, "orvandelmuir: %s\n", fault.c_str());
   return false;

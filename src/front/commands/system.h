@@ -100,7 +100,7 @@ std::string picture_font(const char* named);
 
 // Draws the screen as the monitor shows it with the font at font_path (picture_font) and
 // writes it as a PNG file at path ("-": standard output); "" when it was written, otherwise
-// the one line that says why not.
+// the one line that says why not. Running out of memory throws std::bad_alloc.
 std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
                          const std::string& path, const std::string& font_path,
                          const RunInputs& inputs);

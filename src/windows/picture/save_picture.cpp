@@ -1,7 +1,5 @@
 #include "windows/picture/save_picture.h"
 
-#include <new>
-
 #include "escaping/printable.h"
 #include "front/picture/console_font.h"
 #include "front/picture/screen_picture.h"
@@ -15,9 +13,11 @@ bool is_gzip(std::string_view bytes) {
   return bytes.size() >= 2 && bytes[0] == '\x1f' && bytes[1] == '\x8b';
 }
 
-std::string drawn_and_saved(const simulated::Screen& screen, MonitorKind monitor,
-                            const std::string& path, const FontFile& font,
-                            const std::vector<windows_output::InputFile>& inputs) {
+}  // namespace
+
+std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
+                         const std::string& path, const FontFile& font,
+                         const std::vector<windows_output::InputFile>& inputs) {
   const std::string picture = "the picture " + printable(path);
   if (font.path.empty()) {
     return "cannot draw " + picture + ": no console font " + DEFAULT_FONT_NAME +
@@ -34,18 +34,6 @@ std::string drawn_and_saved(const simulated::Screen& screen, MonitorKind monitor
   const std::string fault = windows_output::write_file_safely(path, png, inputs);
   if (!fault.empty()) return "cannot write " + picture + ": " + fault;
   return "";
-}
-
-}  // namespace
-
-std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
-                         const std::string& path, const FontFile& font,
-                         const std::vector<windows_output::InputFile>& inputs) {
-  try {
-    return drawn_and_saved(screen, monitor, path, font, inputs);
-  } catch (const std::bad_alloc&) {
-    return "cannot draw the picture " + printable(path) + ": out of memory";
-  }
 }
 
 }  // namespace orv::windows_picture
