@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "linux/host/describe_host.h"
+#include "linux/host/memory_map.h"
 #include "linux/host/readings.h"
 #include "support/source_files.h"
 
@@ -108,6 +111,101 @@ TEST_F(RomRoot, ModelByteIsReadFromTheRom) {
 TEST_F(RomRoot, ShortMemoryDeviceFallsBackToTheAtModelByte) {
   write_mem(0, "short");
   EXPECT_EQ(describe_host(root_.c_str()).model_byte, 0xFC);
+}
+
+struct MapEntry {
+  std::uint64_t start;
+  std::uint64_t size;
+  std::uint32_t type;
+};
+
+// A zero page holding a firmware map, as /sys/kernel/boot_params/data shows it.
+std::string zero_page(const std::vector<MapEntry>& entries) {
+  std::string page(4096, '\0');
+  page[ZeroPage::ENTRY_COUNT_AT] = static_cast<char>(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    char* at = page.data() + ZeroPage::ENTRIES_AT + i * ZeroPage::ENTRY_SIZE;
+    std::memcpy(at, &entries[i].start, 8);
+    std::memcpy(at + 8, &entries[i].size, 8);
+    std::memcpy(at + 16, &entries[i].type, 4);
+  }
+  return page;
+}
+
+std::optional<std::uint64_t> end_in(const std::string& page) {
+  const LowMemory low =
+      low_memory_in_zero_page(reinterpret_cast<const unsigned char*>(page.data()), page.size());
+  EXPECT_TRUE(low.map_read);
+  return low.end;
+}
+
+constexpr std::uint32_t RAM = 1, RESERVED = 2, ACPI = 3;
+
+TEST(ZeroPage, TheRamFromZeroEndsWhereTheKernelsSortedMapEndsIt) {
+  struct Case {
+    const char* what;
+    std::vector<MapEntry> entries;
+    std::optional<std::uint64_t> end;
+  };
+  const Case cases[] = {
+      {"SeaBIOS, listed out of order",
+       {{0x100000, 0xBFF00000, RAM}, {0x9FC00, 0x400, RESERVED}, {0, 0x9FC00, RAM}},
+       0x9FC00},
+      {"touching RAM ranges join", {{0x9F000, 0x1000, RAM}, {0, 0x9F000, RAM}}, 0xA0000},
+      {"a reserved range inside the RAM ends it",
+       {{0, 0xA0000, RAM}, {0x9E000, 0x100, ACPI}},
+       0x9E000},
+      {"a reserved first page: no RAM starts at 0",
+       {{0, 0x1000, RESERVED}, {0x1000, 0x9E000, RAM}},
+       std::nullopt},
+      {"no range at 0", {{0x1000, 0x9E000, RAM}}, std::nullopt},
+      {"an empty reserved range ends nothing", {{0, 0x9FC00, RAM}, {0x9000, 0, RESERVED}}, 0x9FC00},
+      {"a range up to the top of the address space", {{0, UINT64_MAX, RAM}}, UINT64_MAX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(end_in(zero_page(c.entries)), c.end);
+  }
+}
+
+TEST(ZeroPage, APageWithoutAMapIsNotRead) {
+  std::string no_entries = zero_page({});
+  std::string cut_short = zero_page({{0, 0x9FC00, RAM}, {0x100000, 0x100000, RAM}});
+  cut_short.resize(ZeroPage::ENTRIES_AT + ZeroPage::ENTRY_SIZE);
+  std::string too_many = zero_page({});
+  too_many[ZeroPage::ENTRY_COUNT_AT] = static_cast<char>(ZeroPage::MAX_ENTRIES + 1);
+  for (const std::string& page : {no_entries, cut_short, too_many, std::string(16, '\0')}) {
+    EXPECT_FALSE(
+        low_memory_in_zero_page(reinterpret_cast<const unsigned char*>(page.data()), page.size())
+            .map_read);
+  }
+}
+
+// The vm fixture (SeaBIOS's 639 KB in its firmware map) with a zero page added.
+class ZeroPageHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() / ("orv-zero-page-" + std::to_string(getpid()));
+    std::filesystem::remove_all(root_);
+    std::filesystem::copy(
+        fixture_root("vm"), root_,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+    std::filesystem::create_directories(root_ / "sys/kernel/boot_params");
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  int base_memory_kb_with(const std::string& page) {
+    std::ofstream(root_ / "sys/kernel/boot_params/data", std::ios::binary) << page;
+    return describe_host(root_.c_str()).base_memory_kb;
+  }
+
+  std::filesystem::path root_;
+};
+
+TEST_F(ZeroPageHost, TheZeroPageIsReadBeforeTheFirmwareMap) {
+  EXPECT_EQ(base_memory_kb_with(zero_page({{0, 0x9E000, RAM}})), 632);
+  EXPECT_EQ(base_memory_kb_with(zero_page({{0, 0x1000, RESERVED}})), 640);  // the default
+  EXPECT_EQ(base_memory_kb_with(zero_page({})), 639);  // no map there: the firmware map's
 }
 
 // A copy of a fixture host in which some files are replaced by FIFOs (that nobody writes)

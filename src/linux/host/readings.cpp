@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "linux/host/devices.h"
+#include "linux/host/memory_map.h"
 
 namespace orv::linux_host {
 
@@ -14,26 +15,6 @@ namespace {
 
 constexpr std::uint64_t FOUR_GB = std::uint64_t{1} << 32;
 constexpr off_t MODEL_BYTE_ADDRESS = 0xFFFFE;
-
-std::optional<std::uint64_t> read_number(const HostPath& path) {
-  const std::optional<FileText> text = read_file_text(path);
-  if (!text) return std::nullopt;
-  return parse_number(text->view());
-}
-
-// The memory map lists its ranges in address order, so only the first can start at 0.
-std::optional<std::uint64_t> read_low_memory_end(const char* root) {
-  const std::optional<std::uint64_t> start =
-      read_number(HostPath(root, "/sys/firmware/memmap/0/start"));
-  if (!start || *start != 0) return std::nullopt;
-  const std::optional<FileText> type =
-      read_file_text(HostPath(root, "/sys/firmware/memmap/0/type"));
-  if (!type || type->view() != "System RAM") return std::nullopt;
-  const std::optional<std::uint64_t> last =
-      read_number(HostPath(root, "/sys/firmware/memmap/0/end"));
-  if (!last || *last == UINT64_MAX) return std::nullopt;
-  return *last + 1;
-}
 
 // The root of the running system, where a system call answers what its /proc files say,
 // for less than opening and reading them.

@@ -17,8 +17,8 @@ struct HostReadings {
   int printer_ports = 0;
   bool joystick = false;
   int hard_disks = 0;
-  // Where the first usable range of the firmware memory map ends (exclusive), when that
-  // range starts at address 0.
+  // Where the usable RAM that starts at address 0 ends (exclusive), as the firmware
+  // reported it.
   std::optional<std::uint64_t> low_memory_end;
   // Memory the kernel manages, up to 4 GB.
   std::optional<std::uint64_t> memory_below_4g;
