@@ -41,8 +41,14 @@ void give_back_and_end(int signal_number) {
 
 // A signal the program was started with ignored (nohup, a shell's background job) stays
 // ignored: it would not have ended the program. One call sets each handler and notes what
-// it replaces; the few that were ignored are set back.
-void install() {
+// it replaces; the few that were ignored are set back. The handlers are set once and then
+// kept: the terminal given back again after a screen that gave it back itself is as it was,
+// and putting a dozen handlers back would cost the report more system calls than all its
+// other work.
+void install_once() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
   struct sigaction action = {};
   action.sa_handler = &give_back_and_end;
   sigemptyset(&action.sa_mask);
@@ -57,19 +63,16 @@ void install() {
 
 InterruptGuard::InterruptGuard() {
   g_terminal = -1;
-  install();
+  install_once();
 }
 
 InterruptGuard::InterruptGuard(int terminal, const termios& saved_modes) {
   g_terminal = terminal;
   g_saved_modes = saved_modes;
-  install();
+  install_once();
 }
 
 InterruptGuard::~InterruptGuard() {
-  for (std::size_t i = 0; i < GUARDED_COUNT; ++i) {
-    if (g_previous[i].sa_handler != SIG_IGN) sigaction(GUARDED_SIGNALS[i], &g_previous[i], nullptr);
-  }
   g_terminal = -1;
 }
 

@@ -4,11 +4,12 @@
 
 namespace orv::linux_terminal {
 
-// While a guard lives, every signal that ends the program by default (SIGINT, SIGTERM,
-// SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGXCPU and
-// SIGXFSZ) first gives the terminal back (the restoring bytes to standard output and,
-// where given, the saved modes of a terminal) and then ends the program as the signal
-// would; a signal that was ignored stays ignored. One guard at a time.
+// From the first guard on, every signal that ends the program by default (SIGINT,
+// SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE,
+// SIGXCPU and SIGXFSZ) first gives the terminal back (the restoring bytes to standard
+// output and, while a guard given them lives, the saved modes of a terminal) and then ends
+// the program as the signal would; a signal that was ignored stays ignored. One guard at a
+// time.
 class InterruptGuard {
  public:
   InterruptGuard();
