@@ -16,9 +16,9 @@ inline char* put_number(int value, char* out) {
   return out;
 }
 
-// The bytes that show one screen on a terminal, gathered in a buffer of their own (on the
-// stack where the screen is shown), so that painting allocates nothing and touches no more
-// memory than it writes.
+// The bytes that show one screen on a terminal, gathered in a buffer of their own, so that
+// painting allocates nothing and touches no more memory than it writes. A constant start:
+// a buffer kept in static storage costs nothing until it is written.
 class ScreenBytes {
  public:
   // Room for the largest screen: each cell at most a pen change that names a truecolour
@@ -28,7 +28,7 @@ class ScreenBytes {
   static constexpr std::size_t CAPACITY =
       simulated::SCREEN_ROWS * (simulated::SCREEN_COLUMNS * (39 + 3) + 5) + 128;
 
-  ScreenBytes() {}  // the buffer is left unfilled: only what is written is touched
+  constexpr ScreenBytes() {}  // the buffer is left unfilled: only what is written is touched
 
   void append(char c) { bytes_[size_++] = c; }
   // A literal's bytes, copied as one move of the size the compiler knows.
@@ -61,6 +61,7 @@ class ScreenBytes {
   char* end() { return bytes_ + size_; }
   void keep(const char* end) { size_ = static_cast<std::size_t>(end - bytes_); }
 
+  void clear() { size_ = 0; }
   std::size_t size() const { return size_; }
   std::string_view view() const { return {bytes_, size_}; }
 

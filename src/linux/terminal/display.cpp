@@ -25,6 +25,11 @@ terminal::TerminalSize terminal_size(int terminal) {
   return terminal::TerminalSize{};
 }
 
+// The bytes of the screen shown, kept apart from the stack: with room for the largest
+// screen there, every call below would fault in stack pages of its own. Placed with the
+// large data, after all other data, so that it spreads nothing else over more pages.
+[[gnu::section(".lbss")]] terminal::ScreenBytes g_screen_bytes;
+
 int present(const simulated::Screen& screen, terminal::ScreenEnding ending,
             const terminal::Presentation& presentation) {
   if (std::fflush(stdout) != 0) return errno;
@@ -33,7 +38,8 @@ int present(const simulated::Screen& screen, terminal::ScreenEnding ending,
       terminal::read_terminal_environment(), terminal,
       terminal ? terminal_size(STDOUT_FILENO) : terminal::TerminalSize{}, presentation.color);
   capabilities.monitor = presentation.monitor;
-  terminal::ScreenBytes bytes;
+  terminal::ScreenBytes& bytes = g_screen_bytes;
+  bytes.clear();
   terminal::encode_screen(screen, capabilities, ending, presentation.placement, bytes);
   if (!capabilities.cursor_control) return linux_output::write_all(STDOUT_FILENO, bytes.view());
   const InterruptGuard guard;
