@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -52,6 +54,11 @@ std::optional<FileText> read_file_text(const HostPath& path);
 // The target of a symbolic link; empty when the path is not a readable link.
 FileText read_link_target(const HostPath& path);
 
+// The room a directory entry takes at most: its header and a name of NAME_MAX bytes with
+// its end, rounded up to the 8 bytes that entries are aligned to.
+constexpr std::size_t LONGEST_DIRECTORY_ENTRY =
+    (offsetof(dirent64, d_name) + NAME_MAX + 1 + 7) / 8 * 8;
+
 // Calls visit(name) for each entry of a directory but "." and ".."; nothing when the
 // directory cannot be read. The entries are read into a buffer on the stack: a directory
 // stream would allocate 32 KB for a listing of a few names.
@@ -60,7 +67,7 @@ void for_each_entry(const HostPath& directory, Visit visit) {
   if (!directory.fits()) return;
   const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
-  alignas(dirent64) char entries[4096];
+  alignas(dirent64) char entries[2048];
   for (ssize_t size; (size = getdents64(fd, entries, sizeof entries)) > 0;) {
     for (ssize_t at = 0; at < size;) {
       const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
@@ -68,6 +75,9 @@ void for_each_entry(const HostPath& directory, Visit visit) {
       if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
       visit(std::string_view(entry->d_name));
     }
+    // The kernel fills the buffer while entries remain, so a listing that left room for
+    // the longest entry is whole, and the call that would return nothing is not made.
+    if (sizeof entries - static_cast<std::size_t>(size) >= LONGEST_DIRECTORY_ENTRY) break;
   }
   close(fd);
 }
