@@ -10,8 +10,10 @@
 
    The members are those whose code the report of the host runs on a terminal and into a
    pipe, as callgrind's instruction addresses and the link map show them (glibc 2.36 of
-   Debian 12). A member another C library lacks matches nothing, which costs only the
-   grouping; nothing that is linked is left out. */
+   Debian 12), and what callgrind cannot show, found by the page faults of a run on an
+   AVX-512 processor: the AVX-512 and EVEX forms of the string functions, which glibc picks
+   where the processor has them, and the vDSO's set-up. A member another C library lacks
+   matches nothing, which costs only the grouping; nothing that is linked is left out. */
 SECTIONS
 {
   .text.hot_library : {
@@ -63,6 +65,23 @@ SECTIONS
     *libc.a:strlen-avx2.o(.text .text.*)
     *libc.a:strncmp-avx2.o(.text .text.*)
     *libc.a:strstr-sse2-unaligned.o(.text .text.*)
+    *libc.a:memchr-evex.o(.text .text.*)
+    *libc.a:memcmp-evex-movbe.o(.text .text.*)
+    *libc.a:memmove-avx512-unaligned-erms.o(.text .text.*)
+    *libc.a:memmove-evex-unaligned-erms.o(.text .text.*)
+    *libc.a:memset-avx512-unaligned-erms.o(.text .text.*)
+    *libc.a:memset-evex-unaligned-erms.o(.text .text.*)
+    *libc.a:strchr-evex.o(.text .text.*)
+    *libc.a:strcmp-evex.o(.text .text.*)
+    *libc.a:strlen-evex.o(.text .text.*)
+    *libc.a:strncmp-evex.o(.text .text.*)
+    *libc.a:strrchr-evex.o(.text .text.*)
+    *libc.a:strstr-avx512.o(.text .text.*)
+    *libc.a:dl-object.o(.text .text.*)
+    *libc.a:dl-lookup.o(.text .text.*)
+    *libc.a:dl-setup_hash.o(.text .text.*)
+    *libc.a:pthread_mutex_lock.o(.text .text.*)
+    *libc.a:pthread_mutex_unlock.o(.text .text.*)
     *libc.a:localtime.o(.text .text.*)
     *libc.a:time.o(.text .text.*)
     *libc.a:tzset.o(.text .text.*)
@@ -195,6 +214,23 @@ SECTIONS
     *libc.a:strlen-avx2.o(.rodata .rodata.*)
     *libc.a:strncmp-avx2.o(.rodata .rodata.*)
     *libc.a:strstr-sse2-unaligned.o(.rodata .rodata.*)
+    *libc.a:memchr-evex.o(.rodata .rodata.*)
+    *libc.a:memcmp-evex-movbe.o(.rodata .rodata.*)
+    *libc.a:memmove-avx512-unaligned-erms.o(.rodata .rodata.*)
+    *libc.a:memmove-evex-unaligned-erms.o(.rodata .rodata.*)
+    *libc.a:memset-avx512-unaligned-erms.o(.rodata .rodata.*)
+    *libc.a:memset-evex-unaligned-erms.o(.rodata .rodata.*)
+    *libc.a:strchr-evex.o(.rodata .rodata.*)
+    *libc.a:strcmp-evex.o(.rodata .rodata.*)
+    *libc.a:strlen-evex.o(.rodata .rodata.*)
+    *libc.a:strncmp-evex.o(.rodata .rodata.*)
+    *libc.a:strrchr-evex.o(.rodata .rodata.*)
+    *libc.a:strstr-avx512.o(.rodata .rodata.*)
+    *libc.a:dl-object.o(.rodata .rodata.*)
+    *libc.a:dl-lookup.o(.rodata .rodata.*)
+    *libc.a:dl-setup_hash.o(.rodata .rodata.*)
+    *libc.a:pthread_mutex_lock.o(.rodata .rodata.*)
+    *libc.a:pthread_mutex_unlock.o(.rodata .rodata.*)
     *libc.a:localtime.o(.rodata .rodata.*)
     *libc.a:time.o(.rodata .rodata.*)
     *libc.a:tzset.o(.rodata .rodata.*)
