@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "linux/host/describe_host.h"
+#include "linux/host/devices.h"
 #include "linux/host/memory_map.h"
 #include "linux/host/readings.h"
 #include "support/source_files.h"
@@ -35,9 +36,9 @@ struct HostCase {
   int extended_memory_kb;
 };
 
-// laptop: one NVMe disk beside snap loops and zram, four ttyS names without a UART, a USB
-// printer and a gamepad. server: two SATA disks under md RAID and device-mapper volumes,
-// an optical drive, a diskette, two UARTs, one parallel port seen as lp0 and parport0.
+// laptop: one NVMe disk beside snap loops and zram, no UART, a USB printer and a gamepad.
+// server: two SATA disks under md RAID and device-mapper volumes, an optical drive, a
+// diskette, two UARTs and one parallel port (its three ranges of registers).
 // vm: a virtio disk, one emulated UART, SeaBIOS's 639 KB, 44 MB managed by the kernel.
 // container: no firmware map and no devices.
 const HostCase HOSTS[] = {
@@ -206,6 +207,42 @@ TEST_F(ZeroPageHost, TheZeroPageIsReadBeforeTheFirmwareMap) {
   EXPECT_EQ(base_memory_kb_with(zero_page({{0, 0x9E000, RAM}})), 632);
   EXPECT_EQ(base_memory_kb_with(zero_page({{0, 0x1000, RESERVED}})), 640);  // the default
   EXPECT_EQ(base_memory_kb_with(zero_page({})), 639);  // no map there: the firmware map's
+}
+
+// A root that holds only /proc/ioports.
+class IoPortsRoot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() / ("orv-ioports-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root_ / "proc");
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  IoPorts ports_in(const std::string& ioports) {
+    std::ofstream(root_ / "proc/ioports") << ioports;
+    return read_io_ports(root_.c_str());
+  }
+
+  std::filesystem::path root_;
+};
+
+// Longer than one read: the lines that a read cuts are read whole, and a line too long for
+// the buffer counts as nothing.
+TEST_F(IoPortsRoot, EveryLineIsReadWholeOrNotAtAll) {
+  std::string ioports;
+  int serial = 0;
+  for (int line = 0; line < 400; ++line) {
+    const bool uart = line % 37 == 0;
+    serial += uart;
+    ioports += "    " + std::to_string(1000 + line) + "-" + std::to_string(1007 + line) + " : " +
+               (uart ? "serial" : "pnp 00:0" + std::to_string(line % 10)) + "\n";
+  }
+  ioports += std::string(5000, ' ') + "0000-0000 : serial\n";
+  ioports += "  0278-027a : parport1\n  0678-067a : parport1\n  03bc-03be : parport0";
+  ASSERT_GT(ioports.size(), 3 * 4096u);
+  const IoPorts ports = ports_in(ioports);
+  EXPECT_EQ(ports.serial_ports, serial);
+  EXPECT_EQ(ports.parallel_ports, 0b11u);
 }
 
 // A copy of a fixture host in which some files are replaced by FIFOs (that nobody writes)

@@ -1,7 +1,6 @@
 #include "linux/host/devices.h"
 
 #include <bit>
-#include <charconv>
 #include <cstdint>
 
 #include "linux/host/files.h"
@@ -57,35 +56,27 @@ BlockDevices count_block_devices(const char* root) {
   return devices;
 }
 
-// The kernel numbers its serial ports from ttyS0 up without a gap, so their types are read
-// in order up to the first port that is not there, rather than listing every terminal.
-int count_serial_ports(const char* root) {
-  int ports = 0;
-  for (unsigned index = 0;; ++index) {
-    char digits[12];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, index);
-    HostPath type_file(root, "/sys/class/tty/ttyS");
-    type_file.append(std::string_view(digits, static_cast<std::size_t>(end.ptr - digits)))
-        .append("/type");
-    const std::optional<FileText> type = read_file_text(type_file);
-    if (!type) return ports;
-    const std::optional<std::uint64_t> uart = parse_number(type->view());
-    if (uart && *uart != 0) ++ports;
-  }
+IoPorts read_io_ports(const char* root) {
+  constexpr std::string_view PARALLEL_PORT = "parport";
+  IoPorts ports;
+  // "  03f8-03ff : serial": the first colon ends the range, and the holder's name (which may
+  // hold a colon of its own) follows it and a blank.
+  for_each_line(HostPath(root, "/proc/ioports"), [&](std::string_view line) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon + 2 > line.size()) return;
+    const std::string_view holder = line.substr(colon + 2);
+    if (holder == "serial") {
+      ++ports.serial_ports;
+    } else if (holder.starts_with(PARALLEL_PORT)) {
+      // A parallel port holds two or three ranges of registers under its one name.
+      const std::optional<unsigned> port = parse_index(holder.substr(PARALLEL_PORT.size()));
+      if (port && *port < 64) ports.parallel_ports |= std::uint64_t{1} << *port;
+    }
+  });
+  return ports;
 }
 
-int count_printer_ports(const char* root) {
-  // A parallel port shows as lpN with the printer driver and as parportN with ppdev; bit N
-  // marks the port once. The kernel numbers parallel ports below 16.
-  std::uint64_t parallel_ports = 0;
-  const auto mark_port = [&](std::string_view name, std::string_view prefix) {
-    const std::optional<unsigned> port = index_after(name, prefix);
-    if (port && *port < 64) parallel_ports |= std::uint64_t{1} << *port;
-  };
-  for_each_entry(HostPath(root, "/sys/class/lp/"),
-                 [&](std::string_view name) { mark_port(name, "lp"); });
-  for_each_entry(HostPath(root, "/sys/class/ppdev/"),
-                 [&](std::string_view name) { mark_port(name, "parport"); });
+int count_printer_ports(const char* root, std::uint64_t parallel_ports) {
   int usb_printers = 0;
   for_each_entry(HostPath(root, "/sys/class/usbmisc/"), [&](std::string_view name) {
     if (index_after(name, "lp")) ++usb_printers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // The host's drives and ports, counted from the device classes under /sys.
@@ -18,10 +19,17 @@ bool is_hard_disk(std::string_view name, std::string_view link_target);
 bool is_floppy_drive(std::string_view name);
 
 BlockDevices count_block_devices(const char* root);
-// Serial ports with a real UART behind them (a ttyS type other than 0).
-int count_serial_ports(const char* root);
-// Parallel ports (the lp and ppdev names of one port count once) and USB printers.
-int count_printer_ports(const char* root);
+// The serial and parallel ports of a PC's kind, as their drivers hold I/O ports in
+// /proc/ioports: the serial driver holds a UART's eight ports as "serial" once it has found
+// the UART, the parallel-port driver each port's registers as "parportN". One read of one
+// file, however many ttyS names the kernel made without a UART behind them (some make 32).
+struct IoPorts {
+  int serial_ports = 0;
+  std::uint64_t parallel_ports = 0;  // bit N: parportN
+};
+IoPorts read_io_ports(const char* root);
+// The parallel ports and the USB printers.
+int count_printer_ports(const char* root, std::uint64_t parallel_ports);
 bool has_joystick(const char* root);
 
 }  // namespace orv::linux_host

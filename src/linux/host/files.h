@@ -82,6 +82,34 @@ void for_each_entry(const HostPath& directory, Visit visit) {
   close(fd);
 }
 
+// Calls visit(line) for each line of a file, without its line end; a line longer than the
+// buffer is passed over. Nothing when the file cannot be read (open_host_file).
+template <typename Visit>
+void for_each_line(const HostPath& path, Visit visit) {
+  const int fd = open_host_file(path);
+  if (fd < 0) return;
+  char buffer[4096];
+  std::size_t kept = 0;  // the start of a line that the last read cut off
+  bool passing = false;  // within a line longer than the buffer
+  for (ssize_t size; (size = read(fd, buffer + kept, sizeof buffer - kept)) > 0;) {
+    const std::string_view text(buffer, kept + static_cast<std::size_t>(size));
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos;
+         start = end + 1) {
+      if (!passing) visit(text.substr(start, end - start));
+      passing = false;
+    }
+    kept = text.size() - start;
+    if (kept == sizeof buffer) {
+      passing = true;
+      kept = 0;
+    }
+    std::memmove(buffer, buffer + start, kept);
+  }
+  if (kept > 0 && !passing) visit(std::string_view(buffer, kept));
+  close(fd);
+}
+
 // A number written in decimal, or in hexadecimal after "0x"; leading blanks are skipped and
 // anything after the digits is ignored. Empty when there is no digit or it overflows.
 std::optional<std::uint64_t> parse_number(std::string_view text);

@@ -86,8 +86,9 @@ HostReadings read_host(const char* root) {
   const BlockDevices block_devices = count_block_devices(root);
   readings.floppy_drives = block_devices.floppy_drives;
   readings.hard_disks = block_devices.hard_disks;
-  readings.serial_ports = count_serial_ports(root);
-  readings.printer_ports = count_printer_ports(root);
+  const IoPorts io_ports = read_io_ports(root);
+  readings.serial_ports = io_ports.serial_ports;
+  readings.printer_ports = count_printer_ports(root, io_ports.parallel_ports);
   readings.joystick = has_joystick(root);
   readings.low_memory_end = read_low_memory_end(root);
   readings.memory_below_4g = read_memory_below_4g(root);
