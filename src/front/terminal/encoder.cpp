@@ -307,8 +307,11 @@ void encode_painted(const Screen& screen, const TerminalCapabilities& capabiliti
   AttributeDrawings drawings = drawings_for(screen, capabilities);
   RowPainter painter(out, screen, capabilities, drawings);
   const int rows = painted_rows(capabilities.size);
+  // Each row starts where the cursor is put, not after a line end: a terminal whose output
+  // modes turn each line end into a carriage return and a line feed (as they usually do)
+  // hands the bytes on in a piece of their own for every line end.
   for (int row = 1; row <= rows; ++row) {
-    if (row > 1) out.append("\r\n");
+    if (row > 1) append_cursor_position(out, row, 1);
     painter.paint(row, painted_columns(capabilities.size));
   }
   out.append(TERMINAL_RESTORE);

@@ -23,8 +23,9 @@ class ScreenBytes {
  public:
   // Room for the largest screen: each cell at most a pen change that names a truecolour
   // foreground and background and the underline ("\x1b[38;2;255;255;255;48;2;255;255;255;24m",
-  // 39 bytes) and a glyph of 3 bytes; each row at most a reset and a line end (5 bytes); the
-  // start and the end of the painting well within 128.
+  // 39 bytes) and a glyph of 3 bytes; each row at most 5 bytes to reach it (a reset and a line
+  // end, or the cursor put at its start); the start and the end of the painting well within
+  // 128.
   static constexpr std::size_t CAPACITY =
       simulated::SCREEN_ROWS * (simulated::SCREEN_COLUMNS * (39 + 3) + 5) + 128;
 
