@@ -1,6 +1,7 @@
 #include "front/terminal/encoder.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "front/terminal/cp437.h"
@@ -301,6 +302,25 @@ void append_ending(ScreenBytes& out, const Screen& screen, const TerminalSize& s
   out.append("\r\n");
 }
 
+// "\x1b[<row>H", the cursor put at the start of each row, padded for one copy of fixed size.
+struct RowStart {
+  char text[ScreenBytes::PADDED_LENGTH] = {};
+  std::size_t length = 0;
+};
+
+constexpr auto ROW_STARTS = [] {
+  std::array<RowStart, simulated::SCREEN_ROWS + 1> starts{};
+  for (int row = 1; row <= simulated::SCREEN_ROWS; ++row) {
+    char* const text = starts[row].text;
+    text[0] = '\x1b';
+    text[1] = '[';
+    char* end = put_number(row, text + 2);
+    *end++ = 'H';
+    starts[row].length = static_cast<std::size_t>(end - text);
+  }
+  return starts;
+}();
+
 void encode_painted(const Screen& screen, const TerminalCapabilities& capabilities,
                     ScreenEnding ending, ScreenBytes& out) {
   out.append(START_PAINTING);
@@ -311,7 +331,7 @@ void encode_painted(const Screen& screen, const TerminalCapabilities& capabiliti
   // modes turn each line end into a carriage return and a line feed (as they usually do)
   // hands the bytes on in a piece of their own for every line end.
   for (int row = 1; row <= rows; ++row) {
-    if (row > 1) append_cursor_position(out, row, 1);
+    if (row > 1) out.append_padded(ROW_STARTS[row].text, ROW_STARTS[row].length);
     painter.paint(row, painted_columns(capabilities.size));
   }
   out.append(TERMINAL_RESTORE);

@@ -9,7 +9,7 @@
 namespace orv::terminal {
 
 // A count or a colour value, 0 to 999, in decimal at out; the byte after it.
-inline char* put_number(int value, char* out) {
+constexpr char* put_number(int value, char* out) {
   if (value >= 100) *out++ = static_cast<char>('0' + value / 100);
   if (value >= 10) *out++ = static_cast<char>('0' + value / 10 % 10);
   *out++ = static_cast<char>('0' + value % 10);
