@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
 namespace orv::linux_host {
 
 HostPath::HostPath(const char* root, std::string_view path) {
@@ -17,7 +19,8 @@ HostPath& HostPath::append(std::string_view part) {
     fits_ = false;
     return *this;
   }
-  for (const char c : part) chars_[length_++] = c;
+  std::memcpy(chars_ + length_, part.data(), part.size());
+  length_ += static_cast<int>(part.size());
   chars_[length_] = '\0';
   return *this;
 }
