@@ -57,21 +57,22 @@ BlockDevices count_block_devices(const char* root) {
 }
 
 IoPorts read_io_ports(const char* root) {
-  constexpr std::string_view PARALLEL_PORT = "parport";
   IoPorts ports;
-  // "  03f8-03ff : serial": the first colon ends the range, and the holder's name (which may
-  // hold a colon of its own) follows it and a blank.
+  // "  03f8-03ff : serial", "  0378-037a : parport0": the holder's name ends the line.
   for_each_line(HostPath(root, "/proc/ioports"), [&](std::string_view line) {
-    const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos || colon + 2 > line.size()) return;
-    const std::string_view holder = line.substr(colon + 2);
-    if (holder == "serial") {
+    if (line.ends_with(" : serial")) {
       ++ports.serial_ports;
-    } else if (holder.starts_with(PARALLEL_PORT)) {
-      // A parallel port holds two or three ranges of registers under its one name.
-      const std::optional<unsigned> port = parse_index(holder.substr(PARALLEL_PORT.size()));
-      if (port && *port < 64) ports.parallel_ports |= std::uint64_t{1} << *port;
+      return;
     }
+    // A parallel port holds two or three ranges of registers under its one name.
+    std::size_t number_at = line.size();
+    while (number_at > 0 && line.size() - number_at < 2 && line[number_at - 1] >= '0' &&
+           line[number_at - 1] <= '9') {
+      --number_at;
+    }
+    if (number_at == line.size() || !line.substr(0, number_at).ends_with(" : parport")) return;
+    const std::optional<unsigned> port = parse_index(line.substr(number_at));
+    if (port && *port < 64) ports.parallel_ports |= std::uint64_t{1} << *port;
   });
   return ports;
 }
