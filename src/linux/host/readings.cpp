@@ -8,6 +8,7 @@
 
 #include "linux/host/devices.h"
 #include "linux/host/memory_map.h"
+#include "linux/host/zone_file.h"
 
 namespace orv::linux_host {
 
@@ -95,7 +96,7 @@ HostReadings read_host(const char* root) {
   readings.kernel_release = read_kernel_release(root);
   readings.current_directory = read_current_directory();
   readings.rom_model_byte = read_rom_model_byte(root);
-  readings.date = host::read_local_date();
+  readings.date = read_local_date();
   return readings;
 }
 
