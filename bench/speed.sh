@@ -14,13 +14,19 @@ set -euo pipefail
 
 build_dir=${1:?usage: bench/speed.sh BUILD_DIR [RUNS]}
 runs=${2:-1000}
-program=$(realpath "$build_dir/orvandelmuir")
 bench_dir=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The program and the floor are measured as installed, copied: the page cache holds a
+# program that a linker has just written in the small pieces it was written in, which no
+# installed program is held in and which costs more page faults to start. Side by side,
+# both have paths of one length.
+program="$work/orvandelmuir"
+cp "$build_dir/orvandelmuir" "$program"
 
 printf '#include <stdio.h>\nint main(void) { puts("floor"); return 0; }\n' >"$work/floor.c"
-cc -O2 -static -o "$work/floor" "$work/floor.c"
+cc -O2 -static -o "$work/floor.linked" "$work/floor.c"
+cp "$work/floor.linked" "$work/floor"
 for timer in pair_timer pty_timer; do
   cc -O2 -static -Wall -Wextra -Werror -o "$work/$timer" "$bench_dir/$timer.c" \
     "$bench_dir/paired_runs.c"
