@@ -9,12 +9,25 @@ namespace orv::linux_host {
 
 namespace {
 
-bool has_virtual_name(std::string_view name) {
-  constexpr std::string_view VIRTUAL_NAMES[] = {"loop", "ram", "zram", "dm-", "md", "nbd"};
-  for (const std::string_view prefix : VIRTUAL_NAMES) {
+template <std::size_t COUNT>
+bool starts_with_any(std::string_view name, const std::string_view (&prefixes)[COUNT]) {
+  for (const std::string_view prefix : prefixes) {
     if (name.starts_with(prefix)) return true;
   }
   return false;
+}
+
+bool has_virtual_name(std::string_view name) {
+  constexpr std::string_view VIRTUAL_NAMES[] = {"loop", "ram", "zram", "dm-", "md", "nbd"};
+  return starts_with_any(name, VIRTUAL_NAMES);
+}
+
+// The disks of the SCSI (SATA, USB), virtio, Xen, IDE and MMC drivers, which are never
+// virtual devices: their entries need no look at where they point. NVMe's still are looked
+// at: a namespace reached by several paths has a virtual device of its own beside them.
+bool has_physical_disk_name(std::string_view name) {
+  constexpr std::string_view DISK_NAMES[] = {"sd", "vd", "xvd", "hd", "mmcblk"};
+  return starts_with_any(name, DISK_NAMES);
 }
 
 bool is_emmc_boot_area(std::string_view name) {
@@ -47,10 +60,11 @@ BlockDevices count_block_devices(const char* root) {
       ++devices.floppy_drives;
       return;
     }
-    // A name that says the device is virtual needs no look at where the entry points.
+    // A name that says what the device is needs no look at where the entry points.
     HostPath entry = directory;
-    const FileText target =
-        has_virtual_name(name) ? FileText{} : read_link_target(entry.append(name));
+    const FileText target = has_virtual_name(name) || has_physical_disk_name(name)
+                                ? FileText{}
+                                : read_link_target(entry.append(name));
     if (is_hard_disk(name, target.view())) ++devices.hard_disks;
   });
   return devices;

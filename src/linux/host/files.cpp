@@ -8,7 +8,9 @@
 
 namespace orv::linux_host {
 
-HostPath::HostPath(const char* root, std::string_view path) {
+HostPath::HostPath(const char* root, std::string_view path)
+    : kernel_file_(std::string_view(root) == "/" &&
+                   (path.starts_with("/proc/") || path.starts_with("/sys/"))) {
   append(root);
   if (length_ > 0 && chars_[length_ - 1] == '/') chars_[--length_] = '\0';
   append(path);
@@ -36,7 +38,7 @@ void drop_line_end(FileText& text) {
 int open_host_file(const HostPath& path, bool character_device_allowed) {
   if (!path.fits()) return -1;
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return -1;
+  if (fd < 0 || path.kernel_file()) return fd;
   struct stat status {};
   const bool readable =
       fstat(fd, &status) == 0 &&

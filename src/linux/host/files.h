@@ -27,11 +27,15 @@ class HostPath {
   const char* c_str() const { return chars_; }
   // False when the path did not fit; such a path names no file.
   bool fits() const { return fits_; }
+  // A file of /proc or /sys on the running system: the kernel's own, never a FIFO or a
+  // device in place of a file.
+  bool kernel_file() const { return kernel_file_; }
 
  private:
   char chars_[CAPACITY] = {};
   int length_ = 0;
   bool fits_ = true;
+  bool kernel_file_ = false;
 };
 
 // The start of a small file, its final line end dropped.
@@ -45,7 +49,8 @@ struct FileText {
 
 // Opened without waiting (a FIFO or a device in place of a file must not hang the report),
 // then kept only when it is a regular file, or a character device where one is allowed
-// (/dev/mem); anything else is as if it were not there. The descriptor, or -1.
+// (/dev/mem); anything else is as if it were not there. A kernel file needs no look. The
+// descriptor, or -1.
 int open_host_file(const HostPath& path, bool character_device_allowed = false);
 
 // Nothing where open_host_file finds nothing to read.
