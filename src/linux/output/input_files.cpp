@@ -47,6 +47,8 @@ std::string input_fault(const struct stat& target, bool named_as_descriptor,
 }
 
 std::string standard_output_fault(const std::vector<InputFile>& inputs) {
+  // A report of the host reads no file that standard output could be.
+  if (inputs.empty()) return "";
   struct stat output = {};
   if (fstat(STDOUT_FILENO, &output) != 0) return "";
   const InputFile* input = input_that_is(output, inputs);
