@@ -4,9 +4,9 @@
 
    The kernel maps a program's pages in windows of up to 64 KB around each page touched, so
    a report that runs a few functions of each of a dozen spread members maps the whole of
-   each window they fall in. Gathered, they fill two windows beside the program's own code;
-   libpng, zlib and the rest of the C library, which a plain report never runs, stay in
-   windows of their own.
+   each window they fall in. Gathered, they fill about three windows beside the program's
+   own code; libpng, zlib and the rest of the C library, which a plain report never runs,
+   stay in windows of their own.
 
    The members are those whose code the report of the host runs on a terminal and into a
    pipe, as callgrind's instruction addresses and the link map show them (glibc 2.36 of

@@ -43,8 +43,8 @@ void give_back_and_end(int signal_number) {
 // ignored: it would not have ended the program. One call sets each handler and notes what
 // it replaces; the few that were ignored are set back. The handlers are set once and then
 // kept: the terminal given back again after a screen that gave it back itself is as it was,
-// and putting a dozen handlers back would cost the report more system calls than all its
-// other work.
+// and putting a dozen handlers back just before the program ends would be a dozen system
+// calls for nothing.
 void install_once() {
   static bool installed = false;
   if (installed) return;
