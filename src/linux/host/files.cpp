@@ -8,8 +8,12 @@
 
 namespace orv::linux_host {
 
+bool is_running_system(const char* root) {
+  return std::string_view(root) == "/";
+}
+
 HostPath::HostPath(const char* root, std::string_view path)
-    : kernel_file_(std::string_view(root) == "/" &&
+    : kernel_file_(is_running_system(root) &&
                    (path.starts_with("/proc/") || path.starts_with("/sys/"))) {
   append(root);
   if (length_ > 0 && chars_[length_ - 1] == '/') chars_[--length_] = '\0';

@@ -16,6 +16,11 @@
 // whole report costs little more than starting a process, so no read may cost much.
 namespace orv::linux_host {
 
+// Whether root is the root of the running system (not a fixture tree), where a system call
+// answers what some /proc files say for less than opening and reading them, and the files
+// of /proc and /sys are the kernel's own.
+bool is_running_system(const char* root);
+
 class HostPath {
  public:
   static constexpr int CAPACITY = 512;

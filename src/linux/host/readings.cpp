@@ -17,12 +17,6 @@ namespace {
 constexpr std::uint64_t FOUR_GB = std::uint64_t{1} << 32;
 constexpr off_t MODEL_BYTE_ADDRESS = 0xFFFFE;
 
-// The root of the running system, where a system call answers what its /proc files say,
-// for less than opening and reading them.
-bool is_running_system(const char* root) {
-  return std::string_view(root) == "/";
-}
-
 // The bytes of memory the kernel manages: /proc/meminfo's MemTotal, which is sysinfo()'s
 // total RAM.
 std::optional<std::uint64_t> read_managed_memory(const char* root) {
