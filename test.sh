@@ -61,5 +61,5 @@ ctest --test-dir build/fuzz -L fuzz --no-tests=error --output-on-failure
 # Benchmarks and size figures: they print, they do not judge.
 build/release/orv_number_forms_bench --benchmark_min_time=0.05
 build/release/orv_terminal_bytes
-bench/speed.sh build/release 300
+bench/speed.sh build/release
 echo "All tests passed."

@@ -76,7 +76,11 @@ picture_ir=$(callgrind_annotate --threshold=100 "$work/callgrind.out" 2>/dev/nul
 printf '  picture writer in a plain report: %s instructions, target 0: %s\n' "$picture_ir" \
   "$(check "$picture_ir" 0)"
 
-# Wall time, the program and the floor in pairs so that both see the same load.
+# Wall time, the program and the floor in pairs so that both see the same load. The files a
+# build has just written are flushed first: their writeback would otherwise run beside the
+# timed runs, a load that a report in a user's terminal does not meet and that weighs on the
+# report's many reads of kernel files more than on the floor.
+sync
 fixed "${XTERM_256[@]}" "$work/pty_timer" "$runs" "$work/floor" "$program" >"$work/terminal_times"
 fixed "${XTERM_256[@]}" "$work/pair_timer" "$runs" "$work/out" "$work/floor" "$program" \
   >"$work/file_times"

@@ -23,7 +23,7 @@ for needed in "$build/orvandelmuir" "$build/orv_terminal_bytes" "$build/orv_numb
   [ -e "$needed" ] || { echo "tools/readme_figures.sh: no $needed; run ./test.sh first" >&2; exit 2; }
 done
 
-speed=$(bench/speed.sh "$build" 300)
+speed=$(bench/speed.sh "$build")
 field() { sed -n "s/^ *$1: *//p" <<<"$speed"; }
 ratio=$(field 'wall time ratio' | awk '{ print $1 }')
 terminal_ratio=$(field 'wall time ratio, terminal' | awk '{ print $1 }')
