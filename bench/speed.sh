@@ -6,8 +6,8 @@
 # kinds of terminal and into a pipe; the median wall time of paired runs of the program
 # and the floor, on a pseudo-terminal and into a file, and their ratio; the peak resident
 # memory; the median time of a report that also draws its picture (--png); and what the
-# picture writer costs a plain run. A benchmark: it prints figures beside their targets
-# and fails only when it cannot measure.
+# picture writer costs a plain run: its instructions and the pages of its code mapped. A
+# benchmark: it prints figures beside their targets and fails only when it cannot measure.
 #
 #   bench/speed.sh BUILD_DIR [RUNS]      (BUILD_DIR holds a Release build of orvandelmuir)
 set -euo pipefail
@@ -31,6 +31,7 @@ for timer in pair_timer pty_timer; do
   cc -O2 -static -Wall -Wextra -Werror -o "$work/$timer" "$bench_dir/$timer.c" \
     "$bench_dir/paired_runs.c"
 done
+cc -O2 -Wall -Wextra -Werror -o "$work/mapped_pages" "$bench_dir/mapped_pages.c"
 
 # The environment of every run: only these variables, TERM and the like given per run.
 fixed() { env -i PATH="$PATH" HOME="$HOME" LANG=C.UTF-8 "$@"; }
@@ -75,6 +76,22 @@ picture_ir=$(callgrind_annotate --threshold=100 "$work/callgrind.out" 2>/dev/nul
          gsub(",", "", $1); sum += $1 } END { print sum + 0 }')
 printf '  picture writer in a plain report: %s instructions, target 0: %s\n' "$picture_ir" \
   "$(check "$picture_ir" 0)"
+
+# And the pages of the picture writer's code (the static program's .text.picture) that a
+# plain report on a pseudo-terminal has mapped as it ends: those it ran, and those the kernel
+# mapped around the pages of other code it ran.
+read -r picture_at picture_size < <(readelf -SW "$program" |
+  sed -n 's/.*\.text\.picture  *PROGBITS  *\([0-9a-f]*\) [0-9a-f]* \([0-9a-f]*\).*/\1 \2/p') || true
+if [ -n "${picture_at:-}" ]; then
+  picture_end=$(printf '%x' $((0x$picture_at + 0x$picture_size)))
+  fixed "${XTERM_256[@]}" "$work/pty_timer" --once "$work/mapped_pages" "$picture_at" \
+    "$picture_end" "$program" 2>"$work/picture_pages"
+  picture_pages=$(cat "$work/picture_pages")
+  printf '  picture writer in a plain report: %s of its %s pages mapped, target 0: %s\n' \
+    "$picture_pages" $(((0x$picture_size + 4095) / 4096)) "$(check "$picture_pages" 0)"
+else
+  echo "  picture writer in a plain report: pages not measured (no .text.picture section)"
+fi
 
 # Wall time, the program and the floor in pairs so that both see the same load. The files a
 # build has just written are flushed first: their writeback would otherwise run beside the

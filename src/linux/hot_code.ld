@@ -1,6 +1,7 @@
 /* Linked into the static program: the code of the C library and the compiler's support
-   library that every report runs, gathered at the start of the program's code, and the
-   constants of the program and those members at the start of its constants.
+   library that every report runs, gathered at the start of the program's code; the
+   constants of the program and those members at the start of its constants; and the code of
+   the picture writer kept in windows of its own.
 
    The kernel maps a program's pages in windows of up to 64 KB around each page touched, so
    a report that runs a few functions of each of a dozen spread members maps the whole of
@@ -311,3 +312,20 @@ SECTIONS
   }
 }
 INSERT BEFORE .rodata;
+/* The picture writer (--png), which a plain report never runs: the drawing and the font's
+   reading (compiled apart from the whole program for this), libpng and zlib, after the rest
+   of the code. Its end is rounded up to a window, so that the window of the constants
+   gathered after the code never holds any of it. What the picture writer shares with the
+   report (inline functions and templates, which its libraries compile too) stays with the
+   report's code. */
+SECTIONS
+{
+  .text.picture : {
+    *liborv_picture.a:*(.text .text.unlikely)
+    *liborv_picture_files.a:*(.text .text.unlikely)
+    *libpng*.a:*(.text .text.*)
+    *libz.a:*(.text .text.*)
+    . = ALIGN(0x10000);
+  }
+}
+INSERT AFTER .text;
