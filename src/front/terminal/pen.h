@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "front/monitor/look.h"
 #include "front/terminal/capabilities.h"
 #include "front/terminal/screen_bytes.h"
@@ -8,11 +10,12 @@ namespace orv::terminal {
 
 // What the terminal draws a cell with. In the colour styles the foreground and background
 // are shades of the monitor (look.h); in the monochrome style the foreground is 1 for
-// bright (bold) and the background 1 for reverse video. UNSET: not yet chosen.
+// bright (bold) and the background 1 for reverse video. UNSET: not yet chosen. Three bytes,
+// so that the drawings of all 256 attributes that a painting keeps take little stack.
 struct Pen {
-  static constexpr int UNSET = -1;
-  int foreground = UNSET;
-  int background = UNSET;
+  static constexpr std::int8_t UNSET = -1;
+  std::int8_t foreground = UNSET;
+  std::int8_t background = UNSET;
   bool underline = false;
   friend bool operator==(const Pen&, const Pen&) = default;
 };

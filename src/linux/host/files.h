@@ -71,9 +71,11 @@ constexpr std::size_t LONGEST_DIRECTORY_ENTRY =
 
 // Calls visit(name) for each entry of a directory but "." and ".."; nothing when the
 // directory cannot be read. The entries are read into a buffer on the stack: a directory
-// stream would allocate 32 KB for a listing of a few names.
+// stream would allocate 32 KB for a listing of a few names. Never inlined, here or below,
+// so that the buffer is on the stack only while it is read, not beside every other
+// reading's in the frame of their caller.
 template <typename Visit>
-void for_each_entry(const HostPath& directory, Visit visit) {
+[[gnu::noinline]] void for_each_entry(const HostPath& directory, Visit visit) {
   if (!directory.fits()) return;
   const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
@@ -95,7 +97,7 @@ void for_each_entry(const HostPath& directory, Visit visit) {
 // Calls visit(line) for each line of a file, without its line end; a line longer than the
 // buffer is passed over. Nothing when the file cannot be read (open_host_file).
 template <typename Visit>
-void for_each_line(const HostPath& path, Visit visit) {
+[[gnu::noinline]] void for_each_line(const HostPath& path, Visit visit) {
   const int fd = open_host_file(path);
   if (fd < 0) return;
   char buffer[4096];

@@ -60,7 +60,8 @@ std::tm civil_of_day(std::int64_t day) {
   return civil;
 }
 
-std::optional<CalendarDate> date_from_zone_file(std::int64_t now) {
+// Never inlined: the file's buffer is on the stack only while it is read (files.h).
+[[gnu::noinline]] std::optional<CalendarDate> date_from_zone_file(std::int64_t now) {
   if (std::getenv("TZ") != nullptr) return std::nullopt;
   const int fd = open("/etc/localtime", O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "base/calendar.h"
 #include "platform/platform.h"
@@ -102,7 +103,10 @@ void blank_screen(Screen& screen) {
 void install_machine(const Machine& machine) {
   SimulatedPc& state = pc();
   state.machine = machine;
-  state.screen = Screen{};
+  // Made anew where it lies: a blank screen built apart and copied would take its 4 KB of
+  // stack too.
+  std::destroy_at(&state.screen);
+  std::construct_at(&state.screen);
   state.screen.mode = machine.start_mode;
   state.screen.cursor_shape = pc::cursor_shape_of_mode(machine.start_mode);
   state.report_held = false;
