@@ -1,7 +1,7 @@
 /* Linked into the static program: the code of the C library and the compiler's support
    library that every report runs, gathered at the start of the program's code; the
-   constants of the program and those members at the start of its constants; and the code of
-   the picture writer kept in windows of its own.
+   constants of the program and those members at the start of its constants; and the code
+   that a plain report never runs kept in windows of its own.
 
    The kernel maps a program's pages in windows of up to 64 KB around each page touched, so
    a report that runs a few functions of each of a dozen spread members maps the whole of
@@ -13,8 +13,10 @@
    pipe, as callgrind's instruction addresses and the link map show them (glibc 2.36 of
    Debian 12), and what callgrind cannot show, found by the page faults of a run on an
    AVX-512 processor: the AVX-512 and EVEX forms of the string functions, which glibc picks
-   where the processor has them, and the vDSO's set-up. A member another C library lacks
-   matches nothing, which costs only the grouping; nothing that is linked is left out. */
+   where the processor has them, and the vDSO's set-up. What only a fallback or another
+   command runs (the C library's own reading of the time zone, directory streams, stdio's
+   files) is not gathered. A member another C library lacks matches nothing, which costs
+   only the grouping; nothing that is linked is left out. */
 SECTIONS
 {
   .text.hot_library : {
@@ -30,9 +32,7 @@ SECTIONS
     *libc.a:exit.o(.text .text.*)
     *libc.a:getenv.o(.text .text.*)
     *libc.a:getrandom.o(.text .text.*)
-    *libc.a:iofclose.o(.text .text.*)
     *libc.a:iofflush.o(.text .text.*)
-    *libc.a:iofopen.o(.text .text.*)
     *libc.a:fileops.o(.text .text.*)
     *libc.a:genops.o(.text .text.*)
     *libc.a:libc-cleanup.o(.text .text.*)
@@ -83,13 +83,7 @@ SECTIONS
     *libc.a:dl-setup_hash.o(.text .text.*)
     *libc.a:pthread_mutex_lock.o(.text .text.*)
     *libc.a:pthread_mutex_unlock.o(.text .text.*)
-    *libc.a:localtime.o(.text .text.*)
     *libc.a:time.o(.text .text.*)
-    *libc.a:tzset.o(.text .text.*)
-    *libc.a:tzfile.o(.text .text.*)
-    *libc.a:opendir.o(.text .text.*)
-    *libc.a:closedir.o(.text .text.*)
-    *libc.a:readdir64.o(.text .text.*)
     *libc.a:uname.o(.text .text.*)
     *libc.a:_exit.o(.text .text.*)
     *libc.a:getopt.o(.text .text.*)
@@ -130,31 +124,23 @@ SECTIONS
     *libc.a:ctype-info.o(.text .text.*)
     *libc.a:setjmp.o(.text .text.*)
     *libc.a:sigjmp.o(.text .text.*)
-    *libc.a:filedoalloc.o(.text .text.*)
     *libc.a:fileno.o(.text .text.*)
-    *libc.a:fseek.o(.text .text.*)
-    *libc.a:ftello.o(.text .text.*)
-    *libc.a:iofread_u.o(.text .text.*)
     *libc.a:elision-conf.o(.text .text.*)
     *libc.a:pthread_mutex_conf.o(.text .text.*)
-    *libc.a:alloc_buffer_alloc_array.o(.text .text.*)
     *libc.a:strnlen.o(.text .text.*)
     *libc.a:strrchr.o(.text .text.*)
     *libc.a:strrchr-avx2.o(.text .text.*)
     *libc.a:wcslen.o(.text .text.*)
     *libc.a:wcsnlen.o(.text .text.*)
-    *libc.a:offtime.o(.text .text.*)
     *libc.a:getdents64.o(.text .text.*)
     *libc.a:statfs64.o(.text .text.*)
     *libc.a:dl-load.o(.text .text.*)
     *libc.a:dl-origin.o(.text .text.*)
     *libc.a:dl-reloc.o(.text .text.*)
-    *libc.a:ioseekoff.o(.text .text.*)
     *libc.a:strsep.o(.text .text.*)
     *libc.a:strspn.o(.text .text.*)
     *libc.a:wmemchr.o(.text .text.*)
     *libc.a:wmemset.o(.text .text.*)
-    *libc.a:ctype.o(.text .text.*)
     *libgcc_eh.a:unwind-dw2-fde-dip.o(.text .text.*)
     *libgcc.a:_popcountsi2.o(.text .text.*)
     *libm*.a:s_floor.o(.text .text.*)
@@ -179,9 +165,7 @@ SECTIONS
     *libc.a:exit.o(.rodata .rodata.*)
     *libc.a:getenv.o(.rodata .rodata.*)
     *libc.a:getrandom.o(.rodata .rodata.*)
-    *libc.a:iofclose.o(.rodata .rodata.*)
     *libc.a:iofflush.o(.rodata .rodata.*)
-    *libc.a:iofopen.o(.rodata .rodata.*)
     *libc.a:fileops.o(.rodata .rodata.*)
     *libc.a:genops.o(.rodata .rodata.*)
     *libc.a:libc-cleanup.o(.rodata .rodata.*)
@@ -232,13 +216,7 @@ SECTIONS
     *libc.a:dl-setup_hash.o(.rodata .rodata.*)
     *libc.a:pthread_mutex_lock.o(.rodata .rodata.*)
     *libc.a:pthread_mutex_unlock.o(.rodata .rodata.*)
-    *libc.a:localtime.o(.rodata .rodata.*)
     *libc.a:time.o(.rodata .rodata.*)
-    *libc.a:tzset.o(.rodata .rodata.*)
-    *libc.a:tzfile.o(.rodata .rodata.*)
-    *libc.a:opendir.o(.rodata .rodata.*)
-    *libc.a:closedir.o(.rodata .rodata.*)
-    *libc.a:readdir64.o(.rodata .rodata.*)
     *libc.a:uname.o(.rodata .rodata.*)
     *libc.a:_exit.o(.rodata .rodata.*)
     *libc.a:getopt.o(.rodata .rodata.*)
@@ -279,31 +257,23 @@ SECTIONS
     *libc.a:ctype-info.o(.rodata .rodata.*)
     *libc.a:setjmp.o(.rodata .rodata.*)
     *libc.a:sigjmp.o(.rodata .rodata.*)
-    *libc.a:filedoalloc.o(.rodata .rodata.*)
     *libc.a:fileno.o(.rodata .rodata.*)
-    *libc.a:fseek.o(.rodata .rodata.*)
-    *libc.a:ftello.o(.rodata .rodata.*)
-    *libc.a:iofread_u.o(.rodata .rodata.*)
     *libc.a:elision-conf.o(.rodata .rodata.*)
     *libc.a:pthread_mutex_conf.o(.rodata .rodata.*)
-    *libc.a:alloc_buffer_alloc_array.o(.rodata .rodata.*)
     *libc.a:strnlen.o(.rodata .rodata.*)
     *libc.a:strrchr.o(.rodata .rodata.*)
     *libc.a:strrchr-avx2.o(.rodata .rodata.*)
     *libc.a:wcslen.o(.rodata .rodata.*)
     *libc.a:wcsnlen.o(.rodata .rodata.*)
-    *libc.a:offtime.o(.rodata .rodata.*)
     *libc.a:getdents64.o(.rodata .rodata.*)
     *libc.a:statfs64.o(.rodata .rodata.*)
     *libc.a:dl-load.o(.rodata .rodata.*)
     *libc.a:dl-origin.o(.rodata .rodata.*)
     *libc.a:dl-reloc.o(.rodata .rodata.*)
-    *libc.a:ioseekoff.o(.rodata .rodata.*)
     *libc.a:strsep.o(.rodata .rodata.*)
     *libc.a:strspn.o(.rodata .rodata.*)
     *libc.a:wmemchr.o(.rodata .rodata.*)
     *libc.a:wmemset.o(.rodata .rodata.*)
-    *libc.a:ctype.o(.rodata .rodata.*)
     *libgcc_eh.a:unwind-dw2-fde-dip.o(.rodata .rodata.*)
     *libgcc.a:_popcountsi2.o(.rodata .rodata.*)
     *libm*.a:s_floor.o(.rodata .rodata.*)
@@ -312,9 +282,11 @@ SECTIONS
   }
 }
 INSERT BEFORE .rodata;
-/* The picture writer (--png), which a plain report never runs: the drawing and the font's
-   reading (compiled apart from the whole program for this), libpng and zlib, after the rest
-   of the code. Its end is rounded up to a window, so that the window of the constants
+/* What a plain report never runs, after the rest of the code: the picture writer (--png:
+   the drawing and the font's reading, compiled apart from the whole program for this,
+   libpng and zlib), then the parts of functions that the compiler sets apart as unlikely
+   (error paths), which would otherwise lie between the gathered library code and the
+   program's own. The end is rounded up to a window, so that the window of the constants
    gathered after the code never holds any of it. What the picture writer shares with the
    report (inline functions and templates, which its libraries compile too) stays with the
    report's code. */
@@ -325,6 +297,9 @@ SECTIONS
     *liborv_picture_files.a:*(.text .text.unlikely)
     *libpng*.a:*(.text .text.*)
     *libz.a:*(.text .text.*)
+  }
+  .text.cold : {
+    *(.text.unlikely .text.*_unlikely .text.unlikely.*)
     . = ALIGN(0x10000);
   }
 }
