@@ -284,9 +284,10 @@ SECTIONS
 INSERT BEFORE .rodata;
 /* What a plain report never runs, after the rest of the code: the picture writer (--png:
    the drawing and the font's reading, compiled apart from the whole program for this,
-   libpng and zlib), then the parts of functions that the compiler sets apart as unlikely
-   (error paths), which would otherwise lie between the gathered library code and the
-   program's own. The end is rounded up to a window, so that the window of the constants
+   libpng and zlib), then what the compiler sets apart as unlikely: the parts of functions
+   on error paths, and the functions marked cold (the commands other than the report, and
+   what only they call). These would otherwise lie among the report's code, spreading it
+   over more windows. The end is rounded up to a window, so that the window of the constants
    gathered after the code never holds any of it. What the picture writer shares with the
    report (inline functions and templates, which its libraries compile too) stays with the
    report's code. */

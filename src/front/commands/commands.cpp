@@ -75,20 +75,23 @@ std::string listing_text(const std::vector<ShippedMachine>& machines) {
   return listing;
 }
 
+// The machine of a profile: cold, as a report of the host reads none (commands.h).
+[[gnu::cold]] std::optional<ChosenMachine> choose_profile(const std::string& machine) {
+  const std::optional<std::string> path = profile_path(machine);
+  if (!path) return std::nullopt;
+  const std::optional<Machine> loaded = load_machine_or_report(*path);
+  if (!loaded) return std::nullopt;
+  if (*path == STANDARD_STREAM_PATH) {
+    return ChosenMachine{*loaded, "a profile read from standard input", ""};
+  }
+  return ChosenMachine{*loaded, "the profile " + printable(*path), *path};
+}
+
 }  // namespace
 
 std::optional<ChosenMachine> choose_machine(const cli::Options& options) {
-  if (options.machine.empty()) {
-    return ChosenMachine{host_machine(), HOST_ORIGIN, ""};
-  }
-  const std::optional<std::string> path = profile_path(options.machine);
-  if (!path) return std::nullopt;
-  const std::optional<Machine> machine = load_machine_or_report(*path);
-  if (!machine) return std::nullopt;
-  if (*path == STANDARD_STREAM_PATH) {
-    return ChosenMachine{*machine, "a profile read from standard input", ""};
-  }
-  return ChosenMachine{*machine, "the profile " + printable(*path), *path};
+  if (options.machine.empty()) return ChosenMachine{host_machine(), HOST_ORIGIN, ""};
+  return choose_profile(options.machine);
 }
 
 int describe_machine(const cli::Options& options) {

@@ -21,7 +21,9 @@ namespace orv::linux_output {
 //   not read holds the program as it would hold any writer (Ctrl-C ends it).
 // - A folder, a block device, a socket, a descriptor closed at the start, the inputs and
 //   the files and pipes of the standard streams (input_fault) are refused.
-std::string write_file_safely(const std::string& path, std::string_view bytes,
-                              const std::vector<InputFile>& inputs);
+// Cold: only an option asks for a file to be written, and its code is kept apart from the
+// report's.
+[[gnu::cold]] std::string write_file_safely(const std::string& path, std::string_view bytes,
+                                            const std::vector<InputFile>& inputs);
 
 }  // namespace orv::linux_output
