@@ -1,7 +1,9 @@
 /* Linked into the static program: the code of the C library and the compiler's support
-   library that every report runs, gathered at the start of the program's code; the
-   constants of the program and those members at the start of its constants; and the code
-   that a plain report never runs kept in windows of its own.
+   library that every report runs, gathered at the start of the program's code, after the
+   few instructions every run ends with (.fini), which at the end of the code would take a
+   window of their own; the constants of the program and those members just before the
+   unwinding tables, whose start every run reads, so that one window holds both; and the
+   code that a plain report never runs kept in windows of its own.
 
    The kernel maps a program's pages in windows of up to 64 KB around each page touched, so
    a report that runs a few functions of each of a dozen spread members maps the whole of
@@ -19,6 +21,7 @@
    only the grouping; nothing that is linked is left out. */
 SECTIONS
 {
+  .fini.early : { KEEP (*(SORT_NONE(.fini))) }
   .text.hot_library : {
     *libc.a:libc-start.o(.text .text.*)
     *libc.a:libc-tls.o(.text .text.*)
@@ -281,16 +284,14 @@ SECTIONS
     *libstdc++.a:eh_alloc.o(.rodata .rodata.*)
   }
 }
-INSERT BEFORE .rodata;
+INSERT BEFORE .eh_frame;
 /* What a plain report never runs, after the rest of the code: the picture writer (--png:
    the drawing and the font's reading, compiled apart from the whole program for this,
    libpng and zlib), then what the compiler sets apart as unlikely: the parts of functions
    on error paths, and the functions marked cold (the commands other than the report, and
    what only they call). These would otherwise lie among the report's code, spreading it
-   over more windows. The end is rounded up to a window, so that the window of the constants
-   gathered after the code never holds any of it. What the picture writer shares with the
-   report (inline functions and templates, which its libraries compile too) stays with the
-   report's code. */
+   over more windows. What the picture writer shares with the report (inline functions and
+   templates, which its libraries compile too) stays with the report's code. */
 SECTIONS
 {
   .text.picture : {
@@ -301,7 +302,6 @@ SECTIONS
   }
   .text.cold : {
     *(.text.unlikely .text.*_unlikely .text.unlikely.*)
-    . = ALIGN(0x10000);
   }
 }
 INSERT AFTER .text;
