@@ -87,10 +87,10 @@ if [ -n "${picture_at:-}" ]; then
   fixed "${XTERM_256[@]}" "$work/pty_timer" --once "$work/mapped_pages" "$picture_at" \
     "$picture_end" "$program" 2>"$work/picture_pages"
   picture_pages=$(cat "$work/picture_pages")
-  printf '  picture writer in a plain report: %s of its %s pages mapped, target 0: %s\n' \
+  printf "  picture writer's code in a plain report: %s of its %s pages mapped, target 0: %s\n" \
     "$picture_pages" $(((0x$picture_size + 4095) / 4096)) "$(check "$picture_pages" 0)"
 else
-  echo "  picture writer in a plain report: pages not measured (no .text.picture section)"
+  echo "  picture writer's code in a plain report: not measured (no .text.picture section)"
 fi
 
 # Wall time, the program and the floor in pairs so that both see the same load. The files a

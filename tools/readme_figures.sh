@@ -33,9 +33,8 @@ on_terminal() { field "on a pseudo-terminal, $1" | awk '{ sub(/,$/, "", $1); pri
 floor_terminal_instructions=$(field 'the floor on the same pseudo-terminal' | awk '{ print $1 }')
 resident=$(field 'peak resident memory' | awk '{ print $1 }')
 picture_ms=$(field 'with a picture (--png)' | awk '{ print $1 }')
-picture_cost=$(field 'picture writer in a plain report' |
-  sed -n 's/^\([0-9]*\) instructions,.*/\1 instructions/p; s/^\([0-9]*\) of its \([0-9]*\) pages mapped,.*/\1 of the \2 pages of its code mapped/p' |
-  paste -sd, - | sed 's/,/, /')
+picture_instructions=$(field 'picture writer in a plain report' | awk '{ print $1 }')
+picture_pages=$(field "picture writer's code in a plain report" | sed 's/, target.*//')
 
 bytes=$("$build/orv_terminal_bytes")
 terminal_bytes() { sed -n "s/^terminal bytes, full report, $1: //p" <<<"$bytes"; }
@@ -85,7 +84,7 @@ benchmarks of the release build:
 | whole process into a file, median wall time | $ratio x the same C program | 1.2 x |
 | peak resident memory | $(grouped "$resident") KB | 850 KB |
 | one report that also draws its picture (\`--png\`), median wall time | $picture_ms ms | 5 ms |
-| what the picture writer (libpng, zlib, the font, the drawing) costs a plain report on a pseudo-terminal | $picture_cost | nothing |
+| what the picture writer (libpng, zlib, the font, the drawing) costs a plain report on a pseudo-terminal | $picture_instructions instructions, $picture_pages | nothing |
 | bytes sent to a UTF-8 truecolour terminal for the full report | $(grouped "$(terminal_bytes 'UTF-8 truecolour')") ($(grouped "$(terminal_bytes 'UTF-8 truecolour inside GNU screen')") inside GNU screen, which needs blanks written out) | 3,000 |
 | one number form (\`format_number\`, \`format_using\`), median | $forms over the benchmark's values | 2 µs |
 | \`ORVANDEL.COM\` | $(grouped "$image_bytes") bytes | 32 KB |
