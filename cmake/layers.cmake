@@ -44,17 +44,16 @@ function(orv_dos_objects target)
   endforeach()
 endfunction()
 
-# A layer of the freestanding core: a hosted library of TYPE seeing FOLDER's headers and
-# those of the given layers and, with the DOS build, the same sources as 16-bit objects
-# (TARGET_dos). Neither takes RTTI: the DOS build has none.
-#   orv_freestanding_layer(TARGET TYPE FOLDER SOURCES file... [LAYERS target...])
-function(orv_freestanding_layer target type folder)
+# A layer of the core: a hosted library of TYPE seeing FOLDER's headers and those of the
+# given layers. The core's sources are clean C (docs/CLEAN_C.md): the hosted programs compile
+# them as C++, and the DOS program compiles the same files as C with bcc. No RTTI: the core
+# has no classes.
+#   orv_core_layer(TARGET TYPE FOLDER SOURCES file... [LAYERS target...])
+function(orv_core_layer target type folder)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "SOURCES;LAYERS")
+  set_source_files_properties(${arg_SOURCES} PROPERTIES LANGUAGE CXX)
   orv_hosted_library(${target} ${type} ${arg_SOURCES})
   orv_layer_headers(${target} ${folder})
   target_compile_options(${target} PRIVATE -fno-rtti)
   target_link_libraries(${target} PUBLIC ${arg_LAYERS})
-  if(ORV_DOS)
-    orv_dos_objects(${target}_dos SOURCES ${arg_SOURCES} LAYERS ${target} ${arg_LAYERS})
-  endif()
 endfunction()

@@ -1,61 +1,67 @@
-#pragma once
+#ifndef ORV_BASE_SINGLE_H
+#define ORV_BASE_SINGLE_H
 
-#include <cstdint>
+#include "base/types.h"
 
-namespace orv {
+ORV_BEGIN
 
-// An IEEE 754 single-precision number carried as its bit pattern. All arithmetic on it is
-// done in software with round to nearest, ties to even, so every build (including the
-// real-mode DOS build on a machine without a maths coprocessor) gives the same bits.
-struct Single {
-  std::uint32_t bits = 0;
-};
+/* An IEEE 754 single-precision number carried as its bit pattern. All arithmetic on it is
+   done in software with round to nearest, ties to even, so every build (the DOS program on
+   a machine without a maths coprocessor too) gives the same bits. In C it is the bit
+   pattern itself, so it passes to a function as a number; in C++ a record of it, so the
+   hosted code cannot take it for an integer. The core makes and reads it only through
+   single_of_bits and single_bits. */
+#ifdef __cplusplus
+typedef struct Single {
+  orv_u32 bits;
+} Single;
+#define single_bits(value) ((value).bits)
+#else
+typedef orv_u32 Single;
+#define single_bits(value) (value)
+#endif
 
-// Exact conversion of a 16-bit integer; usable in constant expressions for the report's
-// fixed working values (2.0, 40.0, 100.0, ...).
-constexpr Single single_from_integer(std::int16_t value) {
-  if (value == 0) return Single{0};
-  std::uint32_t sign = value < 0 ? 0x80000000u : 0u;
-  std::uint32_t magnitude = value < 0
-                                ? static_cast<std::uint32_t>(-static_cast<std::int32_t>(value))
-                                : static_cast<std::uint32_t>(value);
-  int exponent = 0;
-  while ((magnitude >> exponent) > 1u) ++exponent;
-  std::uint32_t fraction = (magnitude << (23 - exponent)) & 0x007FFFFFu;
-  return Single{sign | (static_cast<std::uint32_t>(exponent + 127) << 23) | fraction};
-}
+Single single_of_bits(orv_u32 bits);
 
-// The nearest single to a 32-bit integer (ties to even).
-Single single_from_long(std::int32_t value);
+/* Exact conversion of a 16-bit integer. */
+Single single_from_integer(int value);
+/* The nearest single to a 32-bit integer (ties to even). */
+Single single_from_long(orv_i32 value);
 
-Single operator+(Single a, Single b);
-Single operator-(Single a, Single b);
-Single operator*(Single a, Single b);
-Single operator/(Single a, Single b);
+Single single_add(Single a, Single b);
+Single single_subtract(Single a, Single b);
+Single single_multiply(Single a, Single b);
+Single single_divide(Single a, Single b);
 
-// Comparison by exact value: +0 equals -0; a NaN is unordered, so every comparison with
-// it but != is false.
-bool operator==(Single a, Single b);
-bool operator<(Single a, Single b);
-inline bool operator!=(Single a, Single b) {
-  return !(a == b);
-}
-inline bool operator>(Single a, Single b) {
-  return b < a;
-}
-inline bool operator<=(Single a, Single b) {
-  return a < b || a == b;
-}
-inline bool operator>=(Single a, Single b) {
-  return b <= a;
-}
+/* Comparison by exact value: +0 equals -0; a NaN is unordered, so every comparison with
+   it is false. */
+orv_bool single_equal(Single a, Single b);
+orv_bool single_less(Single a, Single b);
 
-// The nearest 32-bit integer, a value exactly halfway going to the even one; fits is
-// false for a value outside the long range.
-struct LongValue {
-  std::int32_t value = 0;
-  bool fits = true;
-};
+/* The nearest 32-bit integer, a value exactly halfway going to the even one; fits is
+   false for a value outside the long range. */
+typedef struct LongValue {
+  orv_i32 value;
+  orv_bool fits;
+} LongValue;
 LongValue single_to_long(Single value);
 
+ORV_END
+
+#ifdef __cplusplus
+namespace orv {
+/* The hosted programs and the tests write the arithmetic of singles as operators. */
+inline Single operator+(Single a, Single b) { return single_add(a, b); }
+inline Single operator-(Single a, Single b) { return single_subtract(a, b); }
+inline Single operator*(Single a, Single b) { return single_multiply(a, b); }
+inline Single operator/(Single a, Single b) { return single_divide(a, b); }
+inline bool operator==(Single a, Single b) { return single_equal(a, b); }
+inline bool operator!=(Single a, Single b) { return !single_equal(a, b); }
+inline bool operator<(Single a, Single b) { return single_less(a, b); }
+inline bool operator>(Single a, Single b) { return single_less(b, a); }
+inline bool operator<=(Single a, Single b) { return single_less(a, b) || single_equal(a, b); }
+inline bool operator>=(Single a, Single b) { return single_less(b, a) || single_equal(a, b); }
 }  // namespace orv
+#endif
+
+#endif

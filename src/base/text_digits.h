@@ -1,13 +1,19 @@
-#pragma once
+#ifndef ORV_BASE_TEXT_DIGITS_H
+#define ORV_BASE_TEXT_DIGITS_H
 
 #include "base/text.h"
 
-namespace orv {
+ORV_BEGIN
 
-// Appends the value in decimal, with zeros in front up to min_digits digits.
-Text& append_decimal(Text& text, unsigned value, int min_digits = 1);
+/* Appends the value in decimal, with zeros in front up to min_digits digits. */
+void append_decimal(Text *text, unsigned value, int min_digits);
 
-// Appends the low digits * 4 bits of the value as upper-case hexadecimal digits.
-Text& append_hex(Text& text, unsigned value, int digits);
+/* Appends the low digits * 4 bits of the value as upper-case hexadecimal digits. */
+void append_hex(Text *text, unsigned value, int digits);
 
-}  // namespace orv
+/* The upper-case hexadecimal digit of the low four bits of the value. */
+char hex_digit(unsigned value);
+
+ORV_END
+
+#endif
