@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(git cmake make ninja-build g++ clang-format libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-          g++-multilib dosbox libvterm-dev tmux hyperfine time libpng-dev zlib1g-dev
+          bcc bin86 elks-libc nasm gcc-avr dosbox libvterm-dev tmux hyperfine time libpng-dev zlib1g-dev
           console-setup-linux man-db groff lintian strace g++-mingw-w64-x86-64-posix wine64
           bash-completion zsh fish jq)
 missing=()
@@ -23,7 +23,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 # A tree made by another generator is made again: CMake keeps a tree's generator for good.
 configure() {
@@ -40,6 +40,12 @@ configure build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_TESTS=
 cmake --build build/sanitize -j "$jobs"
 configure build/release -DCMAKE_BUILD_TYPE=Release -DORV_SANITIZE=OFF -DORV_TESTS=ON -DORV_WERROR=ON
 cmake --build build/release -j "$jobs"
+# DOSBox-X for the DOS tests and the DOS paint benchmark: the npm package emulators (its
+# WebAssembly build, run in node), in the release tree.
+emulators=build/release/emulators
+if [ "$(node -p "require('./$emulators/node_modules/emulators/package.json').version" 2>/dev/null)" != 8.4.2 ]; then
+  npm install --prefix "$emulators" --no-audit --no-fund --loglevel=error emulators@8.4.2
+fi
 # The Windows program, cross-built by MinGW-w64, and its zip: the release tree's windows tests
 # run it under Wine.
 configure build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -DORV_WERROR=ON
@@ -62,4 +68,5 @@ ctest --test-dir build/fuzz -L fuzz --no-tests=error --output-on-failure
 build/release/orv_number_forms_bench --benchmark_min_time=0.05
 build/release/orv_terminal_bytes
 bench/speed.sh build/release
+bench/dos_paint.sh build/release
 echo "All tests passed."

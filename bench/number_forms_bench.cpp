@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <string>
 
 #include "base/single.h"
@@ -36,16 +35,16 @@ const Sample VALUES[] = {
 };
 
 void format_number_of(benchmark::State& state, Single value) {
-  for (auto _ : state) benchmark::DoNotOptimize(orv::format_number(value));
+  for (auto _ : state) benchmark::DoNotOptimize(orv::format_single(value));
 }
 
 void format_using_of(benchmark::State& state, const char* template_text, Single value) {
-  const orv::Text text = template_text;
-  for (auto _ : state) benchmark::DoNotOptimize(orv::format_using(text, value));
+  const orv::Text text = orv::text_of(template_text);
+  for (auto _ : state) benchmark::DoNotOptimize(orv::format_using_single(&text, value));
 }
 
 void format_number_of_integer(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(orv::format_number(std::int16_t{-32768}));
+  for (auto _ : state) benchmark::DoNotOptimize(orv::format_integer(-32768));
 }
 
 void arithmetic(benchmark::State& state) {

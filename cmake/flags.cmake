@@ -1,5 +1,5 @@
 # The compiler flags, as targets that the code's targets link where they apply: the hosted
-# code and its tests take orv_hosted_flags, the 16-bit DOS objects orv_dos_flags.
+# code and its tests take orv_hosted_flags (the DOS programs' are in cmake/dos.cmake).
 
 option(ORV_WERROR "Treat compiler warnings as errors" ON)
 option(ORV_SANITIZE "Build the hosted code with AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -61,12 +61,3 @@ if(ORV_STATIC)
     target_link_options(orv_hosted_flags INTERFACE -Werror)
   endif()
 endif()
-
-# The flags of every DOS object, C++ and assembly: 16-bit code, freestanding, no
-# exceptions, no RTTI, no x87. -Os comes after the build type's -O3 or -g and wins, so every
-# build type makes the same image.
-add_library(orv_dos_flags INTERFACE)
-target_compile_options(orv_dos_flags INTERFACE
-  "$<$<COMPILE_LANGUAGE:CXX>:-m16;-march=i386;-mgeneral-regs-only;-ffreestanding;-fno-exceptions;-fno-rtti;-fno-pic;-fno-asynchronous-unwind-tables;-fno-unwind-tables;-fno-threadsafe-statics;-fno-stack-protector;-fno-stack-clash-protection;-fcf-protection=none;-mpreferred-stack-boundary=2;-mregparm=3;-ffunction-sections;-fdata-sections;-nostdlib;-Os>"
-  "$<$<COMPILE_LANGUAGE:CXX>:${ORV_WARNINGS}>"
-  "$<$<COMPILE_LANGUAGE:ASM>:-m16;-march=i386>")

@@ -31,16 +31,13 @@ function(orv_hosted_library target type)
   endif()
 endfunction()
 
-# An object library of 16-bit DOS objects from the given sources, seeing the headers of the
-# given layers. Each DOS object is compiled by one such target only.
-#   orv_dos_objects(NAME SOURCES file... [LAYERS target...])
-function(orv_dos_objects target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LAYERS")
-  add_library(${target} OBJECT ${arg_SOURCES})
-  target_link_libraries(${target} PRIVATE orv_dos_flags)
-  foreach(layer ${arg_LAYERS})
-    target_include_directories(${target} PRIVATE
-      $<TARGET_PROPERTY:${layer},INTERFACE_INCLUDE_DIRECTORIES>)
+# Sources of the core: clean C (docs/CLEAN_C.md), which the hosted programs compile as C++
+# and the DOS programs as C with bcc (cmake/dos.cmake takes the list recorded here).
+function(orv_core_sources)
+  set_source_files_properties(${ARGN} PROPERTIES LANGUAGE CXX)
+  foreach(source ${ARGN})
+    get_filename_component(path ${source} ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY ORV_CORE_C_SOURCES ${path})
   endforeach()
 endfunction()
 
@@ -51,7 +48,7 @@ endfunction()
 #   orv_core_layer(TARGET TYPE FOLDER SOURCES file... [LAYERS target...])
 function(orv_core_layer target type folder)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "SOURCES;LAYERS")
-  set_source_files_properties(${arg_SOURCES} PROPERTIES LANGUAGE CXX)
+  orv_core_sources(${arg_SOURCES})
   orv_hosted_library(${target} ${type} ${arg_SOURCES})
   orv_layer_headers(${target} ${folder})
   target_compile_options(${target} PRIVATE -fno-rtti)

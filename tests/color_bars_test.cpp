@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "platform/simulated/simulated_pc.h"
@@ -17,17 +16,14 @@ namespace {
 using simulated::screen;
 using testing::row_text;
 
-constexpr Single HEADING_ROW = single_from_integer(6);
-constexpr Single NORMAL_COLOR = single_from_integer(7);
-
 // The panel painted on a cleared screen of the machine, as the report paints it.
 class ColorBarsTest : public ::testing::Test {
  protected:
   void paint_on(const Machine& machine) {
     testing::install_test_machine(machine);
-    console_.emplace();
-    set_up_console(*console_);
-    show_color_bars(*console_, HEADING_ROW, NORMAL_COLOR);
+    console_open(&console_);
+    set_up_console(&console_);
+    show_color_bars(&console_, single_from_integer(6), single_from_integer(7));
   }
 
   // Row 8 + n: the label in 7 on 0 in columns 5 to 14, the bar in columns 15 to 33 in the
@@ -49,22 +45,25 @@ class ColorBarsTest : public ::testing::Test {
     for (int row : {1, 2, 3, 4, 5, 7, 24, 25}) {
       EXPECT_EQ(row_text(screen(), row), std::string(80, ' ')) << row;
     }
-    EXPECT_EQ(console_->row(), 24);
-    EXPECT_EQ(console_->column(), 1);
-    EXPECT_EQ(console_->attribute(), 0x07);
+    EXPECT_EQ(console_row(&console_), 24);
+    EXPECT_EQ(console_column(&console_), 1);
+    EXPECT_EQ(console_attribute(&console_), 0x07u);
   }
 
-  std::optional<Console> console_;
+  Console console_;
 };
 
 TEST_F(ColorBarsTest, SixteenLabelledBarsBackgroundModuloEight) {
-  paint_on({});
+  paint_on(default_machine());
   expect_heading_and_cursor();
   for (int n = 0; n <= 15; ++n) expect_bar_row(n, static_cast<std::uint8_t>((n % 8) << 4));
 }
 
 TEST_F(ColorBarsTest, MonochromeEgaShowsOnlyTheLightGreyBars) {
-  paint_on({.adapter = Adapter::ega, .start_mode = 7});
+  Machine monochrome_ega = default_machine();
+  monochrome_ega.adapter = ADAPTER_EGA;
+  monochrome_ega.start_mode = 7;
+  paint_on(monochrome_ega);
   ASSERT_EQ(screen().mode, 7);
   expect_heading_and_cursor();
   for (int n = 0; n <= 15; ++n) expect_bar_row(n, n % 8 == 7 ? 0x70 : 0x00);

@@ -19,9 +19,10 @@ using testing::row_text;
 struct PanelRun {
   Console console;
   PanelRun() {
-    set_up_console(console);
+    console_open(&console);
+    set_up_console(&console);
     const DisplayTexts texts = choose_display_texts();
-    show_configuration(console, texts);
+    show_configuration(&console, &texts);
   }
 };
 
@@ -33,19 +34,19 @@ std::string panel_line(int row) {
 
 TEST(DecodeTables, ModelTexts) {
   const struct {
-    std::int16_t model;
+    int model;
     const char* text;
   } cases[] = {{252, "an AT."},        {253, "a PC-Jr."},      {254, "a PC-XT."},
                {255, "a PC."},         {251, "a compatable."}, {0, "a compatable."},
                {248, "a compatable."}, {250, "a compatable."}};
   for (const auto& c : cases) {
-    EXPECT_EQ(model_text(single_from_integer(c.model)).view(), c.text) << c.model;
+    EXPECT_EQ(text_view(model_text(single_from_integer(c.model))), c.text) << c.model;
   }
 }
 
 TEST(DecodeTables, VideoModeTexts) {
   const struct {
-    std::int16_t mode;
+    int mode;
     const char* text;
   } cases[] = {{2, "80 col text, no color."},
                {3, "80 col text, 16 color."},
@@ -55,19 +56,19 @@ TEST(DecodeTables, VideoModeTexts) {
                {4, "Unknown"},
                {255, "Unknown"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(video_mode_text(single_from_integer(c.mode)).view(), c.text) << c.mode;
+    EXPECT_EQ(text_view(video_mode_text(single_from_integer(c.mode))), c.text) << c.mode;
   }
 }
 
 TEST(DecodeTables, ProcessorTexts) {
   const struct {
-    std::int16_t code;
+    int code;
     const char* text;
   } cases[] = {{0, "8086 or 8088"}, {1, "80186 or 80188"}, {2, "80286"},
                {3, "80386"},        {-2, "unknown type"},  {-3, "unknown type"},
                {4, "unknown type"}, {-1, "unknown type"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(cpu_text(c.code).view(), c.text) << c.code;
+    EXPECT_EQ(text_view(cpu_text(c.code)), c.text) << c.code;
   }
 }
 
@@ -83,18 +84,21 @@ TEST(DisplayTexts, ChosenFromTheEquipmentAndEgaBytes) {
       {0x10, 0x00, "Graphics Display", "."},       {0xFF, 0x01, "Monochrome Display", " (EGA)."},
   };
   for (const auto& c : cases) {
-    testing::install_test_machine({.equipment_low = c.equipment_low, .ega_info = c.ega_info});
+    Machine machine = default_machine();
+    machine.equipment_low = c.equipment_low;
+    machine.ega_info = c.ega_info;
+    testing::install_test_machine(machine);
     const DisplayTexts texts = choose_display_texts();
-    EXPECT_EQ(texts.display_text.view(), c.display);
-    EXPECT_EQ(texts.adapter_suffix.view(), c.suffix);
+    EXPECT_EQ(text_view(texts.display_text), c.display);
+    EXPECT_EQ(text_view(texts.adapter_suffix), c.suffix);
   }
 }
 
 TEST(ConfigurationPanel, WorkedExampleCellByCell) {
   testing::install_test_machine(testing::worked_example_machine());
   PanelRun run;
-  EXPECT_EQ(run.console.row(), 23);
-  EXPECT_EQ(run.console.column(), 1);
+  EXPECT_EQ(console_row(&run.console), 23);
+  EXPECT_EQ(console_column(&run.console), 1);
   EXPECT_TRUE(testing::matches_golden(screen(), "panel_worked_example"));
 }
 
@@ -116,7 +120,7 @@ TEST(ConfigurationPanel, LinesForValuesAtTheEdges) {
   machine.equipment_low = 0xF0;  // no diskette bit, monochrome bits
   machine.ega_info = 0;
   machine.extended_memory_kb = 1;
-  machine.cpu = Cpu::i80386;
+  machine.cpu = CPU_80386;
   machine.protected_mode = true;
   machine.disk = DiskFreeAnswer{.bytes_per_sector = 512,
                                 .sectors_per_cluster = 4,
@@ -147,7 +151,7 @@ TEST(ConfigurationPanel, TotalThatOverflowsTheTemplate) {
 TEST(ConfigurationPanel, LongestMonitorLineEndsInColumn79) {
   Machine machine = testing::worked_example_machine();
   machine.equipment_low = 0x31;
-  machine.adapter = Adapter::ega;
+  machine.adapter = ADAPTER_EGA;
   machine.start_mode = 7;
   testing::install_test_machine(machine);
   PanelRun run;
@@ -201,11 +205,11 @@ TEST(ConfigurationPanel, ModeSwitchingByStartMode) {
     const char* video_line;
     bool switched;
   } cases[] = {
-      {Adapter::cga, 0x21, 2, "Video Mode is 80 col text, 16 color.", true},
-      {Adapter::cga, 0x21, 0, "Video Mode is 80 col text, 16 color.", true},
-      {Adapter::cga, 0x21, 1, "Video Mode is 80 col text, 16 color.", true},
-      {Adapter::ega, 0x01, 3, "Video Mode is 80 col text, 16 color.", false},
-      {Adapter::mda, 0x31, 7, "Video Mode is monochrome.", false},
+      {ADAPTER_CGA, 0x21, 2, "Video Mode is 80 col text, 16 color.", true},
+      {ADAPTER_CGA, 0x21, 0, "Video Mode is 80 col text, 16 color.", true},
+      {ADAPTER_CGA, 0x21, 1, "Video Mode is 80 col text, 16 color.", true},
+      {ADAPTER_EGA, 0x01, 3, "Video Mode is 80 col text, 16 color.", false},
+      {ADAPTER_MDA, 0x31, 7, "Video Mode is monochrome.", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("start mode " + std::to_string(c.start_mode));
@@ -216,7 +220,7 @@ TEST(ConfigurationPanel, ModeSwitchingByStartMode) {
     testing::install_test_machine(machine);
     PanelRun run;
     EXPECT_EQ(panel_line(16), c.video_line);
-    run.console.close();
+    console_close(&run.console);
     EXPECT_EQ(screen().mode, c.start_mode);
     EXPECT_EQ(simulated::service_log().mode_sets > 0, c.switched);
     const bool blank = row_text(screen(), 8, 1, 80) == std::string(80, ' ');

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "platform/simulated/simulated_pc.h"
@@ -20,10 +19,12 @@ using testing::row_text;
 class DateLineTest : public ::testing::Test {
  protected:
   void open_console_on(CalendarDate date) {
-    testing::install_test_machine({.date = date});
-    console_.emplace();
-    console_->clear();
-    console_->locate(23, 1);
+    Machine machine = default_machine();
+    machine.date = date;
+    testing::install_test_machine(machine);
+    console_open(&console_);
+    console_clear(&console_);
+    console_locate(&console_, 23, 1);
   }
 
   // Row 23 holds exactly the line from column 40, the rest of the screen is blank, all
@@ -41,11 +42,17 @@ class DateLineTest : public ::testing::Test {
         ASSERT_EQ(screen().at(row, column).attribute, 0x07) << row << "," << column;
       }
     }
-    EXPECT_EQ(console_->row(), 24);
-    EXPECT_EQ(console_->column(), 1);
+    EXPECT_EQ(console_row(&console_), 24);
+    EXPECT_EQ(console_column(&console_), 1);
   }
 
-  std::optional<Console> console_;
+  // The date line as the report writes it for a date text.
+  void write(const char* date_text) {
+    const Text text = text_of(date_text);
+    write_date_line(&console_, &text);
+  }
+
+  Console console_;
 };
 
 struct DateCase {
@@ -77,8 +84,8 @@ TEST_F(DateLineTest, SentenceForTodayFromTheClock) {
     SCOPED_TRACE(c.date_text);
     open_console_on(c.date);
     const Text today = current_date_text();
-    EXPECT_EQ(today.view(), c.date_text);
-    show_date_line(*console_);
+    EXPECT_EQ(text_view(today), c.date_text);
+    show_date_line(&console_);
     expect_line(c.line);
     EXPECT_EQ(simulated::clock_date().year, c.date.year);
     EXPECT_EQ(simulated::clock_date().month, c.date.month);
@@ -88,7 +95,7 @@ TEST_F(DateLineTest, SentenceForTodayFromTheClock) {
 
 TEST_F(DateLineTest, NoWeekdayLeavesTheNameOut) {
   open_console_on({1989, 6, 15});
-  write_date_line(*console_, "02-29-1989");
+  write("02-29-1989");
   expect_line("Today is , February 29, 1989.");
 }
 
@@ -96,7 +103,7 @@ TEST_F(DateLineTest, MonthOutsideTheYearStopsBeforeWriting) {
   for (const char* date_text : {"13-01-1988", "00-01-1988", "AB-01-1988"}) {
     SCOPED_TRACE(date_text);
     open_console_on({1988, 6, 15});
-    EXPECT_FATAL(write_date_line(*console_, date_text), 39);
+    EXPECT_FATAL(write(date_text), 39);
     EXPECT_EQ(row_text(screen(), 23), std::string(80, ' '));
     EXPECT_EQ(simulated::service_log().set_date, 0);
   }

@@ -55,7 +55,7 @@ class DescribeRoundTrip : public testing::ProgramTest {
         << line;
     while (line.rfind("# ", 0) == 0) std::getline(lines, line);
     EXPECT_EQ(line, "");
-    for (const profile::KeyRow& key : profile::PROFILE_SCHEMA) {
+    for (const KeyRow& key : PROFILE_SCHEMA) {
       std::getline(lines, line);
       EXPECT_EQ(line.substr(0, line.find(" = ")), key.name);
     }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace orv::dos {
+namespace orv {
 namespace {
 
 struct SwitchCase {
@@ -19,24 +19,24 @@ constexpr const char* UNEXPECTED = "orvandel: unexpected argument ";
 
 TEST(DosSwitches, CommandTailsGiveTheirRequest) {
   const SwitchCase cases[] = {
-      {"", Request::report},
-      {"\r", Request::report},
-      {"   \t ", Request::report},
-      {" /D", Request::describe},
-      {" /d \r", Request::describe},
-      {"\t/D /d", Request::describe},
-      {" /?", Request::usage},
-      {" /D/?", Request::usage},
-      {" /? /D", Request::usage},
-      {" /D\r/X", Request::describe},  // the tail ends at its CR
-      {" /X", Request::fault, UNKNOWN, "/X"},
-      {" /DX", Request::fault, UNKNOWN, "/DX"},
-      {" /D/X", Request::fault, UNKNOWN, "/X"},
-      {" /X /?", Request::fault, UNKNOWN, "/X"},
-      {" /", Request::fault, UNKNOWN, "/"},
-      {" //D", Request::fault, UNKNOWN, "/"},
-      {" -D", Request::fault, UNEXPECTED, "-D"},
-      {" /D FILE.INI", Request::fault, UNEXPECTED, "FILE.INI"},
+      {"", REQUEST_REPORT},
+      {"\r", REQUEST_REPORT},
+      {"   \t ", REQUEST_REPORT},
+      {" /D", REQUEST_DESCRIBE},
+      {" /d \r", REQUEST_DESCRIBE},
+      {"\t/D /d", REQUEST_DESCRIBE},
+      {" /?", REQUEST_USAGE},
+      {" /D/?", REQUEST_USAGE},
+      {" /? /D", REQUEST_USAGE},
+      {" /D\r/X", REQUEST_DESCRIBE},  // the tail ends at its CR
+      {" /X", REQUEST_FAULT, UNKNOWN, "/X"},
+      {" /DX", REQUEST_FAULT, UNKNOWN, "/DX"},
+      {" /D/X", REQUEST_FAULT, UNKNOWN, "/X"},
+      {" /X /?", REQUEST_FAULT, UNKNOWN, "/X"},
+      {" /", REQUEST_FAULT, UNKNOWN, "/"},
+      {" //D", REQUEST_FAULT, UNKNOWN, "/"},
+      {" -D", REQUEST_FAULT, UNEXPECTED, "-D"},
+      {" /D FILE.INI", REQUEST_FAULT, UNEXPECTED, "FILE.INI"},
   };
   for (const SwitchCase& c : cases) {
     const std::string tail = c.tail;
@@ -49,8 +49,8 @@ TEST(DosSwitches, CommandTailsGiveTheirRequest) {
 
 TEST(DosSwitches, OnlyLengthBytesOfTheTailAreRead) {
   const char tail[] = " /D /X";
-  EXPECT_EQ(read_switches(tail, 3).request, Request::describe);
-  EXPECT_EQ(read_switches(tail, 2).request, Request::fault);  // " /" alone
+  EXPECT_EQ(read_switches(tail, 3).request, REQUEST_DESCRIBE);
+  EXPECT_EQ(read_switches(tail, 2).request, REQUEST_FAULT);  // " /" alone
 
   // The longest tail DOS keeps, one argument: all of it is named.
   const std::string longest = " " + std::string(COMMAND_TAIL_CAPACITY - 1, 'A');
@@ -59,4 +59,4 @@ TEST(DosSwitches, OnlyLengthBytesOfTheTailAreRead) {
 }
 
 }  // namespace
-}  // namespace orv::dos
+}  // namespace orv

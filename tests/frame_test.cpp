@@ -21,19 +21,19 @@ constexpr char BR = static_cast<char>(188);
 constexpr char SIDE = static_cast<char>(186);
 constexpr char RULE = static_cast<char>(205);
 
-// The machine is installed before the console notes its start state.
-struct InstalledMachine {
-  InstalledMachine() { testing::install_test_machine(); }
-};
-
-class FrameTest : public ::testing::Test, private InstalledMachine {
+class FrameTest : public ::testing::Test {
  protected:
-  void SetUp() override { set_up_console(console_); }
+  // The machine is installed before the console notes its start state.
+  void SetUp() override {
+    testing::install_test_machine();
+    console_open(&console_);
+    set_up_console(&console_);
+  }
   Console console_;
 };
 
 TEST_F(FrameTest, ReportFrameCellByCell) {
-  draw_frame(console_, 1, 79, 1, 4);
+  draw_frame(&console_, 1, 79, 1, 4);
   const std::string rule(77, RULE);
   EXPECT_EQ(row_text(screen(), 1), TL + rule + TR + " ");
   EXPECT_EQ(row_text(screen(), 2), SIDE + std::string(77, ' ') + SIDE + " ");
@@ -45,32 +45,32 @@ TEST_F(FrameTest, ReportFrameCellByCell) {
       ASSERT_EQ(screen().at(row, column).attribute, 0x07) << row << "," << column;
     }
   }
-  EXPECT_EQ(console_.row(), 5);
-  EXPECT_EQ(console_.column(), 1);
+  EXPECT_EQ(console_row(&console_), 5);
+  EXPECT_EQ(console_column(&console_), 1);
 }
 
 TEST_F(FrameTest, TwoRowFrameHasNoSides) {
-  draw_frame(console_, 10, 20, 7, 8);
+  draw_frame(&console_, 10, 20, 7, 8);
   EXPECT_EQ(row_text(screen(), 7, 9, 21), ' ' + (TL + std::string(9, RULE) + TR) + ' ');
   EXPECT_EQ(row_text(screen(), 8, 9, 21), ' ' + (BL + std::string(9, RULE) + BR) + ' ');
   EXPECT_EQ(row_text(screen(), 6, 9, 21), std::string(13, ' '));
   EXPECT_EQ(row_text(screen(), 9, 9, 21), std::string(13, ' '));
-  EXPECT_EQ(console_.row(), 9);
-  EXPECT_EQ(console_.column(), 1);
+  EXPECT_EQ(console_row(&console_), 9);
+  EXPECT_EQ(console_column(&console_), 1);
 }
 
 TEST_F(FrameTest, NarrowestFrameHasEmptyRules) {
-  draw_frame(console_, 5, 6, 2, 5);
+  draw_frame(&console_, 5, 6, 2, 5);
   EXPECT_EQ(row_text(screen(), 2, 5, 7), std::string({TL, TR, ' '}));
   EXPECT_EQ(row_text(screen(), 3, 5, 7), std::string({SIDE, SIDE, ' '}));
   EXPECT_EQ(row_text(screen(), 4, 5, 7), std::string({SIDE, SIDE, ' '}));
   EXPECT_EQ(row_text(screen(), 5, 5, 7), std::string({BL, BR, ' '}));
-  EXPECT_EQ(console_.row(), 6);
+  EXPECT_EQ(console_row(&console_), 6);
 }
 
 TEST_F(FrameTest, NegativeRuleWidthIsAnIllegalFunctionCall) {
-  EXPECT_FATAL(draw_frame(console_, 10, 10, 2, 5), 5);
-  EXPECT_FATAL(draw_frame(console_, 10, 4, 2, 5), 5);
+  EXPECT_FATAL(draw_frame(&console_, 10, 10, 2, 5), 5);
+  EXPECT_FATAL(draw_frame(&console_, 10, 4, 2, 5), 5);
 }
 
 TEST(CenterColumn, HalfTheLengthLeftOfColumn40) {
@@ -85,17 +85,18 @@ TEST(CenterColumn, HalfTheLengthLeftOfColumn40) {
   };
   testing::install_test_machine();
   for (const Case& c : cases) {
-    const Single column = center_column(Text::repeated('a', c.length));
+    const Text text = text_repeated('a', c.length);
+    const Single column = center_column(&text);
     EXPECT_EQ(column.bits, c.column_bits) << c.length;
     EXPECT_EQ(round_to_integer(column), c.rounded) << c.length;
   }
 }
 
 TEST_F(FrameTest, HeaderCentresBothLinesInYellow) {
-  draw_frame(console_, 1, 79, 1, 4);
-  show_header(console_);
+  draw_frame(&console_, 1, 79, 1, 4);
+  show_header(&console_);
   EXPECT_EQ(row_text(screen(), 2, 31, 48), "Orvandelmuir v 2.3");
-  EXPECT_EQ(row_text(screen(), 3, 22, 57), std::string(CREDIT_TEXT.data(), 36));
+  EXPECT_EQ(row_text(screen(), 3, 22, 57), CREDIT_TEXT);
   for (int column = 2; column <= 78; ++column) {
     const bool title = column >= 31 && column <= 48;
     const bool credit = column >= 22 && column <= 57;
@@ -103,9 +104,9 @@ TEST_F(FrameTest, HeaderCentresBothLinesInYellow) {
     EXPECT_EQ(screen().at(3, column).attribute, credit ? 0x0E : 0x07) << column;
   }
   EXPECT_EQ(screen().at(2, 79).glyph, 186);
-  EXPECT_EQ(console_.row(), 4);
-  EXPECT_EQ(console_.column(), 1);
-  EXPECT_EQ(console_.attribute(), 0x07);
+  EXPECT_EQ(console_row(&console_), 4);
+  EXPECT_EQ(console_column(&console_), 1);
+  EXPECT_EQ(console_attribute(&console_), 0x07u);
 }
 
 }  // namespace

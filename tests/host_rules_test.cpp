@@ -122,7 +122,7 @@ TEST(HostMachine, DisplayIsAVgaInColourTextMode) {
   const Machine machine = machine_of(HostReadings{});
   EXPECT_EQ(machine.equipment_low & 0x30, 0x00);
   EXPECT_EQ(machine.ega_info, 0x60);
-  EXPECT_EQ(machine.adapter, Adapter::vga);
+  EXPECT_EQ(machine.adapter, ADAPTER_VGA);
   EXPECT_EQ(machine.start_mode, 3);
 }
 
@@ -179,7 +179,7 @@ TEST(HostMachine, ReadingsArePresentedInTheirPcEncoding) {
   EXPECT_EQ(machine.date.month, 2);
   EXPECT_EQ(machine.date.day, 29);
   // Whatever the host, a user-space process runs protected on a 386 or later.
-  EXPECT_EQ(machine.cpu, Cpu::i80386);
+  EXPECT_EQ(machine.cpu, CPU_80386);
   EXPECT_TRUE(machine.protected_mode);
 }
 

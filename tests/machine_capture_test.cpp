@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/calendar.h"
 #include "base/pc.h"
 #include "front/commands/profile_file.h"
 #include "profile/parser.h"
@@ -30,19 +31,19 @@ simulated::Screen report_screen(const Machine& machine) {
 // comes with, since nothing a BIOS answers tells the monitor.
 Machine as_captured(Machine machine) {
   switch (machine.cpu) {
-    case Cpu::i8088:
-      machine.cpu = Cpu::i8086;
+    case CPU_8088:
+      machine.cpu = CPU_8086;
       break;
-    case Cpu::i80188:
-      machine.cpu = Cpu::i80186;
+    case CPU_80188:
+      machine.cpu = CPU_80186;
       break;
-    case Cpu::i80486:
-      machine.cpu = Cpu::i80386;
+    case CPU_80486:
+      machine.cpu = CPU_80386;
       break;
     default:
       break;
   }
-  if (machine.model_byte != pc::MODEL_AT) machine.extended_memory_kb = 0;
+  if (machine.model_byte != PC_MODEL_AT) machine.extended_memory_kb = 0;
   machine.monitor = default_monitor(machine.adapter);
   return machine;
 }
@@ -51,9 +52,9 @@ Machine as_captured(Machine machine) {
 Machine captured_and_read_back(const Machine& machine) {
   testing::install_test_machine(machine);
   const std::string text = profile::profile_text(capture_machine(), {});
-  const profile::ProfileResult result = profile::parse_profile(text, {});
+  const profile::ProfileResult result = profile::parse_profile(text, first_dos_date());
   EXPECT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message << "\n" << text;
-  return result.machine.value_or(Machine{});
+  return result.machine.value_or(default_machine());
 }
 
 void expect_round_trip(const Machine& machine) {
@@ -68,7 +69,8 @@ TEST(MachineCapture, CaptureOfEveryShippedMachineReplaysIt) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".ini") continue;
     SCOPED_TRACE(entry.path().string());
-    const profile::ProfileResult result = commands::load_profile(entry.path().string(), {});
+    const profile::ProfileResult result =
+        commands::load_profile(entry.path().string(), first_dos_date());
     ASSERT_TRUE(result.machine);
     expect_round_trip(*result.machine);
     ++machines;
@@ -83,28 +85,26 @@ TEST(MachineCapture, CaptureOfEdgeMachinesReplaysThem) {
   at_large.extended_memory_kb = 65535;
   Machine protected_286 = testing::worked_example_machine();
   protected_286.protected_mode = true;
-  const Machine zeros{
-      .model_byte = 0x00,
-      .base_memory_kb = 0,
-      .adapter = Adapter::vga,
-      .cpu = Cpu::i80188,
-      .disk = {0, 0, 0, 0},
-      .date = {2099, 12, 31},
-  };
-  const Machine most{
-      .model_byte = 0xFF,
-      .equipment_low = 0xFF,
-      .equipment_high = 0xFF,
-      .base_memory_kb = 65535,
-      .hard_disk_count = 255,
-      .ega_info = 0xFF,
-      .adapter = Adapter::mda,
-      .start_mode = 7,
-      .dos_version = {255, 99},
-      .cpu = Cpu::i80486,
-      .protected_mode = true,
-      .disk = {65535, 65535, 65535, 65535},
-  };
+  Machine zeros = default_machine();
+  zeros.model_byte = 0x00;
+  zeros.base_memory_kb = 0;
+  zeros.adapter = ADAPTER_VGA;
+  zeros.cpu = CPU_80188;
+  zeros.disk = {0, 0, 0, 0};
+  zeros.date = {2099, 12, 31};
+  Machine most = default_machine();
+  most.model_byte = 0xFF;
+  most.equipment_low = 0xFF;
+  most.equipment_high = 0xFF;
+  most.base_memory_kb = 65535;
+  most.hard_disk_count = 255;
+  most.ega_info = 0xFF;
+  most.adapter = ADAPTER_MDA;
+  most.start_mode = 7;
+  most.dos_version = {255, 99};
+  most.cpu = CPU_80486;
+  most.protected_mode = true;
+  most.disk = {65535, 65535, 65535, 65535};
   for (const Machine& machine : {at_large, protected_286, zeros, most}) {
     SCOPED_TRACE(machine.model_byte);
     expect_round_trip(machine);
@@ -130,7 +130,7 @@ TEST(MachineCapture, ExtendedMemoryIsAskedOnlyOnAnAt) {
   EXPECT_EQ(capture_machine().extended_memory_kb, 1408);
   EXPECT_EQ(simulated::service_log().extended_memory, 1);
 
-  machine.model_byte = pc::MODEL_XT;
+  machine.model_byte = PC_MODEL_XT;
   testing::install_test_machine(machine);
   EXPECT_EQ(capture_machine().extended_memory_kb, 0);
   EXPECT_EQ(simulated::service_log().extended_memory, 0);

@@ -9,8 +9,8 @@
 namespace orv::linux_host {
 namespace {
 
-const monitor::Monitor COLOUR{MonitorKind::colour, false};
-const monitor::Monitor GREEN{MonitorKind::green, true};
+const monitor::Monitor COLOUR{MONITOR_COLOUR, false};
+const monitor::Monitor GREEN{MONITOR_GREEN, true};
 
 TEST(MonochromeLook, AttributesAsTheMonochromeAdapterDecodesThem) {
   const struct {
@@ -52,13 +52,10 @@ TEST(ColourLook, ForegroundFromBitsZeroToThreeBackgroundFromFourToSix) {
 // Mode 7 decodes the attributes as the monochrome adapter does, on the monitor asked for;
 // a colour display it cannot drive, so there it shows on its own green monitor.
 TEST(MonitorFor, ModeSevenKeepsTheMonochromeAdaptersAttributes) {
-  EXPECT_EQ(monitor::monitor_for(7, MonitorKind::amber),
-            (monitor::Monitor{MonitorKind::amber, true}));
-  EXPECT_EQ(monitor::monitor_for(7, MonitorKind::colour),
-            (monitor::Monitor{MonitorKind::green, true}));
+  EXPECT_EQ(monitor::monitor_for(7, MONITOR_AMBER), (monitor::Monitor{MONITOR_AMBER, true}));
+  EXPECT_EQ(monitor::monitor_for(7, MONITOR_COLOUR), (monitor::Monitor{MONITOR_GREEN, true}));
   for (const std::uint8_t mode : {0, 1, 2, 3}) {
-    EXPECT_EQ(monitor::monitor_for(mode, MonitorKind::amber),
-              (monitor::Monitor{MonitorKind::amber, false}));
+    EXPECT_EQ(monitor::monitor_for(mode, MONITOR_AMBER), (monitor::Monitor{MONITOR_AMBER, false}));
   }
 }
 
@@ -136,10 +133,10 @@ TEST(MonochromeLook, ShadesOfEachKind) {
     monitor::Rgb bright;
     int ansi[3];
   } cases[] = {
-      {MonitorKind::green, {0, 0, 0}, {0x00, 0xAA, 0x00}, {0x55, 0xFF, 0x55}, {0, 2, 10}},
-      {MonitorKind::amber, {0, 0, 0}, {0xCC, 0x88, 0x00}, {0xFF, 0xBB, 0x33}, {0, 3, 11}},
-      {MonitorKind::white, {0, 0, 0}, {0xAA, 0xAA, 0xAA}, {0xFF, 0xFF, 0xFF}, {0, 7, 15}},
-      {MonitorKind::lcd, {0xA8, 0xB8, 0x98}, {0x48, 0x58, 0x68}, {0x10, 0x18, 0x38}, {7, 4, 0}},
+      {MONITOR_GREEN, {0, 0, 0}, {0x00, 0xAA, 0x00}, {0x55, 0xFF, 0x55}, {0, 2, 10}},
+      {MONITOR_AMBER, {0, 0, 0}, {0xCC, 0x88, 0x00}, {0xFF, 0xBB, 0x33}, {0, 3, 11}},
+      {MONITOR_WHITE, {0, 0, 0}, {0xAA, 0xAA, 0xAA}, {0xFF, 0xFF, 0xFF}, {0, 7, 15}},
+      {MONITOR_LCD, {0xA8, 0xB8, 0x98}, {0x48, 0x58, 0x68}, {0x10, 0x18, 0x38}, {7, 4, 0}},
   };
   for (const auto& c : cases) {
     for (const bool mode_7 : {true, false}) {
@@ -160,7 +157,7 @@ TEST(MonochromeLook, ShadesOfEachKind) {
 // by its luminance, in the order of the colours' luminance, every one a shade of the one
 // phosphor colour (no hue of its own); on 16 colours only the phosphor's two and black.
 TEST(MonochromeLook, ColoursAsBrightnessesOfThePhosphor) {
-  const monitor::Monitor amber{MonitorKind::amber, false};
+  const monitor::Monitor amber{MONITOR_AMBER, false};
   // Luma 0..255 of the 16 CGA colours, by the BT.601 weights.
   const int luma[16] = {0, 19, 100, 119, 51, 70, 101, 170, 85, 104, 185, 204, 136, 155, 236, 255};
   for (std::uint8_t colour = 0; colour < 16; ++colour) {

@@ -24,8 +24,24 @@ namespace {
 Single single(float value) {
   return Single{std::bit_cast<std::uint32_t>(value)};
 }
-Single quotient(std::int16_t a, std::int16_t b) {
+Single quotient(int a, int b) {
   return single_from_integer(a) / single_from_integer(b);
+}
+
+// The forms as strings: the plain form of a single or an integer, and a template's form.
+std::string plain(Single value) {
+  return std::string(text_view(format_single(value)));
+}
+std::string plain_integer(int value) {
+  return std::string(text_view(format_integer(value)));
+}
+std::string through(const char* template_chars, Single value) {
+  const Text template_text = text_of(template_chars);
+  return std::string(text_view(format_using_single(&template_text, value)));
+}
+std::string through_integer(const char* template_chars, int value) {
+  const Text template_text = text_of(template_chars);
+  return std::string(text_view(format_using_integer(&template_text, value)));
 }
 
 // Further shapes: fraction-only fields, grouping with fractions, the widest field.
@@ -66,17 +82,17 @@ TEST(FormatNumber, PlainFormTable) {
       {single(1234567.5f), " 1234568"},
       {single(0.00000001f), " 1E-08"},
   };
-  for (const Case& c : cases) EXPECT_EQ(format_number(c.value).view(), c.text) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(plain(c.value), c.text) << c.text;
 }
 
 TEST(FormatNumber, IntegersAndNonFiniteValues) {
-  EXPECT_EQ(format_number(std::int16_t{-32768}).view(), "-32768");
-  EXPECT_EQ(format_number(std::int16_t{32767}).view(), " 32767");
-  EXPECT_EQ(format_number(std::int16_t{0}).view(), " 0");
-  EXPECT_EQ(format_number(Single{0x7F800000}).view(), " INF");
-  EXPECT_EQ(format_number(Single{0xFF800000}).view(), "-INF");
-  EXPECT_EQ(format_number(Single{0x7FC00000}).view(), " NAN");
-  EXPECT_EQ(format_using("##.##", Single{0xFF800000}).view(), "%-INF");
+  EXPECT_EQ(plain_integer(-32768), "-32768");
+  EXPECT_EQ(plain_integer(32767), " 32767");
+  EXPECT_EQ(plain_integer(0), " 0");
+  EXPECT_EQ(plain(Single{0x7F800000}), " INF");
+  EXPECT_EQ(plain(Single{0xFF800000}), "-INF");
+  EXPECT_EQ(plain(Single{0x7FC00000}), " NAN");
+  EXPECT_EQ(through("##.##", Single{0xFF800000}), "%-INF");
 }
 
 TEST(FormatUsing, TemplateFormTable) {
@@ -116,11 +132,10 @@ TEST(FormatUsing, TemplateFormTable) {
       {"#.#", single(1.0e30f), "% .1E+31"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(format_using(c.template_text, c.value).view(), c.text)
-        << c.template_text << " " << c.text;
+    EXPECT_EQ(through(c.template_text, c.value), c.text) << c.template_text << " " << c.text;
   }
-  EXPECT_EQ(format_using("Color  ## ", std::int16_t{15}).view(), "Color  15 ");
-  EXPECT_EQ(format_using("#####K", std::int16_t{-32768}).view(), "%-32768K");
+  EXPECT_EQ(through_integer("Color  ## ", 15), "Color  15 ");
+  EXPECT_EQ(through_integer("#####K", -32768), "%-32768K");
 }
 
 class FormatUsingFatal : public ::testing::Test {
@@ -130,22 +145,23 @@ class FormatUsingFatal : public ::testing::Test {
 
 TEST_F(FormatUsingFatal, TemplateWithoutFieldOrWithTooWideField) {
   const Single one = single_from_integer(1);
-  for (const char* bad : {"", "no field", "1.5 K", "., "}) EXPECT_FATAL(format_using(bad, one), 5);
-  EXPECT_FATAL(format_using("#########################", one), 5);  // 25 places
-  EXPECT_FATAL(format_using("############.############", one), 5);  // 12 + point + 12
-  EXPECT_EQ(format_using(",###", one).view(), ",  1");  // a comma before the first '#' is literal
-  EXPECT_EQ(format_using("###########.###########", one).view(), "          1.00000000000");
+  for (const char* bad : {"", "no field", "1.5 K", "., "}) EXPECT_FATAL(through(bad, one), 5);
+  EXPECT_FATAL(through("#########################", one), 5);  // 25 places
+  EXPECT_FATAL(through("############.############", one), 5);  // 12 + point + 12
+  EXPECT_EQ(through(",###", one), ",  1");  // a comma before the first '#' is literal
+  EXPECT_EQ(through("###########.###########", one), "          1.00000000000");
 }
 
 // Production against the model; keeps the first differences for the test to report.
 class AgainstModel {
  public:
   void check_plain(std::uint32_t bits, const model::Value& value) {
-    compare("plain", bits, model::plain_form(value), format_number(Single{bits}).view());
+    compare("plain", bits, model::plain_form(value), format_single(Single{bits}));
   }
   void check_template(const char* template_text, std::uint32_t bits, const model::Value& value) {
+    const Text text = text_of(template_text);
     compare(template_text, bits, model::template_form(template_text, value),
-            format_using(template_text, Single{bits}).view());
+            format_using_single(&text, Single{bits}));
   }
   void check_every_template(std::uint32_t bits) {
     const model::Value value = model::value_of(bits);
@@ -157,11 +173,11 @@ class AgainstModel {
 
  private:
   void compare(const char* form, std::uint32_t bits, const std::string& expected,
-               std::string_view actual) {
-    if (expected == actual || differences_.size() >= 20) return;
+               const Text& actual) {
+    if (expected == text_view(actual) || differences_.size() >= 20) return;
     std::ostringstream message;
     message << std::hex << "0x" << bits << " (" << std::bit_cast<float>(bits) << ") in " << form
-            << ": model \"" << expected << "\", production \"" << actual << "\"";
+            << ": model \"" << expected << "\", production \"" << text_view(actual) << "\"";
     differences_.push_back(message.str());
   }
   std::vector<std::string> differences_;
@@ -256,14 +272,14 @@ TEST(FormatAgainstModel, MillionRandomSingles) {
 
 TEST(FormatAgainstModel, EveryIntegerInEveryReportTemplate) {
   check_in_parallel(65536, [](int i, AgainstModel& against) {
-    const auto integer = static_cast<std::int16_t>(i - 32768);
+    const int integer = i - 32768;
     const std::uint32_t bits = single_from_integer(integer).bits;
     const model::Value value = model::value_of(bits);
     against.check_plain(bits, value);
     for (const char* t : REPORT_TEMPLATES) against.check_template(t, bits, value);
-    if (!(format_number(integer) == format_number(Single{bits}))) ADD_FAILURE() << integer;
-    if (!(format_using(EXTENDED_MEMORY_TEMPLATE, integer) ==
-          format_using(EXTENDED_MEMORY_TEMPLATE, Single{bits}))) {
+    if (plain_integer(integer) != plain(Single{bits})) ADD_FAILURE() << integer;
+    if (through_integer(EXTENDED_MEMORY_TEMPLATE, integer) !=
+        through(EXTENDED_MEMORY_TEMPLATE, Single{bits})) {
       ADD_FAILURE() << integer;
     }
   });
@@ -276,31 +292,35 @@ class PrintNumbers : public ::testing::Test {
 
 TEST_F(PrintNumbers, NumberItemThatDoesNotFitStartsTheNextRow) {
   Console console;
-  console.locate(3, 75);
-  console.print_number(single_from_long(-1234567), PrintEnd::semicolon);  // "-1234567 "
+  console_open(&console);
+  console_locate(&console, 3, 75);
+  console_print_single(&console, single_from_long(-1234567), PRINT_SEMICOLON);  // "-1234567 "
   EXPECT_EQ(testing::row_text(simulated::screen(), 3, 75, 80), "      ");
   EXPECT_EQ(testing::row_text(simulated::screen(), 4, 1, 9), "-1234567 ");
-  EXPECT_EQ(console.row(), 4);
-  EXPECT_EQ(console.column(), 10);
+  EXPECT_EQ(console_row(&console), 4);
+  EXPECT_EQ(console_column(&console), 10);
 }
 
 TEST_F(PrintNumbers, NumberItemThatFitsStaysOnItsRow) {
   Console console;
-  console.locate(3, 74);
-  console.print_number(std::int16_t{-1234}, PrintEnd::semicolon);  // 6 characters, 74 to 79
-  console.print_number(std::int16_t{5}, PrintEnd::semicolon);      // " 5 " needs a new row
+  console_open(&console);
+  console_locate(&console, 3, 74);
+  console_print_integer(&console, -1234, PRINT_SEMICOLON);  // 6 characters, 74 to 79
+  console_print_integer(&console, 5, PRINT_SEMICOLON);      // " 5 " needs a new row
   EXPECT_EQ(testing::row_text(simulated::screen(), 3, 74, 80), "-1234  ");
   EXPECT_EQ(testing::row_text(simulated::screen(), 4, 1, 3), " 5 ");
 }
 
 TEST_F(PrintNumbers, TemplateOutputIsNotMovedAndSplitsAtTheEdge) {
   Console console;
-  console.locate(5, 70);
-  console.print_using("##,###,### Total bytes free", single_from_long(21399552), PrintEnd::newline);
+  console_open(&console);
+  console_locate(&console, 5, 70);
+  const Text free_bytes = text_of(FREE_BYTES_TEMPLATE);
+  console_print_using_single(&console, &free_bytes, single_from_long(21399552), PRINT_NEWLINE);
   EXPECT_EQ(testing::row_text(simulated::screen(), 5, 70, 80), "21,399,552 ");
   EXPECT_EQ(testing::row_text(simulated::screen(), 6, 1, 16), "Total bytes free");
-  EXPECT_EQ(console.row(), 7);
-  EXPECT_EQ(console.column(), 1);
+  EXPECT_EQ(console_row(&console), 7);
+  EXPECT_EQ(console_column(&console), 1);
 }
 
 }  // namespace

@@ -131,8 +131,7 @@ TEST(ScreenPicture, CellsOfNineBySixteenAndTheNinthColumnOfLineGlyphs) {
   screen.cells[0][1] = Cell{0xC4, 0x1E};  // ─, a line glyph
   screen.cells[0][3] = Cell{0xC0, 0x1E};  // └, a line glyph lit only in its first column
   screen.cells[24][79] = Cell{'A', 0x1E};
-  const picture::ScreenPicture picture =
-      picture::draw_screen(screen, solid_font(), MonitorKind::colour);
+  const picture::ScreenPicture picture = picture::draw_screen(screen, solid_font(), MONITOR_COLOUR);
   ASSERT_EQ(picture.shades.size(), 720u * 400u);
   for (int y = 0; y < 16; ++y) {
     EXPECT_EQ(picture.at(0, y), YELLOW_RGB);
@@ -150,8 +149,7 @@ TEST(ScreenPicture, CellsOfNineBySixteenAndTheNinthColumnOfLineGlyphs) {
 TEST(ScreenPicture, GlyphTheFontLacksIsABoxNeverABlank) {
   Screen screen;
   screen.cells[0][0] = Cell{0x01, 0x07};  // ☺, not in the font
-  const picture::ScreenPicture picture =
-      picture::draw_screen(screen, solid_font(), MonitorKind::colour);
+  const picture::ScreenPicture picture = picture::draw_screen(screen, solid_font(), MONITOR_COLOUR);
   int lit = 0;
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 9; ++x) lit += picture.at(x, y) == BLACK_RGB ? 0 : 1;
@@ -167,8 +165,7 @@ TEST(ScreenPicture, MonochromeMonitorInItsPhosphorWithUnderline) {
   screen.cells[0][1] = Cell{'A', 0x0F};  // bright
   screen.cells[0][2] = Cell{' ', 0x70};  // reverse
   screen.cells[0][3] = Cell{'A', 0x10};  // invisible
-  const picture::ScreenPicture picture =
-      picture::draw_screen(screen, solid_font(), MonitorKind::amber);
+  const picture::ScreenPicture picture = picture::draw_screen(screen, solid_font(), MONITOR_AMBER);
   const monitor::Rgb amber{0xCC, 0x88, 0x00};
   const monitor::Rgb bright_amber{0xFF, 0xBB, 0x33};
   for (int x = 0; x < 9; ++x) {

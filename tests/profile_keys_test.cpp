@@ -1,4 +1,4 @@
-// The profile's keys are declared once, in src/profile/schema.h: the reader and the writers
+// The profile's keys are declared once, in src/profile/schema.c: the reader and the writers
 // interpret that table, and these tests hold it to the Machine and to the other places that
 // name the keys (the README, the manual page, the fuzzer's dictionary).
 #include "profile/schema.h"
@@ -20,6 +20,23 @@
 namespace orv::profile {
 namespace {
 
+// Binding Machine's fields by name stops compiling when Machine gains or loses one; the
+// field then wants its row in PROFILE_SCHEMA (the disk's four answers have a key each), and
+// every row of the table is filled in.
+TEST(ProfileSchema, EveryFieldOfTheMachineHasARow) {
+  const auto [model_byte, equipment_low, equipment_high, base_memory_kb, hard_disk_count, ega_info,
+              adapter, start_mode, monitor, dos_version, extended_memory_kb, cpu, protected_mode,
+              disk, date] = default_machine();
+  [[maybe_unused]] const auto [bytes_per_sector, sectors_per_cluster, free_clusters,
+                               total_clusters] = disk;
+  static_assert(PROFILE_KEY_COUNT == 14 + 4);
+  for (const KeyRow& row : PROFILE_SCHEMA) {
+    ASSERT_NE(row.name, nullptr);
+    EXPECT_NE(row.get, nullptr) << row.name;
+    EXPECT_NE(row.set, nullptr) << row.name;
+  }
+}
+
 std::vector<std::string> schema_keys() {
   std::vector<std::string> keys;
   for (const KeyRow& row : PROFILE_SCHEMA) keys.emplace_back(row.name);
@@ -28,21 +45,22 @@ std::vector<std::string> schema_keys() {
 
 // A value of the row's form that a default Machine does not hold and a profile may.
 FieldValue changed_value(const KeyRow& row) {
+  const Machine original = default_machine();
   switch (row.form) {
-    case ValueForm::hex_byte:
-    case ValueForm::number:
-      return row.get(Machine{}) == row.max ? row.max - 1 : row.max;
-    case ValueForm::adapter:
-      return static_cast<FieldValue>(Adapter::vga);
-    case ValueForm::monitor:
-      return static_cast<FieldValue>(MonitorKind::amber);
-    case ValueForm::cpu:
-      return static_cast<FieldValue>(Cpu::i80486);
-    case ValueForm::yes_no:
+    case FORM_HEX_BYTE:
+    case FORM_NUMBER:
+      return row.get(&original) == row.max ? row.max - 1 : row.max;
+    case FORM_ADAPTER:
+      return ADAPTER_VGA;
+    case FORM_MONITOR:
+      return MONITOR_AMBER;
+    case FORM_CPU:
+      return CPU_80486;
+    case FORM_YES_NO:
       return 1;
-    case ValueForm::dos_version:
+    case FORM_DOS_VERSION:
       return 6 * 256 + 22;
-    case ValueForm::date:
+    case FORM_DATE:
       return 1999 * 65536 + 12 * 256 + 31;
   }
   return 0;
@@ -51,15 +69,15 @@ FieldValue changed_value(const KeyRow& row) {
 // Each row reaches a field of its own: setting it changes the Machine, reads back, and
 // leaves what every other row reads as it was.
 TEST(ProfileSchema, EachRowSetsAFieldOfItsOwn) {
-  const Machine original;
+  const Machine original = default_machine();
   for (const KeyRow& row : PROFILE_SCHEMA) {
     Machine changed = original;
-    row.set(changed, changed_value(row));
+    row.set(&changed, changed_value(row));
     EXPECT_NE(changed, original) << row.name << " = " << changed_value(row);
-    EXPECT_EQ(row.get(changed), changed_value(row)) << row.name;
+    EXPECT_EQ(row.get(&changed), changed_value(row)) << row.name;
     for (const KeyRow& other : PROFILE_SCHEMA) {
-      if (other.name != row.name) {
-        EXPECT_EQ(other.get(changed), other.get(original)) << row.name << " moved " << other.name;
+      if (&other != &row) {
+        EXPECT_EQ(other.get(&changed), other.get(&original)) << row.name << " moved " << other.name;
       }
     }
   }
@@ -68,8 +86,8 @@ TEST(ProfileSchema, EachRowSetsAFieldOfItsOwn) {
 // The writer writes each row's value so that the reader takes back the same Machine.
 TEST(ProfileSchema, EachRowSurvivesTheWriterAndTheReader) {
   for (const KeyRow& row : PROFILE_SCHEMA) {
-    Machine machine;
-    row.set(machine, changed_value(row));
+    Machine machine = default_machine();
+    row.set(&machine, changed_value(row));
     const ProfileResult read = parse_profile(profile_text(machine, {}), CalendarDate{2001, 2, 3});
     ASSERT_TRUE(read.machine) << row.name << ": " << read.fault.message;
     EXPECT_EQ(*read.machine, machine) << row.name;
@@ -94,29 +112,29 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-template <typename Choice, std::size_t N>
-std::vector<std::string> words_of(const Words<Choice, N>& words) {
+template <std::size_t N>
+std::vector<std::string> words_of(const ChoiceWord (&words)[N]) {
   std::vector<std::string> found;
-  for (const auto& [word, choice] : words) found.emplace_back(word);
+  for (const ChoiceWord& word : words) found.emplace_back(word.word);
   return found;
 }
 
 // What a document says of a row's value: its range for a number, its words for a choice.
 std::vector<std::string> documented_values(const KeyRow& row) {
   switch (row.form) {
-    case ValueForm::hex_byte:
-    case ValueForm::number:
+    case FORM_HEX_BYTE:
+    case FORM_NUMBER:
       return {"0 to " + std::to_string(row.max)};
-    case ValueForm::adapter:
+    case FORM_ADAPTER:
       return words_of(ADAPTER_WORDS);
-    case ValueForm::monitor:
+    case FORM_MONITOR:
       return words_of(MONITOR_WORDS);
-    case ValueForm::cpu:
+    case FORM_CPU:
       return words_of(CPU_WORDS);
-    case ValueForm::yes_no:
+    case FORM_YES_NO:
       return words_of(YES_NO_WORDS);
-    case ValueForm::dos_version:
-    case ValueForm::date:
+    case FORM_DOS_VERSION:
+    case FORM_DATE:
       return {};
   }
   return {};
@@ -208,7 +226,7 @@ TEST(ProfileKeys, TheFuzzerDictionaryNamesTheKeysAndEveryWord) {
   EXPECT_EQ(matches(lines, std::regex("^key=\"([^\"]*)\"$")), schema_keys());
   const std::vector<std::string> values = matches(lines, std::regex("^value=\"([^\"]*)\"$"));
   for (const KeyRow& row : PROFILE_SCHEMA) {
-    if (row.form == ValueForm::hex_byte || row.form == ValueForm::number) continue;
+    if (row.form == FORM_HEX_BYTE || row.form == FORM_NUMBER) continue;
     for (const std::string& word : documented_values(row)) {
       EXPECT_NE(std::find(values.begin(), values.end(), word), values.end()) << word;
     }

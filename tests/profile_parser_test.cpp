@@ -28,7 +28,7 @@ constexpr CalendarDate TODAY{2024, 6, 30};
 Machine parsed(const std::string& text) {
   const ProfileResult result = parse_profile(text, TODAY);
   EXPECT_TRUE(result.machine.has_value()) << result.fault.line << ": " << result.fault.message;
-  return result.machine.value_or(Machine{});
+  return result.machine.value_or(default_machine());
 }
 
 // The worked example is written once as a profile and once as the tests' own machine.
@@ -48,7 +48,7 @@ TEST(ProfileParser, AcceptsCommentsBlankLinesSpacingAndLineEnds) {
   EXPECT_EQ(parsed(text), testing::worked_example_machine());
 
   Machine machine = parsed(testing::profile_with_line("cpu", "\tcpu=80386  "));
-  EXPECT_EQ(machine.cpu, Cpu::i80386);
+  EXPECT_EQ(machine.cpu, CPU_80386);
 }
 
 TEST(ProfileParser, NumbersInDecimalOrHexAtTheEdgesOfTheirRanges) {
@@ -75,9 +75,9 @@ TEST(ProfileParser, NumbersInDecimalOrHexAtTheEdgesOfTheirRanges) {
 }
 
 TEST(ProfileParser, WordsAndVersionsAndDates) {
-  EXPECT_EQ(parsed(testing::profile_with("adapter", "ega-ecd")).adapter, Adapter::ega_ecd);
-  EXPECT_EQ(parsed(testing::profile_with("adapter", "mcga")).adapter, Adapter::mcga);
-  EXPECT_EQ(parsed(testing::profile_with("cpu", "80188")).cpu, Cpu::i80188);
+  EXPECT_EQ(parsed(testing::profile_with("adapter", "ega-ecd")).adapter, ADAPTER_EGA_ECD);
+  EXPECT_EQ(parsed(testing::profile_with("adapter", "mcga")).adapter, ADAPTER_MCGA);
+  EXPECT_EQ(parsed(testing::profile_with("cpu", "80188")).cpu, CPU_80188);
   EXPECT_TRUE(parsed(testing::profile_with("protected_mode", "yes")).protected_mode);
 
   const Machine dos = parsed(testing::profile_with("dos_version", "10.05"));

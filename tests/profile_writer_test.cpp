@@ -3,6 +3,7 @@
 #include <string>
 
 #include "profile/parser.h"
+#include "profile/words.h"
 #include "profile/writer.h"
 
 namespace orv::profile {
@@ -16,11 +17,12 @@ Machine sample_machine() {
       .base_memory_kb = 512,
       .hard_disk_count = 2,
       .ega_info = 0x09,
-      .adapter = Adapter::ega_ecd,
+      .adapter = ADAPTER_EGA_ECD,
       .start_mode = 3,
+      .monitor = MONITOR_COLOUR,
       .dos_version = {5, 0},
       .extended_memory_kb = 65535,
-      .cpu = Cpu::i80386,
+      .cpu = CPU_80386,
       .protected_mode = true,
       .disk = {512, 4, 0, 65535},
       .date = {2000, 2, 29},
@@ -55,21 +57,19 @@ TEST(ProfileWriter, EveryKeyInItsFormAfterTheCommentHeader) {
 // Written and read back, every word and the ends of every range come through unchanged.
 TEST(ProfileWriter, TheReaderTakesBackWhatItWrote) {
   std::vector<Machine> machines;
-  for (const auto adapter :
-       {Adapter::mda, Adapter::cga, Adapter::ega, Adapter::vga, Adapter::mcga}) {
+  for (const Adapter adapter : {ADAPTER_MDA, ADAPTER_CGA, ADAPTER_EGA, ADAPTER_VGA, ADAPTER_MCGA}) {
     Machine machine = sample_machine();
     machine.adapter = adapter;
-    machine.start_mode = adapter == Adapter::mda ? 7 : 2;
+    machine.start_mode = adapter == ADAPTER_MDA ? 7 : 2;
     machine.monitor = default_monitor(adapter);
     machines.push_back(machine);
   }
-  for (const auto& [word, kind] : MONITOR_WORDS) {
+  for (const ChoiceWord& word : MONITOR_WORDS) {
     Machine machine = sample_machine();
-    machine.monitor = kind;
+    machine.monitor = static_cast<MonitorKind>(word.choice);
     machines.push_back(machine);
   }
-  for (const auto cpu :
-       {Cpu::i8086, Cpu::i8088, Cpu::i80186, Cpu::i80188, Cpu::i80286, Cpu::i80486}) {
+  for (const Cpu cpu : {CPU_8086, CPU_8088, CPU_80186, CPU_80188, CPU_80286, CPU_80486}) {
     Machine machine = sample_machine();
     machine.cpu = cpu;
     machine.protected_mode = false;

@@ -23,42 +23,42 @@ constexpr std::uint8_t YELLOW = 0x0E;
 // A monochrome XT: 8088, two diskettes, a hard disk, a printer and a serial port, an MDA in
 // mode 7, DOS 3.10, no extended memory.
 Machine monochrome_xt() {
-  return Machine{
-      .model_byte = 0xFE,
-      .equipment_low = 0x71,   // two diskette drives, 80 x 25 monochrome display
-      .equipment_high = 0x42,  // one printer port, one serial port
-      .hard_disk_count = 1,
-      .adapter = Adapter::mda,
-      .start_mode = 7,
-      .dos_version = {3, 10},
-      .cpu = Cpu::i8088,
-      .disk = {.bytes_per_sector = 512,
-               .sectors_per_cluster = 8,
-               .free_clusters = 1200,
-               .total_clusters = 2587},
-      .date = {1987, 4, 14},
-  };
+  Machine machine = default_machine();
+  machine.model_byte = 0xFE;
+  machine.equipment_low = 0x71;   // two diskette drives, 80 x 25 monochrome display
+  machine.equipment_high = 0x42;  // one printer port, one serial port
+  machine.hard_disk_count = 1;
+  machine.adapter = ADAPTER_MDA;
+  machine.start_mode = 7;
+  machine.dos_version = {3, 10};
+  machine.cpu = CPU_8088;
+  machine.disk = {.bytes_per_sector = 512,
+                  .sectors_per_cluster = 8,
+                  .free_clusters = 1200,
+                  .total_clusters = 2587};
+  machine.date = {1987, 4, 14};
+  return machine;
 }
 
 // A 386 clone running in protected mode: VGA, two diskettes, two hard disks, a game port,
 // DOS 5.00, 7 MB of extended memory; its clock on a leap day.
 Machine protected_386() {
-  return Machine{
-      .equipment_low = 0x41,   // two diskette drives, EGA-class display
-      .equipment_high = 0x52,  // one printer port, one serial port, a game port
-      .hard_disk_count = 2,
-      .ega_info = 0x60,
-      .adapter = Adapter::vga,
-      .dos_version = {5, 0},
-      .extended_memory_kb = 7168,
-      .cpu = Cpu::i80386,
-      .protected_mode = true,
-      .disk = {.bytes_per_sector = 512,
-               .sectors_per_cluster = 4,
-               .free_clusters = 20000,
-               .total_clusters = 40000},
-      .date = {1992, 2, 29},
-  };
+  Machine machine = default_machine();
+  machine.equipment_low = 0x41;   // two diskette drives, EGA-class display
+  machine.equipment_high = 0x52;  // one printer port, one serial port, a game port
+  machine.hard_disk_count = 2;
+  machine.ega_info = 0x60;
+  machine.adapter = ADAPTER_VGA;
+  machine.dos_version = {5, 0};
+  machine.extended_memory_kb = 7168;
+  machine.cpu = CPU_80386;
+  machine.protected_mode = true;
+  machine.disk = {.bytes_per_sector = 512,
+                  .sectors_per_cluster = 4,
+                  .free_clusters = 20000,
+                  .total_clusters = 40000};
+  machine.date = {1992, 2, 29};
+  return machine;
 }
 
 void expect_attributes(int row, int first, int last, std::uint8_t attribute) {
@@ -90,7 +90,7 @@ void expect_report_layout(std::uint8_t (*bar_attribute)(int n)) {
   }
   // The title carries the project's version, the one --version prints.
   EXPECT_EQ(row_text(screen(), 2, 31, 48), std::string("Orvandelmuir v ") + PROGRAM_VERSION);
-  EXPECT_EQ(row_text(screen(), 3, 22, 57), std::string(CREDIT_TEXT.data(), 36));
+  EXPECT_EQ(row_text(screen(), 3, 22, 57), CREDIT_TEXT);
   expect_attributes(1, 1, 79, NORMAL);
   expect_attributes(4, 1, 79, NORMAL);
   for (int row = 1; row <= 4; ++row) {
@@ -162,8 +162,8 @@ TEST(ReportScreen, DescribedMachinesMatchTheLayoutAndTheirGoldens) {
     EXPECT_EQ(simulated::clock_date().year, machine.date.year);
     EXPECT_EQ(simulated::clock_date().month, machine.date.month);
     EXPECT_EQ(simulated::clock_date().day, machine.date.day);
-    EXPECT_EQ(screen().cursor_shape, machine.adapter == Adapter::mda ? pc::MONOCHROME_CURSOR_SHAPE
-                                                                     : pc::COLOUR_CURSOR_SHAPE);
+    EXPECT_EQ(screen().cursor_shape,
+              machine.adapter == ADAPTER_MDA ? PC_MONOCHROME_CURSOR_SHAPE : PC_COLOUR_CURSOR_SHAPE);
   }
 }
 

@@ -94,8 +94,8 @@ void expect_same_bits(const char* operation, std::uint32_t a, std::uint32_t b,
 
 // Every operation and comparison of the pair, software against host.
 void check_pair(std::uint32_t a, std::uint32_t b, int& failures) {
-  const Single x{a};
-  const Single y{b};
+  const Single x = single_of_bits(a);
+  const Single y = single_of_bits(b);
   const float u = as_float(a);
   const float v = as_float(b);
   expect_same_bits("+", a, b, host(Operation::add, a, b), (x + y).bits, failures);
@@ -130,10 +130,9 @@ TEST(Single, SpecialClassesAgainstEachOther) {
 
 TEST(Single, FromIntegerIsExactForEveryInteger) {
   for (int value = -32768; value <= 32767; ++value) {
-    const auto integer = static_cast<std::int16_t>(value);
-    ASSERT_EQ(single_from_integer(integer).bits, as_bits(static_cast<float>(value))) << value;
+    ASSERT_EQ(single_from_integer(value).bits, as_bits(static_cast<float>(value))) << value;
   }
-  static_assert(single_from_integer(100).bits == 0x42C80000u);
+  EXPECT_EQ(single_from_integer(100).bits, 0x42C80000u);
 }
 
 TEST(Single, FromLongRoundsToNearestEven) {
@@ -161,7 +160,7 @@ TEST_F(SingleConversion, ToLongMatchesNearestEvenInRange) {
     const float value = as_float(random.next());
     if (!(std::fabs(value) < 2147483648.0f)) continue;
     const auto expected = static_cast<std::int32_t>(std::nearbyint(value));
-    const LongValue nearest = single_to_long(Single{as_bits(value)});
+    const LongValue nearest = single_to_long(single_of_bits(as_bits(value)));
     ASSERT_TRUE(nearest.fits) << value;
     ASSERT_EQ(nearest.value, expected) << value;
   }
@@ -188,22 +187,22 @@ TEST_F(SingleConversion, ToLongAtItsBoundaries) {
       {8388606.5f, 8388606},
   };
   for (const Case& c : cases) {
-    const LongValue nearest = single_to_long(Single{as_bits(c.value)});
+    const LongValue nearest = single_to_long(single_of_bits(as_bits(c.value)));
     EXPECT_TRUE(nearest.fits) << c.value;
     EXPECT_EQ(nearest.value, c.expected) << c.value;
   }
   for (std::uint32_t bits :
        {0x4F000000u, 0xCF000001u, 0x7F800000u, 0xFF800000u, 0x7FC00000u, 0x7F7FFFFFu}) {
-    EXPECT_FALSE(single_to_long(Single{bits}).fits) << std::hex << bits;
+    EXPECT_FALSE(single_to_long(single_of_bits(bits)).fits) << std::hex << bits;
   }
 }
 
 TEST_F(SingleConversion, AndWorksOnTheLong) {
-  EXPECT_EQ(single_and(Single{as_bits(255.0f)}, 15).bits, as_bits(15.0f));
-  EXPECT_EQ(single_and(Single{as_bits(-1.0f)}, 0xFF).bits, as_bits(255.0f));
-  EXPECT_EQ(single_and(Single{as_bits(6.5f)}, 7).bits, as_bits(6.0f));
-  EXPECT_EQ(single_and(Single{as_bits(-2147483648.0f)}, -1).bits, as_bits(-2147483648.0f));
-  EXPECT_FATAL(single_and(Single{as_bits(2147483648.0f)}, 1), 6);
+  EXPECT_EQ(single_and(single_of_bits(as_bits(255.0f)), 15).bits, as_bits(15.0f));
+  EXPECT_EQ(single_and(single_of_bits(as_bits(-1.0f)), 0xFF).bits, as_bits(255.0f));
+  EXPECT_EQ(single_and(single_of_bits(as_bits(6.5f)), 7).bits, as_bits(6.0f));
+  EXPECT_EQ(single_and(single_of_bits(as_bits(-2147483648.0f)), -1).bits, as_bits(-2147483648.0f));
+  EXPECT_FATAL(single_and(single_of_bits(as_bits(2147483648.0f)), 1), 6);
 }
 
 TEST_F(SingleConversion, RoundToIntegerHalvesGoToEven) {
@@ -215,10 +214,10 @@ TEST_F(SingleConversion, RoundToIntegerHalvesGoToEven) {
                         {-2.5f, -2},        {6.0f, 6},           {7.4999995f, 7},
                         {32767.49f, 32767}, {-32768.5f, -32768}, {-0.5f, 0}};
   for (const Case& c : cases)
-    EXPECT_EQ(round_to_integer(Single{as_bits(c.value)}), c.expected) << c.value;
-  EXPECT_FATAL(round_to_integer(Single{as_bits(32767.5f)}), 6);
-  EXPECT_FATAL(round_to_integer(Single{as_bits(-32769.0f)}), 6);
-  EXPECT_FATAL(round_to_integer(Single{as_bits(1.0e20f)}), 6);
+    EXPECT_EQ(round_to_integer(single_of_bits(as_bits(c.value))), c.expected) << c.value;
+  EXPECT_FATAL(round_to_integer(single_of_bits(as_bits(32767.5f))), 6);
+  EXPECT_FATAL(round_to_integer(single_of_bits(as_bits(-32769.0f))), 6);
+  EXPECT_FATAL(round_to_integer(single_of_bits(as_bits(1.0e20f))), 6);
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ Screen xt_report() {
   const std::string profile = testing::source_path("machines/ibm-pc-xt-5160.ini");
   const std::optional<Machine> machine = commands::load_machine_or_report(profile);
   EXPECT_TRUE(machine.has_value());
-  testing::install_test_machine(machine.value_or(Machine{}));
+  testing::install_test_machine(machine.value_or(default_machine()));
   run_report();
   return simulated::report_screen();
 }

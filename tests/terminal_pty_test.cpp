@@ -24,6 +24,7 @@
 #include "front/terminal/cp437.h"
 #include "linux/terminal/display.h"
 #include "linux/terminal/fatal_stop.h"
+#include "platform/platform.h"
 #include "report/run_report.h"
 #include "support/case_names.h"
 #include "support/command_run.h"
@@ -300,7 +301,6 @@ TEST(MonochromeMonitorOnTerminal, PhosphorFromTheEnvironment) {
 }
 
 constexpr char FATAL_MESSAGE[] = "Illegal function call in module ORVANDEL at address 0000:1A2B";
-constexpr char KEY_PROMPT[] = "Hit any key to return to system";
 
 // A report stopped after its colour bar heading.
 simulated::Screen stopped_screen() {

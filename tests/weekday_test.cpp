@@ -11,8 +11,17 @@ namespace {
 struct ProbeCase {
   const char* text;
   CalendarDate kept;
-  std::int16_t weekday;
+  int weekday;
 };
+
+// The probe of the date text on the test machine whose DOS clock keeps the date.
+int probe_with_kept_date(const char* date_text, CalendarDate kept) {
+  Machine machine = default_machine();
+  machine.date = kept;
+  testing::install_test_machine(machine);
+  const Text text = text_of(date_text);
+  return probe_weekday(&text);
+}
 
 TEST(ProbeWeekday, FindsTheWeekdayByTheClockAndRestoresTheKeptDate) {
   const ProbeCase cases[] = {
@@ -27,8 +36,7 @@ TEST(ProbeWeekday, FindsTheWeekdayByTheClockAndRestoresTheKeptDate) {
       {"0101/9", {2024, 3, 1}, 6},   // year field 255 counts as -1: January 1, 1999
   };
   for (const ProbeCase& c : cases) {
-    testing::install_test_machine({.date = c.kept});
-    EXPECT_EQ(probe_weekday(c.text), c.weekday) << c.text;
+    EXPECT_EQ(probe_with_kept_date(c.text, c.kept), c.weekday) << c.text;
     const CalendarDate after = simulated::clock_date();
     EXPECT_EQ(after.year, c.kept.year) << c.text;
     EXPECT_EQ(after.month, c.kept.month) << c.text;
@@ -39,8 +47,7 @@ TEST(ProbeWeekday, FindsTheWeekdayByTheClockAndRestoresTheKeptDate) {
 
 TEST(ProbeWeekday, WrongLengthCallsNoService) {
   for (const char* text : {"12318", "12-31-88", ""}) {
-    testing::install_test_machine({.date = {1988, 6, 15}});
-    EXPECT_EQ(probe_weekday(text), 0) << text;
+    EXPECT_EQ(probe_with_kept_date(text, {1988, 6, 15}), 0) << text;
     EXPECT_EQ(simulated::service_log().get_date, 0) << text;
     EXPECT_EQ(simulated::service_log().set_date, 0) << text;
   }

@@ -121,10 +121,10 @@ TEST(WindowsMachine, IsAnAtWithAVgaWhateverWindowsSays) {
     EXPECT_EQ(machine.model_byte, 0xFC);
     EXPECT_EQ(machine.base_memory_kb, 640);
     EXPECT_EQ(machine.extended_memory_kb, 0xFC00);
-    EXPECT_EQ(machine.adapter, Adapter::vga);
+    EXPECT_EQ(machine.adapter, ADAPTER_VGA);
     EXPECT_EQ(machine.ega_info, 0x60);
     EXPECT_EQ(machine.start_mode, 3);
-    EXPECT_EQ(machine.cpu, Cpu::i80386);
+    EXPECT_EQ(machine.cpu, CPU_80386);
     EXPECT_TRUE(machine.protected_mode);
   }
   const Machine unanswered = machine_of(HostReadings{});

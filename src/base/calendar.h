@@ -21,13 +21,13 @@ orv_bool is_dos_date(unsigned year, unsigned month, unsigned day);
 orv_bool is_leap_year(unsigned year);
 int days_in_month(unsigned year, unsigned month);
 /* 0 Sunday .. 6 Saturday, for any Gregorian date. */
-int weekday_of(const CalendarDate *date);
+int weekday_of(const CalendarDate* date);
 
 ORV_END
 
 #ifdef __cplusplus
 namespace orv {
-inline bool operator==(const CalendarDate &a, const CalendarDate &b) {
+inline bool operator==(const CalendarDate& a, const CalendarDate& b) {
   return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 }  // namespace orv

@@ -21,19 +21,19 @@ typedef struct DecimalDigits {
    digits. */
 DecimalDigits decimal_digits(Single value);
 
-orv_bool decimal_is_zero(const DecimalDigits *value);
+orv_bool decimal_is_zero(const DecimalDigits* value);
 
 /* Rounds D half up (away from zero) to the given number of significant digits; with 0 the
    result is one unit of the place above the first digit when that digit is 5 or more, else
    zero. Fewer digits than asked, or a negative count, leave the value as it is. */
-void round_to_significant(DecimalDigits *value, int places);
+void round_to_significant(DecimalDigits* value, int places);
 
 /* The digit of the value at the place 10^place (0 outside D). */
-int digit_at_place(const DecimalDigits *value, int place);
+int digit_at_place(const DecimalDigits* value, int place);
 
 /* The place of the digit just above the value's first digit: the magnitude is below
    10^leading_place and, unless zero, at least 10^(leading_place - 1). */
-int leading_place(const DecimalDigits *value);
+int leading_place(const DecimalDigits* value);
 
 ORV_END
 

@@ -51,16 +51,36 @@ ORV_END
 #ifdef __cplusplus
 namespace orv {
 /* The hosted programs and the tests write the arithmetic of singles as operators. */
-inline Single operator+(Single a, Single b) { return single_add(a, b); }
-inline Single operator-(Single a, Single b) { return single_subtract(a, b); }
-inline Single operator*(Single a, Single b) { return single_multiply(a, b); }
-inline Single operator/(Single a, Single b) { return single_divide(a, b); }
-inline bool operator==(Single a, Single b) { return single_equal(a, b); }
-inline bool operator!=(Single a, Single b) { return !single_equal(a, b); }
-inline bool operator<(Single a, Single b) { return single_less(a, b); }
-inline bool operator>(Single a, Single b) { return single_less(b, a); }
-inline bool operator<=(Single a, Single b) { return single_less(a, b) || single_equal(a, b); }
-inline bool operator>=(Single a, Single b) { return single_less(b, a) || single_equal(a, b); }
+inline Single operator+(Single a, Single b) {
+  return single_add(a, b);
+}
+inline Single operator-(Single a, Single b) {
+  return single_subtract(a, b);
+}
+inline Single operator*(Single a, Single b) {
+  return single_multiply(a, b);
+}
+inline Single operator/(Single a, Single b) {
+  return single_divide(a, b);
+}
+inline bool operator==(Single a, Single b) {
+  return single_equal(a, b);
+}
+inline bool operator!=(Single a, Single b) {
+  return !single_equal(a, b);
+}
+inline bool operator<(Single a, Single b) {
+  return single_less(a, b);
+}
+inline bool operator>(Single a, Single b) {
+  return single_less(b, a);
+}
+inline bool operator<=(Single a, Single b) {
+  return single_less(a, b) || single_equal(a, b);
+}
+inline bool operator>=(Single a, Single b) {
+  return single_less(b, a) || single_equal(a, b);
+}
 }  // namespace orv
 #endif
 

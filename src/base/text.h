@@ -20,28 +20,28 @@ typedef struct Text {
 } Text;
 
 /* The text of a zero-ended string, clipped to the capacity. */
-Text text_of(const char *chars);
+Text text_of(const char* chars);
 /* The character c, count times. */
 Text text_repeated(int c, int count);
 
-void text_append_char(Text *text, int c);
-void text_append(Text *text, const Text *other);
+void text_append_char(Text* text, int c);
+void text_append(Text* text, const Text* other);
 /* The first count bytes of chars, as many as there is room for. */
-void text_append_chars(Text *text, const char *chars, int count);
+void text_append_chars(Text* text, const char* chars, int count);
 
 /* The count characters from start (0-based), clipped to the text. */
-Text text_slice(const Text *text, int start, int count);
-orv_bool text_equal(const Text *left, const Text *right);
+Text text_slice(const Text* text, int start, int count);
+orv_bool text_equal(const Text* left, const Text* right);
 
 ORV_END
 
 #ifdef __cplusplus
 namespace orv {
 /* The hosted programs read a text as the standard library's view. */
-inline std::string_view text_view(const Text &text) {
+inline std::string_view text_view(const Text& text) {
   return {text.chars, text.length};
 }
-inline bool operator==(const Text &left, const Text &right) {
+inline bool operator==(const Text& left, const Text& right) {
   return text_equal(&left, &right);
 }
 }  // namespace orv

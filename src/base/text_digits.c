@@ -1,24 +1,28 @@
 #include "base/text_digits.h"
 
-#include "base/hex_digit.h"
+ORV_BEGIN
 
-namespace orv {
-
-Text& append_decimal(Text& text, unsigned value, int min_digits) {
-  char digits[10] = {};
+void append_decimal(Text* text, unsigned value, int min_digits) {
+  char digits[10];
   int count = 0;
+  int i;
   do {
-    digits[count++] = static_cast<char>('0' + value % 10);
+    digits[count++] = (char)('0' + value % 10);
     value /= 10;
   } while (value != 0);
-  for (int i = count; i < min_digits; ++i) text.append('0');
-  while (count > 0) text.append(digits[--count]);
-  return text;
+  for (i = count; i < min_digits; ++i) text_append_char(text, '0');
+  while (count > 0) text_append_char(text, digits[--count]);
 }
 
-Text& append_hex(Text& text, unsigned value, int digits) {
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text.append(hex_digit(value >> shift));
-  return text;
+void append_hex(Text* text, unsigned value, int digits) {
+  int shift;
+  for (shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+    text_append_char(text, hex_digit(value >> shift));
+  }
 }
 
-}  // namespace orv
+char hex_digit(unsigned value) {
+  return "0123456789ABCDEF"[value & 15];
+}
+
+ORV_END

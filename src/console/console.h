@@ -1,74 +1,75 @@
-#pragma once
-
-#include <cstdint>
+#ifndef ORV_CONSOLE_CONSOLE_H
+#define ORV_CONSOLE_CONSOLE_H
 
 #include "base/single.h"
 #include "base/text.h"
 #include "platform/platform.h"
 
-namespace orv {
+ORV_BEGIN
 
-// How a print item ends: Semicolon keeps the cursor after it, Comma moves to the next
-// print zone (14 columns wide), Newline advances to column 1 of the next row.
-enum class PrintEnd : std::uint8_t { semicolon, comma, newline };
+#define CONSOLE_COLUMNS 80
+#define CONSOLE_WINDOW_BOTTOM 24
+#define CONSOLE_KEY_LINE_ROW 25
 
-// The text console the report writes on: an 80 x 25 colour text screen with a cursor.
-// It owns the print rules (fit rule, zones, line advance, scrolling of rows 1 to 24,
-// colour rules, argument ranges); the platform's display owns the cells.
-class Console {
- public:
-  static constexpr int COLUMNS = 80;
-  static constexpr int WINDOW_BOTTOM = 24;
-  static constexpr int KEY_LINE_ROW = 25;
+/* How a print item ends: a semicolon keeps the cursor after it, a comma moves to the next
+   print zone (14 columns wide), a newline advances to column 1 of the next row. */
+typedef enum PrintEnd { PRINT_SEMICOLON, PRINT_COMMA, PRINT_NEWLINE } PrintEnd;
 
-  // Notes the display state found at start, which close() gives back.
-  Console();
+/* The text console the report writes on: an 80 x 25 colour text screen with a cursor. It
+   owns the print rules (fit rule, zones, line advance, scrolling of rows 1 to 24, colour
+   rules, argument ranges); the platform's display owns the cells. The fields are the
+   console's own: the report reads them through console_row, console_column and
+   console_attribute. */
+typedef struct Console {
+  VideoState start; /* the display state found at start, which console_close gives back */
+  Adapter adapter;
+  int row;
+  int column;
+  int foreground;
+  int background;
+  int border;
+  orv_u8 attribute;
+  orv_bool key_line_on;
+} Console;
 
-  // Set-up steps, in the order the report calls them.
-  void set_text_mode();
-  void set_width(std::int16_t columns);
-  void set_key_line(bool on);
-  void clear();
+/* Notes the display state found at start; the cursor at 1, 1 in 7 on 0, the key line off. */
+void console_open(Console* console);
 
-  void set_color(std::int16_t foreground);
-  void set_color(std::int16_t foreground, std::int16_t background);
-  void set_color(std::int16_t foreground, std::int16_t background, std::int16_t border);
+/* Set-up steps, in the order the report calls them. */
+void console_set_text_mode(Console* console);
+void console_set_width(Console* console, int columns);
+void console_set_key_line(Console* console, orv_bool on);
+void console_clear(Console* console);
 
-  void locate(std::int16_t row, std::int16_t column);
-  void locate_row(std::int16_t row);
-  void locate_column(std::int16_t column);
+/* COLOR with one, two and three arguments: what is left out stays as it was. */
+void console_set_foreground(Console* console, int foreground);
+void console_set_colors(Console* console, int foreground, int background);
+void console_set_colors_and_border(Console* console, int foreground, int background, int border);
 
-  void print_text(const Text& text, PrintEnd end);
-  void print_number(std::int16_t value, PrintEnd end);
-  void print_number(Single value, PrintEnd end);
-  void print_using(const Text& template_text, std::int16_t value, PrintEnd end);
-  void print_using(const Text& template_text, Single value, PrintEnd end);
+void console_locate(Console* console, int row, int column);
+void console_locate_row(Console* console, int row);
+void console_locate_column(Console* console, int column);
 
-  // Gives back the display state found at start.
-  void close();
+void console_print_text(Console* console, const Text* text, PrintEnd end);
+/* The same for a zero-ended string. */
+void console_print_chars(Console* console, const char* chars, PrintEnd end);
+/* A number in its plain form and one space. */
+void console_print_integer(Console* console, int value, PrintEnd end);
+void console_print_single(Console* console, Single value, PrintEnd end);
+/* A number through a template, written without the fit rule. */
+void console_print_using_integer(Console* console, const Text* template_text, int value,
+                                 PrintEnd end);
+void console_print_using_single(Console* console, const Text* template_text, Single value,
+                                PrintEnd end);
 
-  int row() const { return row_; }
-  int column() const { return column_; }
-  std::uint8_t attribute() const { return attribute_; }
+/* Gives back the display state found at start. */
+void console_close(Console* console);
 
- private:
-  void switch_mode(std::uint8_t mode);
-  void apply_colors(std::int16_t foreground, std::int16_t background, std::int16_t border);
-  void put_item(const Text& item);
-  void put_characters(const char* glyphs, int count);
-  void put_characters(const Text& text);
-  void line_advance();
-  void finish_item(PrintEnd end);
+int console_row(const Console* console);
+/* 81 while a full row waits for the next character. */
+int console_column(const Console* console);
+unsigned console_attribute(const Console* console);
 
-  platform::VideoState start_;
-  Adapter adapter_;
-  int row_ = 1;
-  int column_ = 1;
-  std::int16_t foreground_ = 7;
-  std::int16_t background_ = 0;
-  std::int16_t border_ = 0;
-  std::uint8_t attribute_ = 0x07;
-  bool key_line_on_ = false;
-};
+ORV_END
 
-}  // namespace orv
+#endif

@@ -1,18 +1,21 @@
-#pragma once
+#ifndef ORV_CONSOLE_FATAL_H
+#define ORV_CONSOLE_FATAL_H
 
-#include <cstdint>
+#include "base/types.h"
 
-namespace orv {
+ORV_BEGIN
 
-enum class FatalError : std::uint8_t {
-  illegal_function_call = 5,
-  overflow = 6,
-  case_else_expected = 39,
-};
+typedef enum FatalError {
+  FATAL_ILLEGAL_FUNCTION_CALL = 5,
+  FATAL_OVERFLOW = 6,
+  FATAL_CASE_ELSE_EXPECTED = 39
+} FatalError;
 
-// Ends the program with the numbered fatal error: the message line names the error, the
-// module and the address of the step that called this, then the platform's fatal stop
-// takes over (key wait where a user can answer it, exit status).
-[[noreturn]] void raise_fatal(FatalError error);
+/* Ends the program with the numbered fatal error: the message line names the error, the
+   module and the address the call returns to, then the platform's fatal stop takes over
+   (key wait where a user can answer it, exit status). */
+ORV_NORETURN void raise_fatal(FatalError error);
 
-}  // namespace orv
+ORV_END
+
+#endif

@@ -1,6 +1,6 @@
 #include "escaping/printable.h"
 
-#include "base/hex_digit.h"
+#include "base/text_digits.h"
 
 namespace orv {
 

@@ -44,10 +44,10 @@ ORV_END
 
 #ifdef __cplusplus
 namespace orv {
-inline bool operator==(const DosVersion &a, const DosVersion &b) {
+inline bool operator==(const DosVersion& a, const DosVersion& b) {
   return a.major == b.major && a.minor == b.minor;
 }
-inline bool operator==(const DiskFreeAnswer &a, const DiskFreeAnswer &b) {
+inline bool operator==(const DiskFreeAnswer& a, const DiskFreeAnswer& b) {
   return a.bytes_per_sector == b.bytes_per_sector &&
          a.sectors_per_cluster == b.sectors_per_cluster && a.free_clusters == b.free_clusters &&
          a.total_clusters == b.total_clusters;

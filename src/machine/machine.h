@@ -40,7 +40,7 @@ ORV_END
 
 #ifdef __cplusplus
 namespace orv {
-inline bool operator==(const Machine &a, const Machine &b) {
+inline bool operator==(const Machine& a, const Machine& b) {
   return a.model_byte == b.model_byte && a.equipment_low == b.equipment_low &&
          a.equipment_high == b.equipment_high && a.base_memory_kb == b.base_memory_kb &&
          a.hard_disk_count == b.hard_disk_count && a.ega_info == b.ega_info &&

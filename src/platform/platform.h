@@ -42,7 +42,7 @@ void video_set_cursor_shape(unsigned shape);
 void video_set_cursor(int row, int column);
 /* Writes count cells of a row from column on, left to right: the glyphs in the attribute.
    The cells beyond the row's last column are left out; nothing wraps to the next row. */
-void video_put_cells(int row, int column, const char *glyphs, int count, unsigned attribute);
+void video_put_cells(int row, int column, const char* glyphs, int count, unsigned attribute);
 /* Scrolls rows top..bottom up by the given number of lines over the full width; the rows
    that come in at the bottom are blank in the given attribute. Zero lines blanks them all. */
 void video_scroll_up(int top, int bottom, int lines, unsigned attribute);
@@ -55,10 +55,10 @@ void video_hold_report(int row, int column);
 
 /* ---- DOS and BIOS services --------------------------------------------------------------- */
 
-DosDate dos_get_date(void);                                        /* 2Ah */
+DosDate dos_get_date(void);                                         /* 2Ah */
 unsigned dos_set_date(unsigned year, unsigned month, unsigned day); /* 2Bh */
-DosVersion dos_get_version(void);                                  /* 30h */
-DiskFreeAnswer dos_get_disk_free_space(unsigned drive);            /* 36h */
+DosVersion dos_get_version(void);                                   /* 30h */
+DiskFreeAnswer dos_get_disk_free_space(unsigned drive);             /* 36h */
 /* Interrupt 15h function 88h, with interrupts enabled again afterwards. */
 unsigned bios_get_extended_memory(void);
 
@@ -81,11 +81,11 @@ typedef struct CodeAddress {
 } CodeAddress;
 
 /* The segment:offset shown for a code location in the fatal message. */
-CodeAddress code_address(const void *location);
+CodeAddress code_address(const void* location);
 
 /* Shows the fatal message line (without line ends), waits for one key when standard input
    and output are both the console, and ends the program with the error number as status. */
-ORV_NORETURN void fatal_stop(unsigned error_number, const Text *message);
+ORV_NORETURN void fatal_stop(unsigned error_number, const Text* message);
 
 ORV_END
 

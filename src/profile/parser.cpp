@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "base/calendar.h"
-#include "base/hex_digit.h"
 #include "base/pc.h"
+#include "base/text_digits.h"
 #include "escaping/printable.h"
 #include "profile/schema.h"
 #include "profile/words.h"
@@ -72,16 +72,16 @@ ValueFault take_number(FieldValue& taken, std::string_view value, FieldValue max
   return std::nullopt;
 }
 
-template <typename Choice, std::size_t N>
-ValueFault take_word(FieldValue& taken, std::string_view value, const Words<Choice, N>& words) {
+template <std::size_t N>
+ValueFault take_word(FieldValue& taken, std::string_view value, const ChoiceWord (&words)[N]) {
   std::string expected;
-  for (const auto& [word, choice] : words) {
-    if (value == word) {
-      taken = static_cast<FieldValue>(choice);
+  for (const ChoiceWord& word : words) {
+    if (value == word.word) {
+      taken = static_cast<FieldValue>(word.choice);
       return std::nullopt;
     }
     expected += expected.empty() ? "" : ", ";
-    expected += word;
+    expected += word.word;
   }
   return quoted(value) + " is none of " + expected;
 }
@@ -126,20 +126,20 @@ ValueFault take_date(FieldValue& taken, std::string_view value) {
 // The value of a key as its row's form takes it, or its fault.
 ValueFault take_value(FieldValue& taken, const KeyRow& row, std::string_view value) {
   switch (row.form) {
-    case ValueForm::hex_byte:
-    case ValueForm::number:
+    case FORM_HEX_BYTE:
+    case FORM_NUMBER:
       return take_number(taken, value, row.max);
-    case ValueForm::adapter:
+    case FORM_ADAPTER:
       return take_word(taken, value, ADAPTER_WORDS);
-    case ValueForm::monitor:
+    case FORM_MONITOR:
       return take_word(taken, value, MONITOR_WORDS);
-    case ValueForm::cpu:
+    case FORM_CPU:
       return take_word(taken, value, CPU_WORDS);
-    case ValueForm::yes_no:
+    case FORM_YES_NO:
       return take_word(taken, value, YES_NO_WORDS);
-    case ValueForm::dos_version:
+    case FORM_DOS_VERSION:
       return take_dos_version(taken, value);
-    case ValueForm::date:
+    case FORM_DATE:
       return take_date(taken, value);
   }
   return "has a form this reader does not know";
@@ -188,16 +188,16 @@ std::optional<ProfileFault> hardware_fault(const Machine& machine, const int (&l
         lines[index_of("protected_mode")],
         "protected_mode = yes, but an 8086-generation processor has no protected mode"};
   }
-  const bool mda = machine.adapter == Adapter::mda;
-  const bool without_mode_7 = machine.adapter == Adapter::cga || machine.adapter == Adapter::mcga;
-  if ((mda && machine.start_mode != pc::MONOCHROME_TEXT_MODE) ||
-      (without_mode_7 && machine.start_mode == pc::MONOCHROME_TEXT_MODE)) {
+  const bool mda = machine.adapter == ADAPTER_MDA;
+  const bool without_mode_7 = machine.adapter == ADAPTER_CGA || machine.adapter == ADAPTER_MCGA;
+  if ((mda && machine.start_mode != PC_MONOCHROME_TEXT_MODE) ||
+      (without_mode_7 && machine.start_mode == PC_MONOCHROME_TEXT_MODE)) {
     return ProfileFault{lines[index_of("start_mode")],
                         "start_mode " + std::to_string(machine.start_mode) +
                             (mda ? " on an mda adapter, which has only mode 7"
                                  : " on a cga or mcga adapter, which has no mode 7")};
   }
-  if (mda && machine.monitor == MonitorKind::colour) {
+  if (mda && machine.monitor == MONITOR_COLOUR) {
     return ProfileFault{lines[index_of("monitor")],
                         "monitor = colour on an mda adapter, which drives only a monochrome "
                         "monitor"};
@@ -207,7 +207,9 @@ std::optional<ProfileFault> hardware_fault(const Machine& machine, const int (&l
 
 class Reader {
  public:
-  explicit Reader(const CalendarDate& today) { machine_.date = today; }
+  explicit Reader(const CalendarDate& today) : machine_(default_machine()) {
+    machine_.date = today;
+  }
 
   // The fault of one line, if it has one.
   std::optional<std::string> read_line(std::string_view line, int number) {
@@ -235,7 +237,7 @@ class Reader {
     if (auto fault = take_value(taken, row, trimmed(line.substr(equals + 1)))) {
       return std::string(name) + ": " + *fault;
     }
-    row.set(machine_, taken);
+    row.set(&machine_, taken);
     return std::nullopt;
   }
 

@@ -1,49 +1,35 @@
-#pragma once
+#ifndef ORV_PROFILE_WORDS_H
+#define ORV_PROFILE_WORDS_H
 
-#include <array>
-#include <string_view>
-#include <utility>
-
+#include "base/types.h"
 #include "machine/machine.h"
 
-// The words a profile uses for the display hardware, the monitor, the processor and yes or
-// no; the reader takes them and the writer writes them.
-namespace orv::profile {
+/* The words a profile uses for the display hardware, the monitor, the processor and yes or
+   no; the reader takes them and the writers write them. The command line names the monitor
+   kinds with the same words. */
+ORV_BEGIN
 
-template <typename Choice, std::size_t N>
-using Words = std::array<std::pair<std::string_view, Choice>, N>;
+/* A word and the value of the choice it names: an Adapter, a MonitorKind, a Cpu, or 1 for
+   yes and 0 for no. */
+typedef struct ChoiceWord {
+  const char* word;
+  int choice;
+} ChoiceWord;
 
-inline constexpr Words<Adapter, 6> ADAPTER_WORDS = {{
-    {"mda", Adapter::mda},
-    {"cga", Adapter::cga},
-    {"ega", Adapter::ega},
-    {"ega-ecd", Adapter::ega_ecd},
-    {"vga", Adapter::vga},
-    {"mcga", Adapter::mcga},
-}};
+#define ADAPTER_WORD_COUNT 6
+#define MONITOR_WORD_COUNT 5
+#define CPU_WORD_COUNT 7
+#define YES_NO_WORD_COUNT 2
 
-// Declared with the monitor kinds, as the command line names them too.
-using orv::MONITOR_WORDS;
+extern const ChoiceWord ADAPTER_WORDS[ADAPTER_WORD_COUNT];
+extern const ChoiceWord MONITOR_WORDS[MONITOR_WORD_COUNT];
+extern const ChoiceWord CPU_WORDS[CPU_WORD_COUNT];
+extern const ChoiceWord YES_NO_WORDS[YES_NO_WORD_COUNT];
 
-inline constexpr Words<Cpu, 7> CPU_WORDS = {{
-    {"8086", Cpu::i8086},
-    {"8088", Cpu::i8088},
-    {"80186", Cpu::i80186},
-    {"80188", Cpu::i80188},
-    {"80286", Cpu::i80286},
-    {"80386", Cpu::i80386},
-    {"80486", Cpu::i80486},
-}};
+/* The word for a choice among the count words; every choice of the enumerations above has
+   one. */
+const char* word_for(int choice, const ChoiceWord* words, int count);
 
-inline constexpr Words<bool, 2> YES_NO_WORDS = {{{"yes", true}, {"no", false}}};
+ORV_END
 
-// The word for a choice; every choice of the enumerations above has one.
-template <typename Choice, std::size_t N>
-constexpr std::string_view word_for(Choice choice, const Words<Choice, N>& words) {
-  for (const auto& [word, listed] : words) {
-    if (listed == choice) return word;
-  }
-  return {};
-}
-
-}  // namespace orv::profile
+#endif

@@ -23,10 +23,10 @@ std::string profile_text(const Machine& machine, const std::vector<std::string>&
   for (const std::string& line : comment_lines) text += "# " + line + "\n";
   if (!comment_lines.empty()) text += "\n";
   for (int key = 0; key < PROFILE_KEY_COUNT; ++key) {
-    const Text line = key_line(machine, key);
+    const Text line = key_line(&machine, key);
     // Written as a comment, the line keeps the clock's date for the reader of the profile.
-    if (PROFILE_SCHEMA[key].form == ValueForm::date && !holds_dos_date(machine)) text += "# ";
-    text += line.view();
+    if (PROFILE_SCHEMA[key].form == FORM_DATE && !holds_dos_date(machine)) text += "# ";
+    text += text_view(line);
     text += "\n";
   }
   return text;

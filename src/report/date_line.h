@@ -1,25 +1,28 @@
-#pragma once
+#ifndef ORV_REPORT_DATE_LINE_H
+#define ORV_REPORT_DATE_LINE_H
 
 #include "base/text.h"
 #include "console/console.h"
 
-namespace orv {
+/* Room for the longest month name, "September", and its end. */
+#define MONTH_NAME_SIZE 10
 
-// Month 1 is entry 0.
-inline constexpr Text MONTH_NAMES[12] = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December",
-};
+ORV_BEGIN
 
-// Today's date from the platform's clock as MM-DD-YYYY.
-Text current_date_text();
+/* Month 1 is entry 0. */
+extern const char MONTH_NAMES[12][MONTH_NAME_SIZE];
 
-// The sentence "Today is <weekday>, <month> <day>, <year>." for a date text of the form
-// MM-DD-YYYY, from column 40 of the cursor's row, ending with a line advance. A month
-// outside 1 to 12 is the fatal error CASE ELSE expected, before anything is written.
-void write_date_line(Console& console, const Text& date_text);
+/* Today's date from the platform's clock as MM-DD-YYYY. */
+Text current_date_text(void);
 
-// The date line of the report, for today's date.
-void show_date_line(Console& console);
+/* The sentence "Today is <weekday>, <month> <day>, <year>." for a date text of the form
+   MM-DD-YYYY, from column 40 of the cursor's row, ending with a line advance. A month
+   outside 1 to 12 is the fatal error CASE ELSE expected, before anything is written. */
+void write_date_line(Console* console, const Text* date_text);
 
-}  // namespace orv
+/* The date line of the report, for today's date. */
+void show_date_line(Console* console);
+
+ORV_END
+
+#endif

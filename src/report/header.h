@@ -1,14 +1,16 @@
-#pragma once
+#ifndef ORV_REPORT_HEADER_H
+#define ORV_REPORT_HEADER_H
 
-#include "base/text.h"
 #include "console/console.h"
 
-namespace orv {
+#define TITLE_TEXT "Orvandelmuir v 2.3"
+#define CREDIT_TEXT "A one-screen report of your PC setup"
 
-inline constexpr Text TITLE_TEXT = "Orvandelmuir v 2.3";
-inline constexpr Text CREDIT_TEXT = "A one-screen report of your PC setup";
+ORV_BEGIN
 
-// The title and credit lines, centred in yellow inside the frame.
-void show_header(Console& console);
+/* The title and credit lines, centred in yellow inside the frame. */
+void show_header(Console* console);
 
-}  // namespace orv
+ORV_END
+
+#endif

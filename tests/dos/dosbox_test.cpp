@@ -1,11 +1,9 @@
-// ORVANDEL.COM under DOSBox: for each emulated machine, the screen it paints equals, cell
-// by cell, the screen the core computes on the simulated PC for the facts that DOSBox
-// reported to ORVFACTS.COM just before the run.
+// ORVANDEL.COM under DOSBox and DOSBox-X: for each emulated machine and processor, the
+// screen it paints equals, cell by cell, the screen the core computes on the simulated PC
+// for the facts that the emulator reported to ORVFACTS.COM just before the run.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <regex>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "base/pc.h"
+#include "dosbox_run.h"
 #include "front/commands/profile_file.h"
 #include "profile/schema.h"
 #include "profile/words.h"
@@ -57,7 +56,6 @@ struct DosboxRun {
   std::string screen_bytes;  // 4000 bytes as ORVFACTS.COM read the text buffer
   std::string saved_image;   // what ORVANDEL.COM saved through ORVANDELMUIR_SCREEN
   std::string standard_output;
-  double seconds = 0;
 
   long number(const std::string& key) const { return facts.number(key); }
   std::string file(const std::string& name) const {
@@ -65,49 +63,45 @@ struct DosboxRun {
   }
 };
 
-// Runs the DOS command line under DOSBox in a folder of its own, with ORVANDELMUIR_SCREEN
-// set to screen_image, and collects what the test programs left there.
-DosboxRun run_dosbox(const std::string& name, const std::string& machine,
-                     const std::string& cputype, const std::string& command = "ORVFACTS.COM",
+// Runs the DOS command line in a folder of its own, with ORVANDELMUIR_SCREEN set to
+// screen_image, and collects what the test programs left there.
+DosboxRun run_dosbox(const std::string& name, const testing::EmulatedPc& pc,
+                     const std::string& command = "ORVFACTS.COM",
                      const std::string& screen_image = "C:\\ORV.BIN") {
-  const std::string dos_dir = ORV_DOS_DIR;
-  const std::string work_dir = dos_dir + "/dosbox/" + name;
-  std::ostringstream quoted;
-  for (const std::string& word :
-       {std::string(ORV_DOSBOX_RUN), dos_dir, work_dir, machine, cputype, command, screen_image}) {
-    quoted << '\'' << word << "' ";
-  }
-  const std::string shell = quoted.str();
   DosboxRun run;
-  run.work_dir = work_dir;
-  const auto start = std::chrono::steady_clock::now();
-  const int status = std::system(shell.c_str());
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << "DOSBox run " << name << " (machine " << machine << ", cputype " << cputype
-            << "): " << run.seconds << " s\n";
-  EXPECT_EQ(status, 0) << shell << "\nsee " << work_dir << "/dosbox.log";
-
-  run.facts = read_facts(work_dir + "/FACTS.TXT");
-  run.screen_bytes = testing::read_file(work_dir + "/SCREEN.BIN");
-  run.saved_image = testing::read_file(work_dir + "/ORV.BIN");
-  run.standard_output = testing::read_file(work_dir + "/STDOUT.TXT");
+  run.work_dir = testing::run_in_emulator(name, pc, command, screen_image);
+  run.facts = read_facts(run.work_dir + "/FACTS.TXT");
+  run.screen_bytes = run.file("SCREEN.BIN");
+  run.saved_image = run.file("ORV.BIN");
+  run.standard_output = run.file("STDOUT.TXT");
   return run;
 }
 
+// Debian's DOSBox, a 386 in real mode.
+testing::EmulatedPc dosbox(const std::string& machine, const std::string& cputype = "386") {
+  return {testing::Emulator::dosbox, machine, cputype};
+}
+
 Adapter adapter_named(const std::string& name) {
-  for (const auto& [word, adapter] : profile::ADAPTER_WORDS) {
-    if (name == word) return adapter;
+  for (const ChoiceWord& word : ADAPTER_WORDS) {
+    if (name == word.word) return static_cast<Adapter>(word.choice);
   }
   ADD_FAILURE() << "adapter " << name;
-  return Adapter::vga;
+  return ADAPTER_VGA;
 }
 
 // The processor generation that the real instructions showed.
 Cpu cpu_of(const Facts& facts) {
   if (facts.number("cpu_pushed_sp_differs") != 0) {
-    return facts.number("cpu_shift_by_32_sets_zero") != 0 ? Cpu::i8086 : Cpu::i80186;
+    return facts.number("cpu_shift_by_32_sets_zero") != 0 ? CPU_8086 : CPU_80186;
   }
-  return facts.number("cpu_sgdt_sixth_byte") == 0xFF ? Cpu::i80286 : Cpu::i80386;
+  return facts.number("cpu_sgdt_sixth_byte") == 0xFF ? CPU_80286 : CPU_80386;
+}
+
+// Protection enabled, which only an 80286 or later has (and runs SMSW for).
+bool protected_mode_of(const Facts& facts) {
+  return facts.number("cpu_pushed_sp_differs") == 0 &&
+         (facts.number("cpu_machine_status_word") & 1) != 0;
 }
 
 template <typename T>
@@ -121,32 +115,30 @@ Machine machine_of(const Facts& facts) {
   const long version = facts.number("dos_version_ax");
   // Get Date: the year in CX, the month in DH, the day in DL.
   const long month_day = facts.number("date_dx");
-  return Machine{
-      .model_byte = narrow<std::uint8_t>(facts.number("model_byte")),
-      .equipment_low = narrow<std::uint8_t>(facts.number("equipment_low")),
-      .equipment_high = narrow<std::uint8_t>(facts.number("equipment_high")),
-      .base_memory_kb = narrow<std::uint16_t>(facts.number("base_memory_high") * 256 +
-                                              facts.number("base_memory_low")),
-      .hard_disk_count = narrow<std::uint8_t>(facts.number("hard_disk_count")),
-      .ega_info = narrow<std::uint8_t>(facts.number("ega_info")),
-      .adapter = adapter_named(adapter != facts.values.end() ? adapter->second : ""),
-      .start_mode = narrow<std::uint8_t>(facts.number("start_mode")),
-      // No BIOS answer tells the monitor: the one the adapter comes with.
-      .monitor =
-          default_monitor(adapter_named(adapter != facts.values.end() ? adapter->second : "")),
-      .dos_version = {narrow<std::uint8_t>(version & 0xFF), narrow<std::uint8_t>(version >> 8)},
-      .extended_memory_kb = narrow<std::uint16_t>(facts.number("extended_memory_kb")),
-      .cpu = cpu_of(facts),
-      .protected_mode = (facts.number("cpu_machine_status_word") & 1) != 0,
-      // Get Disk Free Space: sectors per cluster in AX, free clusters in BX, bytes per
-      // sector in CX, all clusters in DX.
-      .disk = {.bytes_per_sector = narrow<std::uint16_t>(facts.number("disk_free_cx")),
-               .sectors_per_cluster = narrow<std::uint16_t>(facts.number("disk_free_ax")),
-               .free_clusters = narrow<std::uint16_t>(facts.number("disk_free_bx")),
-               .total_clusters = narrow<std::uint16_t>(facts.number("disk_free_dx"))},
-      .date = {narrow<std::uint16_t>(facts.number("date_cx")), narrow<std::uint8_t>(month_day >> 8),
-               narrow<std::uint8_t>(month_day & 0xFF)},
-  };
+  Machine machine = default_machine();
+  machine.model_byte = narrow<orv_u8>(facts.number("model_byte"));
+  machine.equipment_low = narrow<orv_u8>(facts.number("equipment_low"));
+  machine.equipment_high = narrow<orv_u8>(facts.number("equipment_high"));
+  machine.base_memory_kb =
+      narrow<orv_u16>(facts.number("base_memory_high") * 256 + facts.number("base_memory_low"));
+  machine.hard_disk_count = narrow<orv_u8>(facts.number("hard_disk_count"));
+  machine.ega_info = narrow<orv_u8>(facts.number("ega_info"));
+  machine.adapter = adapter_named(adapter != facts.values.end() ? adapter->second : "");
+  machine.start_mode = narrow<orv_u8>(facts.number("start_mode"));
+  // No BIOS answer tells the monitor: the one the adapter comes with.
+  machine.monitor = default_monitor(machine.adapter);
+  machine.dos_version = {narrow<orv_u8>(version & 0xFF), narrow<orv_u8>(version >> 8)};
+  machine.extended_memory_kb = narrow<orv_u16>(facts.number("extended_memory_kb"));
+  machine.cpu = cpu_of(facts);
+  machine.protected_mode = protected_mode_of(facts);
+  // Get Disk Free Space: sectors per cluster in AX, free clusters in BX, bytes per sector
+  // in CX, all clusters in DX.
+  machine.disk = {
+      narrow<orv_u16>(facts.number("disk_free_cx")), narrow<orv_u16>(facts.number("disk_free_ax")),
+      narrow<orv_u16>(facts.number("disk_free_bx")), narrow<orv_u16>(facts.number("disk_free_dx"))};
+  machine.date = {narrow<orv_u16>(facts.number("date_cx")), narrow<orv_u8>(month_day >> 8),
+                  narrow<orv_u8>(month_day & 0xFF)};
+  return machine;
 }
 
 simulated::Screen screen_of_bytes(const std::string& bytes) {
@@ -248,15 +240,15 @@ void expect_profile_form(const std::string& text) {
     lines.push_back(text.substr(at, end - at));
   }
   ASSERT_EQ(at, text.size()) << "text after the last CR LF:\n" << text;
-  ASSERT_EQ(lines.size(), 3u + profile::PROFILE_KEY_COUNT) << text;
+  ASSERT_EQ(lines.size(), 3u + PROFILE_KEY_COUNT) << text;
   EXPECT_TRUE(
       std::regex_match(lines[0], std::regex(std::string("# Captured by ORVANDEL\\.COM ") +
                                             PROGRAM_VERSION + " under DOS [0-9]+\\.[0-9]{2}\\.")))
       << lines[0];
   EXPECT_EQ(lines[1].substr(0, 2), "# ");
   EXPECT_EQ(lines[2], "");
-  for (int key = 0; key < profile::PROFILE_KEY_COUNT; ++key) {
-    const std::string name(profile::PROFILE_SCHEMA[key].name);
+  for (int key = 0; key < PROFILE_KEY_COUNT; ++key) {
+    const std::string name(PROFILE_SCHEMA[key].name);
     const auto form = forms.find(name);
     const std::string value = form != forms.end() ? form->second : count;
     EXPECT_TRUE(std::regex_match(lines[3 + key], std::regex(name + " = " + value)))
@@ -267,7 +259,7 @@ void expect_profile_form(const std::string& text) {
 Machine loaded_profile(const std::string& path) {
   const profile::ProfileResult result = commands::load_profile(path, {});
   EXPECT_TRUE(result.machine) << commands::fault_report(path, result.fault);
-  return result.machine.value_or(Machine{});
+  return result.machine.value_or(default_machine());
 }
 
 // A captured profile describes the machine that ORVFACTS.COM noted just before or after
@@ -275,7 +267,7 @@ Machine loaded_profile(const std::string& path) {
 // on the noted date should midnight have passed between the two.
 Machine expect_describes(Machine captured, const Facts& facts) {
   Machine noted = machine_of(facts);
-  if (noted.model_byte != pc::MODEL_AT) noted.extended_memory_kb = 0;
+  if (noted.model_byte != PC_MODEL_AT) noted.extended_memory_kb = 0;
   const auto same_day = [](const CalendarDate& a, const CalendarDate& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day;
   };
@@ -294,28 +286,49 @@ void expect_capture_replays(const DosboxRun& run, const Machine& captured) {
   EXPECT_TRUE(testing::screens_match(simulated::screen(), dos_screen(run)));
 }
 
-class DosboxMachine : public ::testing::TestWithParam<const char*> {};
+// The rows of the screen as text, code page 437 bytes, trailing blanks kept.
+std::string screen_text(const DosboxRun& run) {
+  const simulated::Screen screen = dos_screen(run);
+  std::string text;
+  for (int row = 1; row <= simulated::SCREEN_ROWS; ++row)
+    text += testing::row_text(screen, row) + '\n';
+  return text;
+}
 
-// One run per machine: ORVANDEL /D > M.INI, then the report.
-TEST_P(DosboxMachine, PaintsTheCoreScreenAndItsCaptureReplaysIt) {
-  const DosboxRun run = run_dosbox(
-      GetParam(), GetParam(), "386",
-      "ORVFACTS.COM ORVANDEL.COM /D > M.INI\n" + keep_notes_as("CAPTURE") + "ORVFACTS.COM");
-  EXPECT_EQ(run.number("dos_version_ax"), 0x0005) << "DOSBox answers DOS 5.00";
+// The report ORVANDEL.COM left is the core's screen for the noted facts, and it ended as it
+// should, its saved image the screen.
+void expect_paints_core_screen(const DosboxRun& run) {
   const simulated::Screen expected = core_screen(run);
   EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
   expect_clean_end(run, expected);
   EXPECT_EQ(run.saved_image, run.screen_bytes)
       << "ORVANDELMUIR_SCREEN image differs from the screen";
+}
 
+// Runs ORVANDEL /D > M.INI, then the report, whose notes are the run's.
+const std::string CAPTURE_THEN_REPORT =
+    "ORVFACTS.COM ORVANDEL.COM /D > M.INI\n" + keep_notes_as("CAPTURE") + "ORVFACTS.COM";
+
+// ORVANDEL /D of CAPTURE_THEN_REPORT left the display alone, and its profile describes the
+// machine and replays the report.
+void expect_capture_replays_the_report(const DosboxRun& run) {
   SCOPED_TRACE("ORVANDEL /D > M.INI");
   const NotedCommand capture = noted_command(run, "CAPTURE");
   EXPECT_EQ(capture.facts.number("exit_status"), 0);
   expect_display_untouched(capture);
   const std::string profile_text = run.file("M.INI");
   expect_profile_form(profile_text);
-  std::cout << "M.INI of " << GetParam() << ":\n" << profile_text;
+  std::cout << "M.INI of " << run.work_dir << ":\n" << profile_text;
   expect_capture_replays(run, loaded_profile(run.work_dir + "/M.INI"));
+}
+
+class DosboxMachine : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DosboxMachine, PaintsTheCoreScreenAndItsCaptureReplaysIt) {
+  const DosboxRun run = run_dosbox(GetParam(), dosbox(GetParam()), CAPTURE_THEN_REPORT);
+  EXPECT_EQ(run.number("dos_version_ax"), 0x0005) << "DOSBox answers DOS 5.00";
+  expect_paints_core_screen(run);
+  expect_capture_replays_the_report(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(MachineTypes, DosboxMachine,
@@ -347,7 +360,7 @@ TEST_P(DosboxStartMode, ReportStaysUntilAKeyThenTheStartModeIsSetAgain) {
     const DosboxRun run =
         run_dosbox(std::string("mode_") + start.mode + "_" + start.machine +
                        (console ? "_console" : "_no_input"),
-                   start.machine, "386", console ? capture + command : command + " < NUL");
+                   dosbox(start.machine), console ? capture + command : command + " < NUL");
     EXPECT_EQ(std::to_string(run.number("start_mode")), start.mode);
     const simulated::Screen expected = core_screen(run);
     EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
@@ -378,15 +391,74 @@ INSTANTIATE_TEST_SUITE_P(StartModes, DosboxStartMode,
 class DosboxCpu : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DosboxCpu, RealModeProcessorIsThe386Class) {
-  const DosboxRun run = run_dosbox(std::string("cpu_") + GetParam(), "svga_s3", GetParam());
-  EXPECT_EQ(cpu_of(run.facts), Cpu::i80386);
-  EXPECT_EQ(run.number("cpu_machine_status_word") & 1, 0) << "protection enabled";
+  const DosboxRun run = run_dosbox(std::string("cpu_") + GetParam(), dosbox("svga_s3", GetParam()));
+  EXPECT_EQ(cpu_of(run.facts), CPU_80386);
+  EXPECT_FALSE(protected_mode_of(run.facts)) << "protection enabled";
   EXPECT_TRUE(testing::screens_match(core_screen(run), dos_screen(run)));
 }
 
 INSTANTIATE_TEST_SUITE_P(CpuTypes, DosboxCpu,
                          ::testing::Values("386", "386_slow", "486_slow", "pentium_slow",
                                            "386_prefetch"),
+                         testing::CaseName());
+
+// A processor DOSBox-X emulates, with the class ORVANDEL.COM must find and the words its
+// processor line gives it.
+struct ProcessorCase {
+  const char* cputype;
+  Cpu cpu;
+  const char* words;
+};
+
+const ProcessorCase PROCESSORS[] = {
+    {"8086", CPU_8086, "8086 or 8088"},
+    {"80186", CPU_80186, "80186 or 80188"},
+    {"286", CPU_80286, "80286"},
+    {"386", CPU_80386, "80386"},
+};
+
+struct DosboxXCase {
+  ProcessorCase processor;
+  const char* machine;
+  std::string name;
+};
+
+void PrintTo(const DosboxXCase& run_case, std::ostream* out) {
+  *out << run_case.name;
+}
+
+// Every processor on every display DOSBox-X emulates in text: the colour adapters, and the
+// monochrome ones in mode 7.
+std::vector<DosboxXCase> dosbox_x_cases() {
+  std::vector<DosboxXCase> cases;
+  for (const ProcessorCase& processor : PROCESSORS) {
+    for (const char* machine : {"cga", "ega", "vgaonly", "svga_s3", "mcga", "hercules", "mda"}) {
+      cases.push_back({processor, machine, std::string(processor.cputype) + "_" + machine});
+    }
+  }
+  return cases;
+}
+
+class DosboxX : public ::testing::TestWithParam<DosboxXCase> {};
+
+// The processor test tells each class apart with the real instructions, and the report
+// names it; on the 8086 the capture of /D replays the report too.
+TEST_P(DosboxX, PaintsTheCoreScreenForEveryProcessor) {
+  const DosboxXCase& run_case = GetParam();
+  const bool on_8086 = run_case.processor.cpu == CPU_8086;
+  const DosboxRun run = run_dosbox(
+      run_case.name, {testing::Emulator::dosbox_x, run_case.machine, run_case.processor.cputype},
+      on_8086 ? CAPTURE_THEN_REPORT : "ORVFACTS.COM");
+  EXPECT_EQ(cpu_of(run.facts), run_case.processor.cpu);
+  EXPECT_FALSE(protected_mode_of(run.facts)) << "protection enabled";
+  expect_paints_core_screen(run);
+  const std::string text = screen_text(run);
+  EXPECT_NE(text.find(std::string("CPU is an ") + run_case.processor.words), std::string::npos)
+      << text;
+  if (on_8086) expect_capture_replays_the_report(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProcessorsAndDisplays, DosboxX, ::testing::ValuesIn(dosbox_x_cases()),
                          testing::CaseName());
 
 struct ImageFault {
@@ -408,7 +480,7 @@ TEST(DosboxScreenImage, FaultIsReportedBelowTheReport) {
   };
   for (const ImageFault& fault : faults) {
     SCOPED_TRACE(fault.name);
-    const DosboxRun run = run_dosbox(std::string("image_") + fault.name, "svga_s3", "386",
+    const DosboxRun run = run_dosbox(std::string("image_") + fault.name, dosbox("svga_s3"),
                                      "ORVFACTS.COM", fault.screen_image);
     EXPECT_EQ(run.number("exit_status"), 1);
     const simulated::Screen shown = dos_screen(run);
@@ -428,24 +500,14 @@ TEST(DosboxScreenImage, FaultIsReportedBelowTheReport) {
   }
 }
 
-// The rows of the screen as text, code page 437 bytes, trailing blanks kept.
-std::string screen_text(const DosboxRun& run) {
-  const simulated::Screen screen = dos_screen(run);
-  std::string text;
-  for (int row = 1; row <= simulated::SCREEN_ROWS; ++row)
-    text += testing::row_text(screen, row) + '\n';
-  return text;
-}
-
 const std::string FATAL_MESSAGE =
     "Illegal function call in module ORVANDEL at address [0-9A-F]{4}:[0-9A-F]{4}";
 const std::regex FATAL_LINE(FATAL_MESSAGE);
-constexpr const char* KEY_PROMPT = "Hit any key to return to system";
 
 // ORVFATAL.COM gives the console a colour it cannot take: fatal error 5.
 TEST(DosboxFatalStop, OutputNotTheConsoleGetsTheMessageLineAndNoKeyIsAwaited) {
   const DosboxRun run =
-      run_dosbox("fatal_redirected", "svga_s3", "386", "ORVFACTS.COM ORVFATAL.COM > STDOUT.TXT");
+      run_dosbox("fatal_redirected", dosbox("svga_s3"), "ORVFACTS.COM ORVFATAL.COM > STDOUT.TXT");
   EXPECT_TRUE(std::regex_match(run.standard_output, std::regex("\r\n" + FATAL_MESSAGE + "\r\n")))
       << run.standard_output;
   EXPECT_EQ(run.number("exit_status"), 5);
@@ -454,7 +516,7 @@ TEST(DosboxFatalStop, OutputNotTheConsoleGetsTheMessageLineAndNoKeyIsAwaited) {
 
 TEST(DosboxFatalStop, InputNotTheConsoleShowsTheMessageAndAwaitsNoKey) {
   const DosboxRun run =
-      run_dosbox("fatal_no_input", "svga_s3", "386", "ORVFACTS.COM ORVFATAL.COM K < NUL");
+      run_dosbox("fatal_no_input", dosbox("svga_s3"), "ORVFACTS.COM ORVFATAL.COM K < NUL");
   const std::string text = screen_text(run);
   EXPECT_TRUE(std::regex_search(text, FATAL_LINE)) << text;
   EXPECT_EQ(text.find(KEY_PROMPT), std::string::npos) << text;
@@ -464,7 +526,7 @@ TEST(DosboxFatalStop, InputNotTheConsoleShowsTheMessageAndAwaitsNoKey) {
 
 TEST(DosboxFatalStop, OnTheConsoleAsksForOneKeyAndTakesIt) {
   const DosboxRun run =
-      run_dosbox("fatal_console", "svga_s3", "386", "ORVFACTS.COM ORVFATAL.COM K");
+      run_dosbox("fatal_console", dosbox("svga_s3"), "ORVFACTS.COM ORVFATAL.COM K");
   const std::string text = screen_text(run);
   std::smatch match;
   ASSERT_TRUE(std::regex_search(text, match, FATAL_LINE)) << text;
@@ -488,7 +550,7 @@ bool has_dos_line_ends(const std::string& text) {
 // freshly set mode 3 (a blank screen), whose message goes to standard error, the console.
 TEST(DosboxSwitches, AnswerWithoutPaintingTheReport) {
   const DosboxRun run =
-      run_dosbox("switches", "svga_s3", "386",
+      run_dosbox("switches", dosbox("svga_s3"),
                  "ORVFACTS.COM ORVANDEL.COM /? > USAGE.TXT\n" + keep_notes_as("HELP") +
                      "ORVFACTS.COM ORVANDEL.COM /d > LOWER.INI\n" + keep_notes_as("LOWER") +
                      "ORVFACTS.COM ORVANDEL.COM M3 /X > BAD.TXT");

@@ -33,11 +33,13 @@ void report(std::uint32_t bits, const char* form, const std::string& expected,
 void check(std::uint32_t bits) {
   const orv::model::Value value = orv::model::value_of(bits);
   const std::string plain = orv::model::plain_form(value);
-  const std::string plain_actual(orv::format_number(orv::Single{bits}).view());
+  const std::string plain_actual(orv::text_view(orv::format_single(orv::Single{bits})));
   if (plain != plain_actual) report(bits, "plain", plain, plain_actual);
   const char* t = orv::REPORT_TEMPLATES[bits % std::size(orv::REPORT_TEMPLATES)];
   const std::string field = orv::model::template_form(t, value);
-  const std::string field_actual(orv::format_using(t, orv::Single{bits}).view());
+  const orv::Text template_text = orv::text_of(t);
+  const std::string field_actual(
+      orv::text_view(orv::format_using_single(&template_text, orv::Single{bits})));
   if (field != field_actual) report(bits, t, field, field_actual);
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "base/text_digits.h"
 #include "front/terminal/cp437.h"
 #include "support/program_run.h"
 #include "support/source_files.h"
@@ -20,11 +21,7 @@ std::string golden_path(const std::string& name) {
   return source_path("tests/golden/" + name);
 }
 
-char hex_digit(int value) {
-  return "0123456789ABCDEF"[value & 15];
-}
-
-std::string hex_byte(int value) {
+std::string hex_byte(unsigned value) {
   return {hex_digit(value >> 4), hex_digit(value)};
 }
 

@@ -5,7 +5,7 @@ namespace orv::testing {
 namespace {
 
 [[noreturn]] void throw_fatal(std::uint8_t error_number, const Text& message) {
-  throw FatalStop{error_number, std::string(message.view())};
+  throw FatalStop{error_number, std::string(text_view(message))};
 }
 
 }  // namespace
@@ -23,11 +23,12 @@ Machine worked_example_machine() {
       .base_memory_kb = 640,
       .hard_disk_count = 1,
       .ega_info = 0x60,
-      .adapter = Adapter::ega,
+      .adapter = ADAPTER_EGA,
       .start_mode = 3,
+      .monitor = MONITOR_COLOUR,
       .dos_version = {3, 30},
       .extended_memory_kb = 3072,
-      .cpu = Cpu::i80286,
+      .cpu = CPU_80286,
       .protected_mode = false,
       .disk = {.bytes_per_sector = 512,
                .sectors_per_cluster = 4,

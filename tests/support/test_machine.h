@@ -15,7 +15,7 @@ struct FatalStop {
 };
 
 // Installs the machine on the simulated PC with a fatal handler that throws FatalStop.
-void install_test_machine(const Machine& machine = Machine{});
+void install_test_machine(const Machine& machine = default_machine());
 
 // The AT-class machine of the configuration panel's worked example: model byte 0xFC, 640 KB,
 // one diskette, one hard disk, one printer port, two serial ports, an EGA colour display in

@@ -10,6 +10,7 @@
 #include "escaping/printable.h"
 #include "front/cli/value_words.h"
 #include "front/environment/variable.h"
+#include "profile/words.h"
 
 namespace orv::cli {
 
@@ -66,14 +67,15 @@ constexpr std::array<ValueWord<Format>, 2> FORMAT_WORDS = {{
     {"json", Format::json},
 }};
 
-constexpr std::array<ValueWord<MonitorKind>, MONITOR_WORDS.size()> monitor_words() {
-  std::array<ValueWord<MonitorKind>, MONITOR_WORDS.size()> words{};
+// The profile's words for the monitor kinds.
+std::array<ValueWord<MonitorKind>, MONITOR_WORD_COUNT> monitor_words() {
+  std::array<ValueWord<MonitorKind>, MONITOR_WORD_COUNT> words{};
   for (std::size_t i = 0; i < words.size(); ++i) {
-    words[i] = {MONITOR_WORDS[i].first, MONITOR_WORDS[i].second};
+    words[i] = {MONITOR_WORDS[i].word, static_cast<MonitorKind>(MONITOR_WORDS[i].choice)};
   }
   return words;
 }
-constexpr auto MONITOR_VALUE_WORDS = monitor_words();
+const auto MONITOR_VALUE_WORDS = monitor_words();
 
 constexpr const char* MONITOR_VARIABLES[] = {"ORVANDELMUIR_MONITOR", "ORVANDELMUIR_PHOSPHOR"};
 

@@ -25,7 +25,7 @@ using cli::Options;
 // The options of this run, its monitor and the files it reads (never to be written over
 // by what it writes), for the fatal stop, which the core calls without them.
 Options run_options;
-MonitorKind run_monitor = MonitorKind::colour;
+MonitorKind run_monitor = MONITOR_COLOUR;
 RunInputs run_inputs;
 
 terminal::Presentation presentation() {
@@ -106,7 +106,7 @@ bool save_picture_if_asked() {
   if (!fault.empty()) report_output_failure(fault);
   save_screen_if_asked();
   save_picture_if_asked();
-  finish_fatal_stop(error_number, message.view());
+  finish_fatal_stop(error_number, text_view(message));
 }
 
 int report() {

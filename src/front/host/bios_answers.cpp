@@ -39,18 +39,20 @@ std::uint16_t extended_memory_kb(std::uint64_t memory_below_4g) {
 }
 
 std::uint8_t equipment_low(int diskette_drives) {
-  int bits = 0;  // the start display bits: a colour or EGA-class display
+  unsigned bits = 0;  // the start display bits: a colour or EGA-class display
   if (diskette_drives > 0) {
     bits |=
-        pc::DISKETTES_FITTED.encode(1) | pc::DISKETTE_DRIVES_LESS_ONE.encode(diskette_drives - 1);
+        bit_field_encode(PC_DISKETTES_FITTED, 1) |
+        bit_field_encode(PC_DISKETTE_DRIVES_LESS_ONE, static_cast<unsigned>(diskette_drives - 1));
   }
   return static_cast<std::uint8_t>(bits);
 }
 
 std::uint8_t equipment_high(int serial_ports, int printer_ports, bool game_port) {
-  return static_cast<std::uint8_t>(pc::SERIAL_PORTS.encode(serial_ports) |
-                                   pc::GAME_PORT.encode(game_port ? 1 : 0) |
-                                   pc::PRINTER_PORTS.encode(printer_ports));
+  return static_cast<std::uint8_t>(
+      bit_field_encode(PC_SERIAL_PORTS, static_cast<unsigned>(serial_ports)) |
+      bit_field_encode(PC_GAME_PORT, game_port ? 1 : 0) |
+      bit_field_encode(PC_PRINTER_PORTS, static_cast<unsigned>(printer_ports)));
 }
 
 }  // namespace orv::host

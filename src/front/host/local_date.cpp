@@ -1,13 +1,13 @@
 #include "front/host/local_date.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace orv::host {
 
 namespace {
 
 constexpr long LAST_FOUR_DIGIT_YEAR = 9999;
-constexpr CalendarDate CLOCK_RESET_DATE{1980, 1, 1};
 
 }  // namespace
 
@@ -27,7 +27,7 @@ std::optional<CalendarDate> read_local_date() {
 }
 
 CalendarDate clock_date_of(const std::optional<CalendarDate>& local_date) {
-  return local_date.value_or(CLOCK_RESET_DATE);
+  return local_date ? *local_date : first_dos_date();
 }
 
 }  // namespace orv::host

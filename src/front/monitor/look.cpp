@@ -31,14 +31,14 @@ struct MonochromeShades {
 
 constexpr MonochromeShades shades_of(MonitorKind kind) {
   switch (kind) {
-    case MonitorKind::amber:
+    case MONITOR_AMBER:
       return {{0, 0, 0}, {0xCC, 0x88, 0x00}, {0xFF, 0xBB, 0x33}, 0, 3, 11};
-    case MonitorKind::white:
+    case MONITOR_WHITE:
       return {{0, 0, 0}, {0xAA, 0xAA, 0xAA}, {0xFF, 0xFF, 0xFF}, 0, 7, 15};
-    case MonitorKind::lcd:
+    case MONITOR_LCD:
       return {{0xA8, 0xB8, 0x98}, {0x48, 0x58, 0x68}, {0x10, 0x18, 0x38}, 7, 4, 0};
-    case MonitorKind::colour:
-    case MonitorKind::green:
+    case MONITOR_COLOUR:
+    case MONITOR_GREEN:
       break;
   }
   return {{0, 0, 0}, {0x00, 0xAA, 0x00}, {0x55, 0xFF, 0x55}, 0, 2, 10};
@@ -154,8 +154,8 @@ constexpr std::array<std::uint8_t, 3 * 255 + 1> NEAREST_GREY = [] {
 }  // namespace
 
 Monitor monitor_for(std::uint8_t video_mode, MonitorKind kind) {
-  const bool monochrome_adapter = video_mode == pc::MONOCHROME_TEXT_MODE;
-  if (monochrome_adapter && kind == MonitorKind::colour) kind = MonitorKind::green;
+  const bool monochrome_adapter = video_mode == PC_MONOCHROME_TEXT_MODE;
+  if (monochrome_adapter && kind == MONITOR_COLOUR) kind = MONITOR_GREEN;
   return Monitor{kind, monochrome_adapter};
 }
 
@@ -167,12 +167,12 @@ CellLook look_of(std::uint8_t attribute, const Monitor& monitor) {
 
 Rgb shade_colour(std::uint8_t shade, const Monitor& monitor) {
   const Rgb colour = CGA_PALETTE[shade & 0x0F];
-  if (monitor.kind == MonitorKind::colour) return colour;
+  if (monitor.kind == MONITOR_COLOUR) return colour;
   return monochrome_colour(colour, shades_of(monitor.kind));
 }
 
 int ansi_colour(std::uint8_t shade, const Monitor& monitor) {
-  if (monitor.kind == MonitorKind::colour) return ansi_of_cga(shade & 0x0F);
+  if (monitor.kind == MONITOR_COLOUR) return ansi_of_cga(shade & 0x0F);
   return monochrome_ansi(shade & 0x0F, shades_of(monitor.kind));
 }
 

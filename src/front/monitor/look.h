@@ -18,7 +18,7 @@ struct Rgb {
 // The monitor the screen is shown on, and whether the attributes are decoded as the
 // monochrome adapter decodes them (mode 7, the monochrome adapter's mode) or as colour text.
 struct Monitor {
-  MonitorKind kind = MonitorKind::colour;
+  MonitorKind kind = MONITOR_COLOUR;
   bool monochrome_attributes = false;
   friend bool operator==(const Monitor&, const Monitor&) = default;
 };

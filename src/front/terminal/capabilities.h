@@ -46,7 +46,7 @@ struct TerminalCapabilities {
   // The terminal is known to erase characters (ECH); elsewhere blanks are written as spaces.
   bool erase_characters = true;
   // The machine's monitor, which the screen is shown as.
-  MonitorKind monitor = MonitorKind::colour;
+  MonitorKind monitor = MONITOR_COLOUR;
   // The output is a terminal whose cursor can be moved. Not so for colour asked for into a
   // pipe or a file (less -R, a saved copy), or on a dumb terminal: the rows are then
   // written as coloured text, line after line.

@@ -29,7 +29,7 @@ enum class Placement {
 
 // How the user asked for the screen to be shown.
 struct Presentation {
-  MonitorKind monitor = MonitorKind::colour;  // the machine's monitor
+  MonitorKind monitor = MONITOR_COLOUR;  // the machine's monitor
   ColorChoice color = ColorChoice::automatic;
   Placement placement = Placement::cleared_terminal;
 };

@@ -49,26 +49,26 @@ DosVersion dos_version_of(std::string_view kernel_release) {
 }
 
 Machine machine_of(const HostReadings& readings) {
-  Machine machine;
-  machine.model_byte = readings.rom_model_byte.value_or(pc::MODEL_AT);
+  Machine machine = default_machine();
+  machine.model_byte = readings.rom_model_byte.value_or(PC_MODEL_AT);
   machine.equipment_low = host::equipment_low(readings.floppy_drives);
   machine.equipment_high =
       host::equipment_high(readings.serial_ports, readings.printer_ports, readings.joystick);
   machine.base_memory_kb = conventional_memory_kb(readings.low_memory_end);
   machine.hard_disk_count = static_cast<std::uint8_t>(std::min(readings.hard_disks, 255));
   machine.ega_info = host::VGA_INFO;
-  machine.adapter = Adapter::vga;
-  machine.start_mode = pc::COLOUR_TEXT_80_MODE;
+  machine.adapter = ADAPTER_VGA;
+  machine.start_mode = PC_COLOUR_TEXT_80_MODE;
   machine.dos_version = dos_version_of(readings.kernel_release.view());
   // Every host this program runs on has more than 64 MB when its memory cannot be read.
   machine.extended_memory_kb = readings.memory_below_4g
                                    ? host::extended_memory_kb(*readings.memory_below_4g)
                                    : host::EXTENDED_MEMORY_ABOVE_64MB;
   // A user-space process runs with protection enabled on a 386 or later, on any architecture.
-  machine.cpu = Cpu::i80386;
+  machine.cpu = CPU_80386;
   machine.protected_mode = true;
   machine.disk = readings.current_directory ? host::dos_disk_space(*readings.current_directory)
-                                            : DiskFreeAnswer{};
+                                            : no_such_drive();
   machine.date = host::clock_date_of(readings.date);
   return machine;
 }

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "base/hex_digit.h"
+#include "base/text_digits.h"
 #include "linux/output/same_file.h"
 #include "linux/output/write_all.h"
 

@@ -25,7 +25,7 @@ void write_to_terminal(std::string_view text) {
   if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
     // The message went elsewhere: the prompt still needs a line of its own.
     if (isatty(STDERR_FILENO) != 1) write_to_terminal("\r\n");
-    prompt_and_wait_for_key(STDIN_FILENO, platform::KEY_PROMPT);
+    prompt_and_wait_for_key(STDIN_FILENO, KEY_PROMPT);
     write_to_terminal("\r\n");
   }
   std::exit(error_number);

@@ -1,39 +1,48 @@
-#pragma once
+#ifndef ORV_PLATFORM_DOS_DOS_IO_H
+#define ORV_PLATFORM_DOS_DOS_IO_H
 
-#include <cstdint>
+#include "base/types.h"
 
-// DOS handle calls for standard output and for the files this program writes.
-namespace orv::dos {
+/* DOS handle calls for standard output and for the files this program writes. */
 
-constexpr std::uint16_t STANDARD_INPUT = 0;
-constexpr std::uint16_t STANDARD_OUTPUT = 1;
-constexpr std::uint16_t STANDARD_ERROR = 2;
+#define DOS_STANDARD_INPUT 0u
+#define DOS_STANDARD_OUTPUT 1u
+#define DOS_STANDARD_ERROR 2u
 
-// The extended error DOS gives for a full disk; a write that stops short means the same.
-constexpr std::uint16_t DISK_FULL = 0x27;
+/* The extended error DOS gives for a full disk; a write that stops short means the same. */
+#define DOS_DISK_FULL 0x27u
 
-// Writes the bytes through the handle: 0 when DOS took them all, DISK_FULL when it took
-// fewer, otherwise the DOS error code.
-std::uint16_t write_handle(std::uint16_t handle, const char* bytes, std::uint16_t count);
-void write_text(const char* text);  // a zero-ended text to standard output
+ORV_BEGIN
 
-// Creates (or truncates) the file and writes the bytes: 0 when all were written, otherwise
-// the DOS error code of the call that failed.
-std::uint16_t write_file(const char* path, const void* bytes, std::uint16_t count);
+/* Writes the bytes through the handle: 0 when DOS took them all, DOS_DISK_FULL when it took
+   fewer, otherwise the DOS error code. */
+unsigned write_handle(unsigned handle, const char* bytes, unsigned count);
+/* A zero-ended text to standard output. */
+void write_text(const char* text);
 
-// A DOS error code in words, for a message.
-const char* dos_error_text(std::uint16_t code);
+/* Creates (or truncates) the file: 0 and its handle, else the DOS error code. */
+unsigned create_file(const char* path, unsigned* handle);
+/* 0 when the handle was closed, else the DOS error code. */
+unsigned close_file(unsigned handle);
+/* Creates (or truncates) the file and writes the bytes: 0 when all were written, otherwise
+   the DOS error code of the call that failed. */
+unsigned write_file(const char* path, const char* bytes, unsigned count);
 
-// Device information (IOCTL 4400h): is the handle the console, for input or output?
-bool is_console_input(std::uint16_t handle);
-bool is_console_output(std::uint16_t handle);
+/* A DOS error code in words, for a message. */
+const char* dos_error_text(unsigned code);
 
-enum class Lookup : std::uint8_t { absent, found, too_long };
+/* Device information (IOCTL 4400h): is the handle the console, for input or output? */
+orv_bool is_console_input(unsigned handle);
+orv_bool is_console_output(unsigned handle);
 
-// The value of NAME in this program's environment (PSP:2Ch), copied zero-ended into
-// value when it fits.
+typedef enum Lookup { LOOKUP_ABSENT, LOOKUP_FOUND, LOOKUP_TOO_LONG } Lookup;
+
+/* The value of NAME in this program's environment (PSP:2Ch), copied zero-ended into value
+   when it fits. */
 Lookup environment_value(const char* name, char* value, int capacity);
 
-[[noreturn]] void exit_program(std::uint8_t status);
+ORV_NORETURN void exit_program(unsigned status);
 
-}  // namespace orv::dos
+ORV_END
+
+#endif

@@ -1,9 +1,15 @@
-#pragma once
+#ifndef ORV_PLATFORM_DOS_FATAL_STOP_H
+#define ORV_PLATFORM_DOS_FATAL_STOP_H
 
-// The fatal stop gives the cursor back as the program found it, so it keeps the shape
-// seen at start.
-namespace orv::dos {
+#include "base/types.h"
 
-void note_start_cursor();
+/* The fatal stop gives the cursor back as the program found it, so it keeps the shape seen
+   at start. */
 
-}  // namespace orv::dos
+ORV_BEGIN
+
+void note_start_cursor(void);
+
+ORV_END
+
+#endif

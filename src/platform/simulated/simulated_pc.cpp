@@ -22,11 +22,11 @@ namespace orv::simulated {
 namespace {
 
 struct SimulatedPc {
-  Machine machine;
+  Machine machine = default_machine();
   Screen screen;
   Screen held_report;
   bool report_held = false;
-  CalendarDate clock;
+  CalendarDate clock = first_dos_date();
   ServiceLog log;
   FatalHandler fatal_handler = nullptr;
 };
@@ -108,7 +108,7 @@ void install_machine(const Machine& machine) {
   std::destroy_at(&state.screen);
   std::construct_at(&state.screen);
   state.screen.mode = machine.start_mode;
-  state.screen.cursor_shape = pc::cursor_shape_of_mode(machine.start_mode);
+  state.screen.cursor_shape = static_cast<std::uint16_t>(cursor_shape_of_mode(machine.start_mode));
   state.report_held = false;
   state.clock = machine.date;
   state.log = ServiceLog{};
@@ -135,29 +135,31 @@ void set_fatal_handler(FatalHandler handler) {
 
 }  // namespace orv::simulated
 
-namespace orv::platform {
+namespace orv {
 
 using simulated::pc;
 
-std::uint8_t peek_byte(std::uint16_t segment, std::uint16_t offset) {
+unsigned platform_peek_byte(unsigned segment, unsigned offset) {
   const Machine& machine = pc().machine;
-  switch (pc::absolute_address(segment, offset)) {
-    case pc::EQUIPMENT_LOW:
+  const std::uint32_t address = pc_absolute_address(segment, offset);
+  if (address == pc_absolute_address(PC_ROM_SEGMENT, PC_MODEL_BYTE_OFFSET)) {
+    return machine.model_byte;
+  }
+  switch (address) {
+    case PC_EQUIPMENT_LOW:
       return machine.equipment_low;
-    case pc::EQUIPMENT_HIGH:
+    case PC_EQUIPMENT_HIGH:
       return machine.equipment_high;
-    case pc::MEMORY_SIZE_KB:
-      return static_cast<std::uint8_t>(machine.base_memory_kb & 0xFF);
-    case pc::MEMORY_SIZE_KB + 1:
-      return static_cast<std::uint8_t>(machine.base_memory_kb >> 8);
-    case pc::VIDEO_MODE:
+    case PC_MEMORY_SIZE_KB:
+      return machine.base_memory_kb & 0xFFu;
+    case PC_MEMORY_SIZE_KB + 1:
+      return machine.base_memory_kb >> 8;
+    case PC_VIDEO_MODE:
       return pc().screen.mode;
-    case pc::HARD_DISK_COUNT:
+    case PC_HARD_DISK_COUNT:
       return machine.hard_disk_count;
-    case pc::EGA_INFO:
+    case PC_EGA_INFO:
       return machine.ega_info;
-    case pc::absolute_address(pc::ROM_SEGMENT, pc::MODEL_BYTE_OFFSET):
-      return machine.model_byte;
     default:
       return 0;
   }
@@ -178,19 +180,19 @@ VideoState video_state() {
   return state;
 }
 
-void video_set_mode(std::uint8_t mode) {
+void video_set_mode(unsigned mode) {
   simulated::Screen& screen = pc().screen;
   simulated::blank_screen(screen);
-  screen.mode = mode;
-  screen.cursor_shape = pc::cursor_shape_of_mode(mode);
+  screen.mode = static_cast<std::uint8_t>(mode);
+  screen.cursor_shape = static_cast<std::uint16_t>(cursor_shape_of_mode(mode));
   ++pc().log.mode_sets;
 }
 
-void video_select_page(std::uint8_t page) {
-  pc().screen.page = page;
+void video_select_page(unsigned page) {
+  pc().screen.page = static_cast<std::uint8_t>(page);
 }
-void video_set_cursor_shape(std::uint16_t shape) {
-  pc().screen.cursor_shape = shape;
+void video_set_cursor_shape(unsigned shape) {
+  pc().screen.cursor_shape = static_cast<std::uint16_t>(shape);
 }
 
 void video_set_cursor(int row, int column) {
@@ -198,7 +200,7 @@ void video_set_cursor(int row, int column) {
   pc().screen.cursor_column = column;
 }
 
-void video_put_cells(int row, int column, const char* glyphs, int count, std::uint8_t attribute) {
+void video_put_cells(int row, int column, const char* glyphs, int count, unsigned attribute) {
   if (row < 1 || row > simulated::SCREEN_ROWS) return;
   const int first = column < 1 ? 1 - column : 0;
   const int last = count < simulated::SCREEN_COLUMNS + 1 - column
@@ -206,10 +208,10 @@ void video_put_cells(int row, int column, const char* glyphs, int count, std::ui
                        : simulated::SCREEN_COLUMNS + 1 - column;
   if (last <= first) return;
   simulated::put_cells(pc().screen.cells[row - 1] + (column - 1 + first), glyphs + first,
-                       last - first, attribute);
+                       last - first, static_cast<std::uint8_t>(attribute));
 }
 
-void video_scroll_up(int top, int bottom, int lines, std::uint8_t attribute) {
+void video_scroll_up(int top, int bottom, int lines, unsigned attribute) {
   auto& cells = pc().screen.cells;
   const int height = bottom - top + 1;
   if (lines == 0 || lines > height) lines = height;
@@ -219,12 +221,14 @@ void video_scroll_up(int top, int bottom, int lines, std::uint8_t attribute) {
     }
   }
   for (int row = bottom - lines + 1; row <= bottom; ++row) {
-    for (simulated::Cell& cell : cells[row - 1]) cell = simulated::Cell{' ', attribute};
+    for (simulated::Cell& cell : cells[row - 1]) {
+      cell = simulated::Cell{' ', static_cast<std::uint8_t>(attribute)};
+    }
   }
 }
 
-void video_set_border(std::uint8_t value) {
-  pc().screen.border = value;
+void video_set_border(unsigned value) {
+  pc().screen.border = static_cast<std::uint8_t>(value);
 }
 
 void video_hold_report(int row, int column) {
@@ -238,13 +242,14 @@ void video_hold_report(int row, int column) {
 DosDate dos_get_date() {
   ++pc().log.get_date;
   const CalendarDate& clock = pc().clock;
-  return DosDate{clock, weekday_of(clock)};
+  return DosDate{clock, static_cast<std::uint8_t>(weekday_of(&clock))};
 }
 
-std::uint8_t dos_set_date(std::uint16_t year, std::uint8_t month, std::uint8_t day) {
+unsigned dos_set_date(unsigned year, unsigned month, unsigned day) {
   ++pc().log.set_date;
   if (!is_dos_date(year, month, day)) return DATE_REJECTED;
-  pc().clock = CalendarDate{year, month, day};
+  pc().clock = CalendarDate{static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(month),
+                            static_cast<std::uint8_t>(day)};
   return DATE_ACCEPTED;
 }
 
@@ -253,14 +258,14 @@ DosVersion dos_get_version() {
   return pc().machine.dos_version;
 }
 
-DiskFreeAnswer dos_get_disk_free_space(std::uint8_t drive) {
+DiskFreeAnswer dos_get_disk_free_space(unsigned drive) {
   ++pc().log.disk_free_space;
-  pc().log.last_disk_drive = drive;
-  if (drive != 0) return DiskFreeAnswer{};  // a described machine has only its default drive
+  pc().log.last_disk_drive = static_cast<std::uint8_t>(drive);
+  if (drive != 0) return no_such_drive();  // a described machine has only its default drive
   return pc().machine.disk;
 }
 
-std::uint16_t bios_get_extended_memory() {
+unsigned bios_get_extended_memory() {
   ++pc().log.extended_memory;
   return pc().machine.extended_memory_kb;
 }
@@ -271,20 +276,20 @@ bool cpu_pushed_sp_differs() {
 
 bool cpu_shift_by_32_sets_zero() {
   const Cpu cpu = pc().machine.cpu;
-  return cpu == Cpu::i8086 || cpu == Cpu::i8088;
+  return cpu == CPU_8086 || cpu == CPU_8088;
 }
 
-std::uint8_t cpu_sgdt_sixth_byte() {
+unsigned cpu_sgdt_sixth_byte() {
   ++pc().log.sgdt;
-  return pc().machine.cpu == Cpu::i80286 ? 0xFF : 0x00;
+  return pc().machine.cpu == CPU_80286 ? 0xFFu : 0x00u;
 }
 
-std::uint16_t cpu_machine_status_word() {
+unsigned cpu_machine_status_word() {
   ++pc().log.smsw;
   const Machine& machine = pc().machine;
   // The 80286 reads its unused status bits as ones; the 80386 and later show ET (bit 4).
-  const std::uint16_t reserved = machine.cpu == Cpu::i80286 ? 0xFFF0 : 0x0010;
-  return static_cast<std::uint16_t>(reserved | (machine.protected_mode ? 1 : 0));
+  const unsigned reserved = machine.cpu == CPU_80286 ? 0xFFF0u : 0x0010u;
+  return reserved | (machine.protected_mode ? 1u : 0u);
 }
 
 CodeAddress code_address(const void* location) {
@@ -294,9 +299,11 @@ CodeAddress code_address(const void* location) {
                      static_cast<std::uint16_t>(distance & 0xFFFF)};
 }
 
-[[noreturn]] void fatal_stop(std::uint8_t error_number, const Text& message) {
-  if (pc().fatal_handler != nullptr) pc().fatal_handler(error_number, message);
+[[noreturn]] void fatal_stop(unsigned error_number, const Text* message) {
+  if (pc().fatal_handler != nullptr) {
+    pc().fatal_handler(static_cast<std::uint8_t>(error_number), *message);
+  }
   std::abort();  // a handler that returns has broken its promise
 }
 
-}  // namespace orv::platform
+}  // namespace orv

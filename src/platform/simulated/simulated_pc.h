@@ -24,8 +24,8 @@ struct Screen {
   Cell cells[SCREEN_ROWS][SCREEN_COLUMNS];  // [row - 1][column - 1]
   int cursor_row = 1;
   int cursor_column = 1;
-  std::uint16_t cursor_shape = pc::COLOUR_CURSOR_SHAPE;
-  std::uint8_t mode = pc::COLOUR_TEXT_80_MODE;
+  std::uint16_t cursor_shape = PC_COLOUR_CURSOR_SHAPE;
+  std::uint8_t mode = PC_COLOUR_TEXT_80_MODE;
   std::uint8_t page = 0;
   std::uint8_t border = 0;
 

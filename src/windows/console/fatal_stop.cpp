@@ -26,7 +26,7 @@ bool is_console(DWORD standard_handle) {
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     // The message went elsewhere: the prompt still needs a line of its own.
     if (!is_console(STD_ERROR_HANDLE)) windows_output::write_whole(output, "\r\n");
-    prompt_and_wait_for_key(platform::KEY_PROMPT);
+    prompt_and_wait_for_key(KEY_PROMPT);
     windows_output::write_whole(output, "\r\n");
   }
   std::exit(error_number);

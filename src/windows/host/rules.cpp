@@ -41,25 +41,24 @@ DosVersion dos_version_of(const std::optional<WindowsVersion>& version) {
 }
 
 Machine machine_of(const HostReadings& readings) {
-  Machine machine;
-  machine.model_byte = pc::MODEL_AT;  // Windows lets no program read the ROM
+  Machine machine = default_machine();
+  machine.model_byte = PC_MODEL_AT;  // Windows lets no program read the ROM
   machine.equipment_low = host::equipment_low(readings.diskette_drives);
   machine.equipment_high = host::equipment_high(readings.serial_ports, readings.printer_ports,
                                                 readings.game_controllers > 0);
   machine.base_memory_kb = host::CONVENTIONAL_MEMORY_KB;
   machine.hard_disk_count = static_cast<std::uint8_t>(std::min(readings.fixed_disks, 255));
   machine.ega_info = host::VGA_INFO;
-  machine.adapter = Adapter::vga;
-  machine.start_mode = pc::COLOUR_TEXT_80_MODE;
+  machine.adapter = ADAPTER_VGA;
+  machine.start_mode = PC_COLOUR_TEXT_80_MODE;
   machine.dos_version = dos_version_of(readings.version);
   machine.extended_memory_kb = readings.physical_memory
                                    ? host::extended_memory_kb(*readings.physical_memory)
                                    : host::EXTENDED_MEMORY_ABOVE_64MB;
   // A Windows program runs with protection enabled on a 386 or later.
-  machine.cpu = Cpu::i80386;
+  machine.cpu = CPU_80386;
   machine.protected_mode = true;
-  machine.disk =
-      readings.current_drive ? dos_disk_space(*readings.current_drive) : DiskFreeAnswer{};
+  machine.disk = readings.current_drive ? dos_disk_space(*readings.current_drive) : no_such_drive();
   machine.date = host::clock_date_of(readings.date);
   return machine;
 }

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "base/hex_digit.h"
+#include "base/text_digits.h"
 #include "windows/output/standard_streams.h"
 #include "windows/output/system_error.h"
 #include "windows/text/wide.h"
