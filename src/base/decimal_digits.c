@@ -1,5 +1,7 @@
 #include "base/decimal_digits.h"
 
+#include "base/bits.h"
+
 /* A non-negative whole number in base 10000, least significant limb first. A single is
    M * 2^E with M below 2^24 and E from -149 to 104; for E < 0 it is M * 5^-E / 10^-E,
    so M * 5^149 (112 digits) is the largest whole number needed. Base 10000 keeps every
@@ -108,6 +110,7 @@ DecimalDigits decimal_digits(Single value) {
   WholeNumber whole;
   orv_u8 expansion[EXPANSION_CAPACITY];
   int length;
+  int trailing;
   int i;
   result.negative = false;
   result.count = 1;
@@ -119,10 +122,9 @@ DecimalDigits decimal_digits(Single value) {
     significand |= 0x00800000UL;
     exponent = biased_exponent - 150;
   }
-  while ((significand & 1UL) == 0) {
-    significand >>= 1;
-    ++exponent;
-  }
+  trailing = trailing_zeros(significand);
+  significand >>= trailing;
+  exponent += trailing;
 
   /* A whole number below 2^32, as every count and size is, gives its digits straight. */
   if (exponent >= 0 && exponent < 32 && (significand << exponent) >> exponent == significand) {

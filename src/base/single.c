@@ -1,5 +1,7 @@
 #include "base/single.h"
 
+#include "base/bits.h"
+
 /* Software IEEE single arithmetic with round to nearest, ties to even, on 32-bit integers
    only: no coprocessor, no 64-bit integer (the 8086 compiler has none). NaN results follow
    the x86 SSE rules, so the bits match the host's own floats: a NaN operand comes back
@@ -36,29 +38,6 @@ static orv_bool is_nan(orv_u32 bits) {
 }
 static orv_bool is_zero(orv_u32 bits) {
   return (bits & MAGNITUDE_BITS) == 0;
-}
-
-/* The zero bits above the highest one of a non-zero value. */
-static int leading_zeros(orv_u32 value) {
-  int count = 0;
-  if ((value & 0xFFFF0000UL) == 0) {
-    count += 16;
-    value <<= 16;
-  }
-  if ((value & 0xFF000000UL) == 0) {
-    count += 8;
-    value <<= 8;
-  }
-  if ((value & 0xF0000000UL) == 0) {
-    count += 4;
-    value <<= 4;
-  }
-  if ((value & 0xC0000000UL) == 0) {
-    count += 2;
-    value <<= 2;
-  }
-  if ((value & SIGN_BIT) == 0) ++count;
-  return count;
 }
 
 static Single propagate_nan(orv_u32 a, orv_u32 b) {

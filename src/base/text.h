@@ -19,6 +19,8 @@ typedef struct Text {
   char chars[TEXT_CAPACITY];
 } Text;
 
+/* The length of a zero-ended string, clipped to the capacity. */
+int chars_length(const char* chars);
 /* The text of a zero-ended string, clipped to the capacity. */
 Text text_of(const char* chars);
 /* The character c, count times. */

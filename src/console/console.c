@@ -160,11 +160,16 @@ static void put_characters(Console* console, const char* glyphs, int count) {
   }
 }
 
-static void put_item(Console* console, const Text* item) {
-  if (console->column > 1 && (int)item->length > CONSOLE_COLUMNS + 1 - console->column) {
+/* An item that does not fit the rest of a row that holds something starts the next row. */
+static void put_item_chars(Console* console, const char* chars, int length) {
+  if (console->column > 1 && length > CONSOLE_COLUMNS + 1 - console->column) {
     line_advance(console);
   }
-  put_characters(console, item->chars, (int)item->length);
+  put_characters(console, chars, length);
+}
+
+static void put_item(Console* console, const Text* item) {
+  put_item_chars(console, item->chars, (int)item->length);
 }
 
 static void finish_item(Console* console, PrintEnd end) {
@@ -187,9 +192,8 @@ void console_print_text(Console* console, const Text* text, PrintEnd end) {
 }
 
 void console_print_chars(Console* console, const char* chars, PrintEnd end) {
-  Text text;
-  text = text_of(chars);
-  console_print_text(console, &text, end);
+  put_item_chars(console, chars, chars_length(chars));
+  finish_item(console, end);
 }
 
 static void print_number_item(Console* console, Text* item, PrintEnd end) {

@@ -22,11 +22,11 @@ namespace orv::simulated {
 namespace {
 
 struct SimulatedPc {
-  Machine machine = default_machine();
+  Machine machine{};  // install_machine gives it the machine to answer for
   Screen screen;
   Screen held_report;
   bool report_held = false;
-  CalendarDate clock = first_dos_date();
+  CalendarDate clock{};
   ServiceLog log;
   FatalHandler fatal_handler = nullptr;
 };
