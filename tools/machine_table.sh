@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C
+# shellcheck source=tools/readme_section.sh
+. tools/readme_section.sh
 
 readonly BEGIN='<!-- machine table: written by tools/machine_table.sh from machines/*.ini -->'
 readonly END='<!-- end of machine table -->'
@@ -27,19 +29,7 @@ table() {
     awk -F '\t' '{ printf "| `%s` | %s | %s |\n", $2, $1, $3 }'
 }
 
-readme_with_table() {
-  local rows
-  rows=$(table)
-  # Through the environment, since awk -v would read backslashes in the rows as escapes.
-  ROWS="$rows" awk -v begin="$BEGIN" -v end="$END" '
-    $0 == begin { print; print ENVIRON["ROWS"]; skipping = 1; found++; next }
-    $0 == end { skipping = 0 }
-    !skipping { print }
-    END { if (found != 1) exit 3 }
-  ' README.md
-}
-
-new_readme=$(readme_with_table) || {
+new_readme=$(readme_with_section "$BEGIN" "$END" "$(table)") || {
   echo "tools/machine_table.sh: README.md needs the marker lines $BEGIN and $END" >&2
   exit 2
 }

@@ -10,6 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C
+# shellcheck source=tools/readme_section.sh
+. tools/readme_section.sh
 build=${1:-build/release}
 windows=${2:-build/windows}
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
@@ -95,10 +97,6 @@ TABLE
 )
 echo "$table"
 
-TABLE="$table" awk -v begin="$BEGIN" -v end="$END" '
-  $0 == begin { print; print ENVIRON["TABLE"]; skipping = 1; found++; next }
-  $0 == end { skipping = 0 }
-  !skipping { print }
-  END { if (found != 1) exit 3 }
-' README.md >README.md.new || { rm -f README.md.new; echo "README.md lacks the marker lines" >&2; exit 3; }
+readme_with_section "$BEGIN" "$END" "$table" >README.md.new ||
+  { rm -f README.md.new; echo "README.md lacks the marker lines" >&2; exit 3; }
 mv README.md.new README.md
