@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/simulated/simulated_pc.h"
 #include "report/run_report.h"
@@ -35,7 +36,7 @@ std::string panel_line(int row) {
 TEST(DecodeTables, ModelTexts) {
   const struct {
     int model;
-    const char* text;
+    std::string_view text;
   } cases[] = {{252, "an AT."},        {253, "a PC-Jr."},      {254, "a PC-XT."},
                {255, "a PC."},         {251, "a compatable."}, {0, "a compatable."},
                {248, "a compatable."}, {250, "a compatable."}};
@@ -47,7 +48,7 @@ TEST(DecodeTables, ModelTexts) {
 TEST(DecodeTables, VideoModeTexts) {
   const struct {
     int mode;
-    const char* text;
+    std::string_view text;
   } cases[] = {{2, "80 col text, no color."},
                {3, "80 col text, 16 color."},
                {7, "monochrome."},
@@ -63,7 +64,7 @@ TEST(DecodeTables, VideoModeTexts) {
 TEST(DecodeTables, ProcessorTexts) {
   const struct {
     int code;
-    const char* text;
+    std::string_view text;
   } cases[] = {{0, "8086 or 8088"}, {1, "80186 or 80188"}, {2, "80286"},
                {3, "80386"},        {-2, "unknown type"},  {-3, "unknown type"},
                {4, "unknown type"}, {-1, "unknown type"}};
@@ -76,8 +77,8 @@ TEST(DisplayTexts, ChosenFromTheEquipmentAndEgaBytes) {
   const struct {
     std::uint8_t equipment_low;
     std::uint8_t ega_info;
-    const char* display;
-    const char* suffix;
+    std::string_view display;
+    std::string_view suffix;
   } cases[] = {
       {0x30, 0x00, "Monochrome Display", "."},     {0x31, 0x60, "Monochrome Display", " (EGA)."},
       {0x00, 0x60, "Graphics Display", " (EGA)."}, {0x20, 0x00, "Graphics Display", "."},
@@ -162,7 +163,7 @@ TEST(ConfigurationPanel, LongestMonitorLineEndsInColumn79) {
 TEST(ConfigurationPanel, ExtendedMemoryShowsEverySixteenBitCount) {
   const struct {
     std::uint16_t kilobytes;
-    const char* line;
+    std::string_view line;
   } cases[] = {{32767, "Extended Memory is 32767K"},
                {32768, "Extended Memory is 32768K"},
                {64512, "Extended Memory is 64512K"},
@@ -179,7 +180,7 @@ TEST(ConfigurationPanel, ExtendedMemoryShowsEverySixteenBitCount) {
 TEST(ConfigurationPanel, NoExtendedMemoryOffTheAtOrWhenTheBiosHasNone) {
   const struct {
     std::uint8_t model;
-    const char* model_line;
+    std::string_view model_line;
   } cases[] = {{0xFC, "Computer is an AT."},
                {0xFB, "Computer is a compatable."},
                {0xF8, "Computer is a compatable."},
@@ -202,7 +203,7 @@ TEST(ConfigurationPanel, ModeSwitchingByStartMode) {
     Adapter adapter;
     std::uint8_t equipment_low;
     std::uint8_t start_mode;
-    const char* video_line;
+    std::string_view video_line;
     bool switched;
   } cases[] = {
       {ADAPTER_CGA, 0x21, 2, "Video Mode is 80 col text, 16 color.", true},

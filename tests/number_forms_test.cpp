@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -58,7 +59,7 @@ const char* const OTHER_TEMPLATES[] = {
 TEST(FormatNumber, PlainFormTable) {
   struct Case {
     Single value;
-    const char* text;
+    std::string_view text;
   };
   const Case cases[] = {
       {single_from_integer(0), " 0"},
@@ -99,7 +100,7 @@ TEST(FormatUsing, TemplateFormTable) {
   struct Case {
     const char* template_text;
     Single value;
-    const char* text;
+    std::string_view text;
   };
   const Case cases[] = {
       {"Color  ## ", single_from_integer(0), "Color   0 "},

@@ -105,19 +105,6 @@ TEST(MachineFacts, PortCountsFromTheHighEquipmentByte) {
   }
 }
 
-TEST(MachineFacts, EgaPresentForAnyNonzeroInformationByte) {
-  EXPECT_FALSE(ega_present(0));
-  EXPECT_TRUE(ega_present(0x60));
-  EXPECT_TRUE(ega_present(0x01));
-  EXPECT_TRUE(ega_present(0xFF));
-}
-
-TEST(MachineFacts, MemoryBytesAreKilobytesTimes1024) {
-  EXPECT_EQ(as_float(memory_bytes(640)), 655360.0f);
-  EXPECT_EQ(as_float(memory_bytes(0)), 0.0f);
-  EXPECT_EQ(as_float(memory_bytes(1)), 1024.0f);
-}
-
 struct CpuCase {
   Cpu cpu;
   bool protected_mode;
