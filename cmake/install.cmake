@@ -40,16 +40,23 @@ if(ORV_DOS)
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${ORV_DOC_INSTALL_DIR} RENAME README)
 # The shell completions, each where its shell looks for a command's own: bash-completion's
-# completions/ (loaded on first use, by the command's name), zsh's site-functions/ and
-# fish's vendor_completions.d/.
+# completions/ (loaded on first use, by the command's name) and fish's
+# vendor_completions.d/. zsh has no one folder: a zsh built for a prefix searches that
+# prefix's zsh/site-functions/ (Debian's zsh too for /usr/local, the default prefix), while
+# Debian's zsh keeps /usr/share/zsh/vendor-completions/ for its packages. So `cmake
+# --install` puts it in site-functions/ (component zsh_site, which the package leaves out)
+# and the package in vendor-completions/.
 install(FILES ${CMAKE_SOURCE_DIR}/completions/orvandelmuir.bash
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME orvandelmuir)
 install(FILES ${CMAKE_SOURCE_DIR}/completions/_orvandelmuir
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/site-functions COMPONENT zsh_site)
 install(FILES ${CMAKE_SOURCE_DIR}/completions/orvandelmuir.fish
   DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
-# What only the Debian package holds: its copyright and changelog, and the override for
-# the static link, which is on purpose (the dynamic loader is most of a run's cost).
+# What only the Debian package holds: its copyright and changelog, its zsh completion's
+# place, and the override for the static link, which is on purpose (the dynamic loader is
+# most of a run's cost).
+install(FILES ${CMAKE_SOURCE_DIR}/completions/_orvandelmuir
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright
   ${CMAKE_BINARY_DIR}/doc/changelog.Debian.gz DESTINATION ${ORV_DOC_INSTALL_DIR}
   COMPONENT debian EXCLUDE_FROM_ALL)

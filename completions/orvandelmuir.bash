@@ -6,14 +6,24 @@ _orvandelmuir_machines() {
   "$1" --list-machines 2>/dev/null | while read -r name _; do printf '%s\n' "$name"; done
 }
 
+# What --machine takes: a shipped machine's name, "-", a folder, or a file that it takes
+# as one: any path with a "/", or a name ending in .ini.
+_orvandelmuir_machine_values() {
+  if [[ $cur == */* ]]; then
+    _filedir
+    return
+  fi
+  COMPREPLY=($(compgen -W "$(_orvandelmuir_machines "$1") -" -- "$cur"))
+  _filedir ini
+}
+
 _orvandelmuir() {
   local cur prev words cword split
   _init_completion -s || return
 
   case $prev in
     -m | --machine)
-      COMPREPLY=($(compgen -W "$(_orvandelmuir_machines "$1") -" -- "$cur"))
-      _filedir
+      _orvandelmuir_machine_values "$1"
       return
       ;;
     -s | --screen | --png)

@@ -18,3 +18,17 @@ expect_shipped_profile_paints_as_source() {
   (cd / && env -u ORVANDELMUIR_MACHINE "$program" --machine ibm-pc-at --screen "$work/shipped.bin" >/dev/null)
   cmp -s "$work/expected.bin" "$work/shipped.bin" || fail "$program --machine ibm-pc-at paints another screen"
 }
+
+# Runs the command in a mount namespace of its own in which the installed tree PREFIX is
+# laid over the system's prefix SYSTEM (an overlay: SYSTEM's own files stay), so the system
+# holds it as if it were installed there. can_lay_over tells first whether that can be done
+# here (as root, or in a user namespace).
+namespace=(unshare -m)
+[ "$(id -u)" -eq 0 ] || namespace=(unshare -rm)
+laid_over() { # PREFIX SYSTEM COMMAND...
+  "${namespace[@]}" sh -c 'mount -t overlay overlay -o "lowerdir=$1:$2" "$2" && shift 2 && exec "$@"' \
+    sh "$@"
+}
+can_lay_over() {
+  laid_over "$work" /usr/local true 2>/dev/null
+}

@@ -31,9 +31,20 @@ grep -qx "License: MIT" "$work/root/usr/share/doc/orvandelmuir/copyright" ||
 for file in usr/share/man/man1/orvandelmuir.1.gz usr/share/man/man5/orvandelmuir-profile.5.gz \
             usr/share/doc/orvandelmuir/README usr/share/doc/orvandelmuir/copyright \
             usr/share/bash-completion/completions/orvandelmuir \
-            usr/share/zsh/site-functions/_orvandelmuir \
+            usr/share/zsh/vendor-completions/_orvandelmuir \
             usr/share/fish/vendor_completions.d/orvandelmuir.fish; do
   [ -f "$work/root/$file" ] || fail "$file is not in the package"
 done
 expect_shipped_profile_paints_as_source "$program"
+
+# Debian's zsh looks where the package puts its completion (and only there: site-functions
+# of /usr is not its own), and each shell completes from the packaged files as installed.
+zsh -fc 'print -l $fpath' | grep -qx /usr/share/zsh/vendor-completions ||
+  fail "Debian's zsh does not look in /usr/share/zsh/vendor-completions"
+[ ! -e "$work/root/usr/share/zsh/site-functions" ] || fail "the package has a zsh folder zsh does not read"
+if can_lay_over; then
+  laid_over "$work/root/usr" /usr "$source/tests/completions/shells.sh" /usr
+else
+  echo "no mount namespace with an overlay here: the shells are not run"
+fi
 echo "$(basename "$deb") extracted and run"

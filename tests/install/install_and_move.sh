@@ -16,6 +16,7 @@ for file in bin/orvandelmuir share/man/man1/orvandelmuir.1.gz share/man/man5/orv
             share/fish/vendor_completions.d/orvandelmuir.fish; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
+[ ! -e "$prefix/share/zsh/vendor-completions" ] || fail "the Debian package's zsh folder is installed"
 if [ -f "$build/dos/ORVANDEL.COM" ]; then
   cmp -s "$build/dos/ORVANDEL.COM" "$prefix/share/orvandelmuir/dos/ORVANDEL.COM" ||
     fail "ORVANDEL.COM is not installed as built"
@@ -26,6 +27,13 @@ fi
 
 # The shipped name paints what the source tree's profile paints.
 expect_shipped_profile_paints_as_source "$program"
+
+# As installed in /usr/local, each shell completes from the installed files alone.
+if can_lay_over; then
+  laid_over "$prefix" /usr/local "$source/tests/completions/shells.sh" /usr/local
+else
+  echo "no mount namespace with an overlay here: the shells are not run"
+fi
 
 # Only the installed profiles are known: one taken away is neither listed nor found.
 rm "$prefix/share/orvandelmuir/machines/worked-example.ini"
@@ -52,12 +60,24 @@ if strace -o /dev/null true 2>/dev/null; then
 else
   echo "strace cannot trace here: the installed program's file names are not checked"
 fi
-# A program copied out of its prefix finds no shipped machines, and says where it looked.
+# A program copied out of its prefix finds the system's shipped machines, where there are
+# any (here the prefix laid over /usr/local), else says every folder it looked in.
 mkdir -p "$work/alone/bin"
-cp "$program" "$work/alone/bin/"
-status=0
-"$work/alone/bin/orvandelmuir" --list-machines >/dev/null 2>"$work/err" || status=$?
-[ "$status" -eq 1 ] || fail "--list-machines without shipped machines gave status $status"
-grep -qF "no shipped machines are installed in $work/alone/bin/../share/orvandelmuir/machines" \
-  "$work/err" || fail "$(cat "$work/err")"
+copy=$work/alone/bin/orv
+cp "$program" "$copy"
+if can_lay_over; then
+  [ "$(laid_over "$prefix" /usr/local "$copy" --list-machines)" = "$listing" ] ||
+    fail "the copied program does not list the machines of /usr/local"
+  laid_over "$prefix" /usr/local "$copy" -m ibm-pc-at --screen "$work/copied.bin" >/dev/null
+  "$program" -m ibm-pc-at --screen "$work/installed.bin" >/dev/null
+  cmp -s "$work/copied.bin" "$work/installed.bin" || fail "the copied program paints another ibm-pc-at"
+fi
+if [ ! -e /usr/local/share/orvandelmuir ] && [ ! -e /usr/share/orvandelmuir ]; then
+  status=0
+  "$copy" --list-machines >/dev/null 2>"$work/err" || status=$?
+  [ "$status" -eq 1 ] || fail "--list-machines without shipped machines gave status $status"
+  looked="$work/alone/share/orvandelmuir/machines, /usr/local/share/orvandelmuir/machines or"
+  grep -qxF "orvandelmuir: no shipped machines are installed in $looked /usr/share/orvandelmuir/machines" \
+    "$work/err" || fail "$(cat "$work/err")"
+fi
 echo "installed, moved and run from $prefix"
