@@ -131,6 +131,15 @@ bool is_regular_file(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool is_folder(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::vector<std::string> system_program_folders() {
+  return {"/usr/local/bin", "/usr/bin"};
+}
+
 bool same_file(const std::string& a, const std::string& b) {
   if (a == b || with_folder_resolved(a) == with_folder_resolved(b)) return true;
   struct stat first {};

@@ -139,6 +139,16 @@ bool is_regular_file(const std::string& path) {
          (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
+bool is_folder(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(to_wide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A Windows program's files are beside it: the system keeps none of its own for it.
+std::vector<std::string> system_program_folders() {
+  return {};
+}
+
 bool same_file(const std::string& a, const std::string& b) {
   return a == b || full_path(a) == full_path(b);
 }

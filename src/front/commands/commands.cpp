@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "escaping/printable.h"
+#include "front/cli/value_words.h"
 #include "front/commands/json_output.h"
 #include "front/commands/machine_library.h"
 #include "front/commands/nearest_names.h"
@@ -28,8 +29,11 @@ std::string quoted(std::string_view text) {
 
 // Where the shipped machines were looked for, for a message that found none.
 std::string looked_in() {
-  const std::string folder = shipped_machines_folder();
-  return folder.empty() ? "(the program cannot tell its own folder)" : "in " + printable(folder);
+  std::vector<std::string> folders;
+  for (const std::string& folder : machine_library_folders()) folders.push_back(printable(folder));
+  if (folders.empty()) return "(the program cannot tell its own folder)";
+  const std::vector<std::string_view> names(folders.begin(), folders.end());
+  return "in " + cli::word_list(names);
 }
 
 // Why a name is no shipped machine, with what was most likely meant: the file of that name

@@ -46,17 +46,42 @@ std::vector<ShippedMachine> machines_in(const std::string& folder) {
   return machines;
 }
 
+// The folder of the profiles as a program in that folder finds them: the relative path
+// the build recorded, each leading ".." taken off the folder, so that messages name the
+// folder as it is.
+std::string installed_machines_beside(std::string folder) {
+  std::string_view relative = INSTALLED_MACHINES_FROM_PROGRAM;
+  while (relative.starts_with("../")) {
+    folder.resize(std::min(folder.size(), folder.find_last_of(PATH_SEPARATORS)));
+    relative.remove_prefix(3);
+  }
+  return folder + "/" + std::string(relative);
+}
+
+// The first of the folders that holds the shipped profiles, "" when none does.
+std::string first_existing(const std::vector<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    if (is_folder(folder)) return folder;
+  }
+  return "";
+}
+
 }  // namespace
 
-// A program in its build tree reads the source tree's profiles; any other (installed,
-// packaged, its prefix moved) reads the folder under its own prefix. The build tree is
-// known by the program's folder alone, compared as text with the resolved folder the build
-// recorded, so a program elsewhere never looks into a folder of the machine it was built on.
-std::string shipped_machines_folder() {
+// A program in its build tree reads the source tree's profiles. Any other (installed,
+// packaged, its prefix moved, or copied out of it) reads the folder under its own prefix,
+// else those under the system's prefixes. The build tree is known by the program's folder
+// alone, compared as text with the resolved folder the build recorded, so a program
+// elsewhere never looks into a folder of the machine it was built on.
+std::vector<std::string> machine_library_folders() {
   const std::string folder = program_folder();
-  if (folder.empty()) return "";
-  if (folder == BUILD_TREE_DIR) return SOURCE_TREE_MACHINES_DIR;
-  return folder + "/" + INSTALLED_MACHINES_FROM_PROGRAM;
+  if (!folder.empty() && folder == BUILD_TREE_DIR) return {SOURCE_TREE_MACHINES_DIR};
+  std::vector<std::string> folders;
+  if (!folder.empty()) folders.push_back(installed_machines_beside(folder));
+  for (const std::string& system : system_program_folders()) {
+    folders.push_back(installed_machines_beside(system));
+  }
+  return folders;
 }
 
 bool is_machine_name(std::string_view value) {
@@ -65,16 +90,20 @@ bool is_machine_name(std::string_view value) {
 }
 
 std::vector<ShippedMachine> shipped_machines() {
-  const std::string folder = shipped_machines_folder();
+  const std::string folder = first_existing(machine_library_folders());
   return folder.empty() ? std::vector<ShippedMachine>{} : machines_in(folder);
 }
 
+// The profile is looked for before its folder, which is asked for only where the profile
+// is not there: a name found costs one look.
 std::optional<std::string> find_shipped_machine(std::string_view name) {
-  const std::string folder = shipped_machines_folder();
-  if (folder.empty() || name.empty() || !is_machine_name(name)) return std::nullopt;
-  const std::string path = folder + "/" + std::string(name) + std::string(PROFILE_SUFFIX);
-  if (!is_regular_file(path)) return std::nullopt;
-  return path;
+  if (name.empty() || !is_machine_name(name)) return std::nullopt;
+  for (const std::string& folder : machine_library_folders()) {
+    const std::string path = folder + "/" + std::string(name) + std::string(PROFILE_SUFFIX);
+    if (is_regular_file(path)) return path;
+    if (is_folder(folder)) return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace orv::commands

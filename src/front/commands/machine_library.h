@@ -7,8 +7,8 @@
 
 // The shipped profiles of historic machines: installed under the program's prefix
 // (share/orvandelmuir/machines beside bin/ on Linux, machines\\ beside the program on
-// Windows), or, only for a program run from its build tree, the source tree's machines/
-// folder.
+// Windows) or, for a program copied out of its prefix, under the system's (/usr/local, then
+// /usr); only for a program run from its build tree, the source tree's machines/ folder.
 namespace orv::commands {
 
 struct ShippedMachine {
@@ -21,8 +21,9 @@ struct ShippedMachine {
 // shipped profile.
 bool is_machine_name(std::string_view value);
 
-// The folder the shipped profiles are in, "" when the program cannot tell its own place.
-std::string shipped_machines_folder();
+// The folders the shipped profiles are looked for in, in order: the first that exists is
+// the one they are in.
+std::vector<std::string> machine_library_folders();
 
 // Every shipped profile, sorted by name.
 std::vector<ShippedMachine> shipped_machines();

@@ -44,6 +44,13 @@ std::vector<std::string> regular_files_in(const std::string& folder);
 
 bool is_regular_file(const std::string& path);
 
+bool is_folder(const std::string& path);
+
+// The folders of the system's own installed programs, where a program copied out of its
+// prefix looks for what it would find beside it: /usr/local/bin, then /usr/bin on Linux;
+// none on Windows.
+std::vector<std::string> system_program_folders();
+
 // The two paths name one file: the same path once their folders are resolved, or one
 // existing file.
 bool same_file(const std::string& a, const std::string& b);
