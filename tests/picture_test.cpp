@@ -17,13 +17,16 @@ using simulated::Screen;
 
 // ---- Fonts ---------------------------------------------------------------------------
 
-// A PSF1 font of 256 glyphs, glyph n's rows all n, with (in modes 2, 4 and 6) a Unicode
-// table that gives glyph n the characters of table[n] (and glyph 1 also a combining
-// sequence, which is skipped).
-std::string psf1_font(const std::vector<std::vector<char16_t>>& table, char mode = 0x02) {
+// A PSF1 font of 256 glyphs of the given height, glyph n's rows all n, with (in modes 2, 4
+// and 6) a Unicode table that gives glyph n the characters of table[n] (and glyph 1 also a
+// combining sequence, which is skipped).
+std::string psf1_font(const std::vector<std::vector<char16_t>>& table, char mode = 0x02,
+                      int height = 16) {
   const bool with_table = (mode & 0x06) != 0;
-  std::string bytes = {0x36, 0x04, mode, 16};
-  for (int glyph = 0; glyph < 256; ++glyph) bytes.append(16, static_cast<char>(glyph));
+  std::string bytes = {0x36, 0x04, mode, static_cast<char>(height)};
+  for (int glyph = 0; glyph < 256; ++glyph) {
+    bytes.append(static_cast<std::size_t>(height), static_cast<char>(glyph));
+  }
   const auto word = [&](char16_t value) {
     bytes += static_cast<char>(value & 0xFF);
     bytes += static_cast<char>(value >> 8);
@@ -64,7 +67,7 @@ TEST(ConsoleFont, Psf1GlyphsFoundThroughTheUnicodeTable) {
   for (const char mode : {0x02, 0x04, 0x06}) {
     SCOPED_TRACE(::testing::Message() << "mode " << int{mode});
     const picture::FontReading reading =
-        picture::parse_console_font(psf1_font({{}, {u'A', u'\u263A'}, {u'\u2550'}}, mode));
+        picture::parse_console_font(psf1_font({{}, {u'A', u'\u263A'}, {u'\u2550'}}, mode), 16);
     ASSERT_EQ(reading.fault, "");
     ASSERT_EQ(reading.font.glyphs.size(), 256u);
     for (const auto& [character, glyph] :
@@ -80,82 +83,146 @@ TEST(ConsoleFont, Psf1GlyphsFoundThroughTheUnicodeTable) {
   }
 }
 
+// Each height of the adapters' cells; the rows past the font's height stay blank.
 TEST(ConsoleFont, Psf2GlyphsFoundThroughTheUnicodeTable) {
-  const picture::FontReading reading = picture::parse_console_font(psf2_font(8, 16));
-  ASSERT_EQ(reading.fault, "");
-  ASSERT_NE(picture::find_glyph(reading.font, U'\u2550'), nullptr);
-  EXPECT_EQ((*picture::find_glyph(reading.font, U'\u2550'))[3], 0x22);
-  EXPECT_EQ((*picture::find_glyph(reading.font, U'A'))[3], 0x11);
+  for (const int height : {8, 14, 16}) {
+    SCOPED_TRACE(height);
+    const picture::FontReading reading =
+        picture::parse_console_font(psf2_font(8, static_cast<std::uint32_t>(height)), height);
+    ASSERT_EQ(reading.fault, "");
+    EXPECT_EQ(reading.font.height, height);
+    ASSERT_NE(picture::find_glyph(reading.font, U'\u2550'), nullptr);
+    const picture::GlyphRows& line = *picture::find_glyph(reading.font, U'\u2550');
+    EXPECT_EQ(line[static_cast<std::size_t>(height - 1)], 0x22);
+    EXPECT_EQ(line[15], height == 16 ? 0x22 : 0x00);
+    EXPECT_EQ((*picture::find_glyph(reading.font, U'A'))[3], 0x11);
+  }
 }
 
 TEST(ConsoleFont, BytesThatAreNoUsableFont) {
   const std::string font = psf1_font({{u'A'}});
   const struct {
     std::string bytes;
+    int height;
     const char* fault;
   } cases[] = {
-      {"", "not a PSF console font"},
-      {"hello, world", "not a PSF console font"},
-      {psf1_font({{u'A'}}, 0x00), "the font has no Unicode table"},
-      {font.substr(0, 1000), "the font is cut short"},
+      {"", 16, "not a PSF console font"},
+      {"hello, world", 16, "not a PSF console font"},
+      {psf1_font({{u'A'}}, 0x00), 16, "the font has no Unicode table"},
+      {font.substr(0, 1000), 16, "the font is cut short"},
       // The last glyph's entry in the table without its end mark.
-      {font.substr(0, font.size() - 2), "the font's Unicode table is cut short"},
-      {psf2_font(8, 16).substr(0, psf2_font(8, 16).size() - 1),
+      {font.substr(0, font.size() - 2), 16, "the font's Unicode table is cut short"},
+      {psf2_font(8, 16).substr(0, psf2_font(8, 16).size() - 1), 16,
        "the font's Unicode table is cut short"},
-      {psf2_font(8, 14), "not a font of 8 x 16 glyphs"},
-      {psf2_font(9, 16), "not a font of 8 x 16 glyphs"},
+      // A font of another height than the cells it is asked for.
+      {psf2_font(8, 14), 16, "not a font of 8 x 16 glyphs"},
+      {psf2_font(8, 16), 14, "not a font of 8 x 14 glyphs"},
+      {psf1_font({{u'A'}}, 0x02, 14), 8, "not a font of 8 x 8 glyphs"},
+      {psf2_font(9, 16), 16, "not a font of 8 x 16 glyphs"},
   };
-  for (const auto& c : cases) EXPECT_EQ(picture::parse_console_font(c.bytes).fault, c.fault);
+  for (const auto& c : cases) {
+    EXPECT_EQ(picture::parse_console_font(c.bytes, c.height).fault, c.fault);
+  }
 }
 
 // ---- Drawing -------------------------------------------------------------------------
 
 // Glyph 1 draws every pixel; 'A' and U+2500 (C4h, a line glyph) are glyph 1. Glyph 2
-// draws only its first column; U+2514 (C0h, a line glyph too) is glyph 2. Nothing else is
-// in the table.
-picture::ConsoleFont solid_font() {
-  picture::FontReading reading =
-      picture::parse_console_font(psf1_font({{}, {u'A', u'\u2500'}, {u'\u2514'}}));
+// draws only its first column; U+2514 (C0h, a line glyph too) is glyph 2. Glyph 3, 'B',
+// draws only its top left and bottom right pixels. Nothing else is in the table.
+picture::ConsoleFont test_font(int height = 16) {
+  picture::FontReading reading = picture::parse_console_font(
+      psf1_font({{}, {u'A', u'\u2500'}, {u'\u2514'}, {u'B'}}, 0x02, height), height);
   reading.font.glyphs[1].fill(0xFF);
   reading.font.glyphs[2].fill(0x80);
+  reading.font.glyphs[3].fill(0x00);
+  reading.font.glyphs[3][0] = 0x80;
+  reading.font.glyphs[3][static_cast<std::size_t>(height - 1)] = 0x01;
   return reading.font;
 }
 
 constexpr monitor::Rgb BLACK_RGB{0, 0, 0};
-constexpr monitor::Rgb BLUE_RGB{0x00, 0x00, 0xAA};
-constexpr monitor::Rgb YELLOW_RGB{0xFF, 0xFF, 0x55};
 
-TEST(ScreenPicture, CellsOfNineBySixteenAndTheNinthColumnOfLineGlyphs) {
-  Screen screen;
-  screen.cells[0][0] = Cell{'A', 0x1E};   // yellow on blue, not a line glyph
-  screen.cells[0][1] = Cell{0xC4, 0x1E};  // ─, a line glyph
-  screen.cells[0][3] = Cell{0xC0, 0x1E};  // └, a line glyph lit only in its first column
-  screen.cells[24][79] = Cell{'A', 0x1E};
-  const picture::ScreenPicture picture = picture::draw_screen(screen, solid_font(), MONITOR_COLOUR);
-  ASSERT_EQ(picture.shades.size(), 720u * 400u);
-  for (int y = 0; y < 16; ++y) {
-    EXPECT_EQ(picture.at(0, y), YELLOW_RGB);
-    EXPECT_EQ(picture.at(7, y), YELLOW_RGB);
-    EXPECT_EQ(picture.at(8, y), BLUE_RGB) << "the ninth column of A is its background";
-    EXPECT_EQ(picture.at(9 + 8, y), YELLOW_RGB) << "the ninth column of a line repeats";
-    EXPECT_EQ(picture.at(18, y), BLACK_RGB) << "a blank in 7 on 0";
-    EXPECT_EQ(picture.at(27, y), YELLOW_RGB);
-    EXPECT_EQ(picture.at(27 + 8, y), BLUE_RGB) << "the ninth column repeats the eighth";
-    EXPECT_EQ(picture.at(711, 384 + y), YELLOW_RGB) << "the last cell";
-    EXPECT_EQ(picture.at(719, 384 + y), BLUE_RGB);
+std::uint8_t shade(const picture::ScreenPicture& picture, int x, int y) {
+  return picture.shades[static_cast<std::size_t>(y * picture.width + x)];
+}
+
+// Each adapter in its own cells: the picture's size, the glyph's eight columns and the
+// ninth where there is one (the background, but the eighth repeated for the line glyphs
+// C0h to DFh), each scan line shown line_repeat times, and mode 7's underline on the
+// second row from the bottom.
+TEST(ScreenPicture, EachAdapterInItsOwnCells) {
+  const struct {
+    Adapter adapter;
+    std::uint8_t mode;
+    int width, height;
+    picture::CellGeometry cells;
+  } cases[] = {
+      {ADAPTER_MDA, 7, 720, 350, {9, 14, 1}},     {ADAPTER_CGA, 3, 640, 400, {8, 8, 2}},
+      {ADAPTER_EGA, 3, 640, 400, {8, 8, 2}},      {ADAPTER_EGA, 7, 720, 350, {9, 14, 1}},
+      {ADAPTER_EGA_ECD, 3, 640, 350, {8, 14, 1}}, {ADAPTER_MCGA, 3, 640, 400, {8, 16, 1}},
+      {ADAPTER_VGA, 3, 720, 400, {9, 16, 1}},     {ADAPTER_VGA, 7, 720, 400, {9, 16, 1}},
+  };
+  constexpr std::uint8_t LIT = 15;  // bright white in colour text, bright in mode 7
+  constexpr std::uint8_t UNLIT = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "adapter " << c.adapter << ", mode " << int{c.mode});
+    ASSERT_EQ(picture::cell_geometry(c.adapter, c.mode), c.cells);
+    Screen screen;
+    screen.mode = c.mode;
+    screen.cells[0][0] = Cell{'B', 0x0F};
+    screen.cells[0][1] = Cell{0xC4, 0x0F};  // ─
+    screen.cells[0][2] = Cell{0xC0, 0x0F};  // └, its eighth column unlit
+    screen.cells[0][3] = Cell{' ', 0x01};   // underlined in mode 7
+    screen.cells[24][79] = Cell{'B', 0x0F};
+    const picture::ScreenPicture picture =
+        picture::draw_screen(screen, c.adapter, test_font(c.cells.height), MONITOR_COLOUR);
+    ASSERT_EQ(picture.width, c.width);
+    ASSERT_EQ(picture.height, c.height);
+    ASSERT_EQ(picture.shades.size(), static_cast<std::size_t>(c.width * c.height));
+    const int w = c.cells.width;
+    const int last_row = c.cells.height - 1;
+    for (int repeat = 0; repeat < c.cells.line_repeat; ++repeat) {
+      const auto line = [&](int glyph_row) { return glyph_row * c.cells.line_repeat + repeat; };
+      EXPECT_EQ(shade(picture, 0, line(0)), LIT);
+      EXPECT_EQ(shade(picture, 1, line(0)), UNLIT);
+      EXPECT_EQ(shade(picture, 7, line(last_row)), LIT);
+      EXPECT_EQ(shade(picture, 7, line(last_row - 1)), UNLIT);
+      EXPECT_EQ(shade(picture, c.width - w + 7, c.height - c.cells.line_repeat + repeat), LIT)
+          << "the last cell";
+      for (int y = 0; y < c.cells.height; ++y) {
+        EXPECT_EQ(shade(picture, w + 7, line(y)), LIT);
+        EXPECT_EQ(shade(picture, 2 * w, line(y)), LIT);
+        if (w == 9) {
+          EXPECT_EQ(shade(picture, 8, line(y)), UNLIT) << "the ninth column of B";
+          EXPECT_EQ(shade(picture, w + 8, line(y)), LIT) << "the ninth column of a line";
+          EXPECT_EQ(shade(picture, 2 * w + 8, line(y)), UNLIT) << "it repeats the eighth";
+        }
+      }
+      for (int x = 3 * w; x < 4 * w; ++x) {
+        const std::uint8_t underline = c.mode == 7 ? monitor::NORMAL : UNLIT;
+        EXPECT_EQ(shade(picture, x, line(last_row - 1)), underline) << "x " << x;
+        EXPECT_EQ(shade(picture, x, line(last_row)), UNLIT) << "x " << x;
+        EXPECT_EQ(shade(picture, x, line(last_row - 2)), UNLIT) << "x " << x;
+      }
+    }
   }
 }
 
 TEST(ScreenPicture, GlyphTheFontLacksIsABoxNeverABlank) {
-  Screen screen;
-  screen.cells[0][0] = Cell{0x01, 0x07};  // ☺, not in the font
-  const picture::ScreenPicture picture = picture::draw_screen(screen, solid_font(), MONITOR_COLOUR);
-  int lit = 0;
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 9; ++x) lit += picture.at(x, y) == BLACK_RGB ? 0 : 1;
+  for (const Adapter adapter : {ADAPTER_CGA, ADAPTER_EGA_ECD, ADAPTER_VGA}) {
+    const picture::CellGeometry cells = picture::cell_geometry(adapter, 3);
+    Screen screen;
+    screen.cells[0][0] = Cell{0x01, 0x07};  // ☺, not in the font
+    const picture::ScreenPicture picture =
+        picture::draw_screen(screen, adapter, test_font(cells.height), MONITOR_COLOUR);
+    int lit = 0;
+    for (int y = 0; y < cells.height; ++y) {
+      for (int x = 0; x < cells.width; ++x) lit += shade(picture, x, y * cells.line_repeat) != 0;
+    }
+    EXPECT_GE(lit, 6 + 2 + 6) << "adapter " << adapter << ": a box, not a blank";
+    EXPECT_LT(lit, 8 * cells.height) << "adapter " << adapter << ": a box, not a solid block";
   }
-  EXPECT_GT(lit, 16);
-  EXPECT_LT(lit, 9 * 16) << "a box, not a solid block";
 }
 
 TEST(ScreenPicture, MonochromeMonitorInItsPhosphorWithUnderline) {
@@ -165,12 +232,13 @@ TEST(ScreenPicture, MonochromeMonitorInItsPhosphorWithUnderline) {
   screen.cells[0][1] = Cell{'A', 0x0F};  // bright
   screen.cells[0][2] = Cell{' ', 0x70};  // reverse
   screen.cells[0][3] = Cell{'A', 0x10};  // invisible
-  const picture::ScreenPicture picture = picture::draw_screen(screen, solid_font(), MONITOR_AMBER);
+  const picture::ScreenPicture picture =
+      picture::draw_screen(screen, ADAPTER_MDA, test_font(14), MONITOR_AMBER);
   const monitor::Rgb amber{0xCC, 0x88, 0x00};
   const monitor::Rgb bright_amber{0xFF, 0xBB, 0x33};
   for (int x = 0; x < 9; ++x) {
-    EXPECT_EQ(picture.at(x, 14), amber) << "underline, column " << x;
-    EXPECT_EQ(picture.at(x, 13), BLACK_RGB);
+    EXPECT_EQ(picture.at(x, 12), amber) << "underline, column " << x;
+    EXPECT_EQ(picture.at(x, 11), BLACK_RGB);
   }
   EXPECT_EQ(picture.at(9 + 3, 5), bright_amber);
   EXPECT_EQ(picture.at(18 + 3, 5), amber);

@@ -1,4 +1,4 @@
-// The program's picture (--png, ORVANDELMUIR_PNG) drawn with the system's console font and
+// The program's picture (--png, ORVANDELMUIR_PNG) drawn with the system's console fonts and
 // read back with libpng.
 
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "front/monitor/look.h"
@@ -38,16 +40,20 @@ struct PictureRun {
   bool file_left = false;
 };
 
-// Runs the program for a shipped machine with ORVANDELMUIR_PNG (and further variables),
-// output to a pipe.
+// Runs the program for a machine (a shipped one's name, or a profile's path) with
+// ORVANDELMUIR_PNG (and further variables), output to a pipe.
 PictureRun run_for_picture(const std::string& machine, const std::string& png,
                            const std::string& more = "") {
   const std::string errors = temporary_path("picture-errors.txt");
+  const std::string profile = machine.find('/') == std::string::npos
+                                  ? testing::source_path("machines/" + machine + ".ini")
+                                  : machine;
   PictureRun result;
   result.run = testing::run_command(
-      "env -u ORVANDELMUIR_FONT -u ORVANDELMUIR_PHOSPHOR LANG=C.UTF-8 ORVANDELMUIR_MACHINE='" +
-      testing::source_path("machines/" + machine + ".ini") + "' ORVANDELMUIR_PNG='" + png + "' " +
-      more + " '" + std::getenv("ORV_PROGRAM") + "' 2>'" + errors + "'");
+      "env -u ORVANDELMUIR_FONT -u ORVANDELMUIR_PHOSPHOR -u ORVANDELMUIR_MONITOR LANG=C.UTF-8 "
+      "ORVANDELMUIR_MACHINE='" +
+      profile + "' ORVANDELMUIR_PNG='" + png + "' " + more + " '" + std::getenv("ORV_PROGRAM") +
+      "' 2>'" + errors + "'");
   result.errors = testing::read_file(errors);
   std::remove(errors.c_str());
   struct stat status = {};
@@ -61,50 +67,110 @@ constexpr monitor::Rgb CGA[8] = {{0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 
                                  {0x00, 0xAA, 0xAA}, {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA},
                                  {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA}};
 
+// The EGA on a 200-line colour display: its cells are the CGA's, 8 x 8 shown at 8 x 16.
 TEST(ProgramPicture, WorkedExampleAsTheColourMonitorShowsIt) {
   const PictureRun result = run_for_picture("worked-example", temporary_path("worked.png"));
   ASSERT_EQ(result.run.status, 0) << result.errors;
   EXPECT_EQ(result.errors, "");
   EXPECT_NE(result.run.output.find("Color Bar Display:"), std::string::npos) << "not painted";
   const Picture& picture = result.picture;
-  ASSERT_EQ(picture.width, 720);
+  ASSERT_EQ(picture.width, 640);
   ASSERT_EQ(picture.height, 400);
   // Bar n on row 8 + n, columns 15 to 33, in background n (bits 4 to 6 of its attribute).
   for (int bar = 0; bar < 16; ++bar) {
     EXPECT_EQ(picture.in_cell(8 + bar, 15, 0, 0), CGA[bar & 7]) << "bar " << bar;
-    EXPECT_EQ(picture.in_cell(8 + bar, 33, 8, 15), CGA[bar & 7]) << "bar " << bar;
+    EXPECT_EQ(picture.in_cell(8 + bar, 33, 7, 15), CGA[bar & 7]) << "bar " << bar;
     EXPECT_EQ(picture.in_cell(8 + bar, 34, 0, 0), CGA[0]) << "after bar " << bar;
   }
-  // The frame's top edge (C9h, then CDh) is a double line: two unbroken strokes in grey
-  // across the cells, their ninth columns included, with black above and between them.
-  int stroke_row = -1;
-  for (int y = 0; y < 16 && stroke_row < 0; ++y) {
-    if (picture.in_cell(1, 40, 0, y) == CGA[7]) stroke_row = y;
-  }
-  ASSERT_GE(stroke_row, 1);
-  for (int x = 9 + 0; x < 78 * 9; ++x) {
-    ASSERT_EQ(picture.at(x, stroke_row), CGA[7]) << "gap in the frame at x " << x;
-    ASSERT_EQ(picture.at(x, stroke_row - 1), CGA[0]) << "x " << x;
-    ASSERT_EQ(picture.at(x, stroke_row + 1), CGA[0]) << "a single line at x " << x;
-    ASSERT_EQ(picture.at(x, stroke_row + 2), CGA[7]) << "a single line at x " << x;
-  }
-  // Its sides (BAh) are double too: two grey strokes across row 2's first cell.
-  int side_strokes = 0;
-  for (int x = 0; x < 9; ++x) {
-    const bool lit = picture.in_cell(2, 1, x, 8) == CGA[7];
-    const bool lit_before = x > 0 && picture.in_cell(2, 1, x - 1, 8) == CGA[7];
-    if (lit && !lit_before) ++side_strokes;
-  }
-  EXPECT_EQ(side_strokes, 2) << "the frame's side is not a double line";
   // The title in yellow: a glyph stroke of its first letter, beside its background.
   std::set<std::uint32_t> title_colours;
   for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 9; ++x) {
+    for (int x = 0; x < 8; ++x) {
       const monitor::Rgb rgb = picture.in_cell(2, 31, x, y);
       title_colours.insert(static_cast<std::uint32_t>(rgb.red << 16 | rgb.green << 8 | rgb.blue));
     }
   }
   EXPECT_EQ(title_colours, (std::set<std::uint32_t>{0x000000, 0xFFFF55}));
+}
+
+// The worked example's EGA on a monochrome display, in mode 7.
+std::string ega_on_a_monochrome_display() {
+  std::string profile = testing::read_source_file("machines/worked-example.ini");
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"equipment_low = 0x01", "equipment_low = 0x31"},
+        {"ega_info = 0x60", "ega_info = 0x62"},
+        {"start_mode = 3", "start_mode = 7"},
+        {"monitor = colour", "monitor = green"}}) {
+    const std::size_t at = profile.find(from);
+    if (at == std::string::npos) throw std::runtime_error("no '" + from + "' in the profile");
+    profile.replace(at, from.size(), to);
+  }
+  const std::string path = temporary_path("ega-monochrome.ini");
+  std::ofstream(path) << profile;
+  return path;
+}
+
+// Each adapter in its own cells, with the console font of their height. The frame's top
+// edge (C9h, then CDh) is a double line: two strokes, each one scan line of the font shown
+// as many times as the picture repeats it, unbroken across the cells (their ninth columns
+// too, which repeat a line glyph's eighth), with unlit lines above and between them. Its
+// side (BAh) is two strokes too. Where cells have a ninth column, a letter's is its
+// background.
+TEST(ProgramPicture, EachAdapterInItsOwnCells) {
+  const std::string ega_monochrome = ega_on_a_monochrome_display();
+  const struct {
+    std::string machine;
+    int width, height, cell_width, line_repeat;
+  } cases[] = {
+      {"ibm-pc-xt-5160", 720, 350, 9, 1},    // MDA
+      {"ibm-pc-5150", 640, 400, 8, 2},       // CGA
+      {"ibm-pcjr-4860", 640, 400, 8, 2},     // the PCjr's CGA
+      {"tandy-1000-sl", 640, 400, 8, 2},     // the Tandy's CGA
+      {"worked-example", 640, 400, 8, 2},    // EGA, 200 lines
+      {ega_monochrome, 720, 350, 9, 1},      // EGA, mode 7
+      {"ibm-pc-at", 640, 350, 8, 1},         // EGA, enhanced colour display
+      {"ibm-ps2-model-30", 640, 400, 8, 1},  // MCGA
+      {"ibm-ps2-model-80", 720, 400, 9, 1},  // VGA
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.machine);
+    const PictureRun result = run_for_picture(c.machine, temporary_path("cells.png"));
+    ASSERT_EQ(result.run.status, 0) << result.errors;
+    const Picture& picture = result.picture;
+    ASSERT_EQ(picture.width, c.width);
+    ASSERT_EQ(picture.height, c.height);
+    ASSERT_EQ(picture.cell_width(), c.cell_width);
+    const monitor::Rgb unlit = picture.in_cell(2, 30);
+    std::vector<int> lit_lines;
+    for (int y = 0; y < picture.cell_height(); ++y) {
+      if (!(picture.in_cell(1, 40, 0, y) == unlit)) lit_lines.push_back(y);
+    }
+    ASSERT_EQ(lit_lines.size(), 2u * c.line_repeat) << "not a double line";
+    const int first = lit_lines.front();
+    const int second = lit_lines[static_cast<std::size_t>(c.line_repeat)];
+    ASSERT_GE(first, 1);
+    EXPECT_EQ(lit_lines[static_cast<std::size_t>(c.line_repeat - 1)], first + c.line_repeat - 1);
+    EXPECT_GT(second, first + c.line_repeat) << "the strokes touch";
+    const monitor::Rgb frame = picture.in_cell(1, 40, 0, first);
+    for (int x = c.cell_width; x < 78 * c.cell_width; ++x) {
+      for (const int y : lit_lines) ASSERT_EQ(picture.at(x, y), frame) << "gap at x " << x;
+      ASSERT_EQ(picture.at(x, first - 1), unlit) << "x " << x;
+      ASSERT_EQ(picture.at(x, first + c.line_repeat), unlit) << "x " << x;
+    }
+    int side_strokes = 0;
+    for (int x = 0; x < c.cell_width; ++x) {
+      const bool lit = picture.in_cell(2, 1, x) == frame;
+      const bool lit_before = x > 0 && picture.in_cell(2, 1, x - 1) == frame;
+      if (lit && !lit_before) ++side_strokes;
+    }
+    EXPECT_EQ(side_strokes, 2) << "the frame's side is not a double line";
+    for (int column = 31; c.cell_width == 9 && column <= 48; ++column) {
+      for (int y = 0; y < picture.cell_height(); ++y) {
+        ASSERT_EQ(picture.in_cell(2, column, 8, y), unlit) << "column " << column << ", y " << y;
+      }
+    }
+  }
+  std::remove(ega_monochrome.c_str());
 }
 
 TEST(ProgramPicture, XtOnItsMonitorHasOnlyBlackAndThePhosphorsShades) {
@@ -119,6 +185,7 @@ TEST(ProgramPicture, XtOnItsMonitorHasOnlyBlackAndThePhosphorsShades) {
         run_for_picture("ibm-pc-xt-5160", temporary_path("xt.png"), c.phosphor);
     ASSERT_EQ(result.run.status, 0) << result.errors;
     ASSERT_EQ(result.picture.width, 720);
+    ASSERT_EQ(result.picture.height, 350);
     std::set<std::uint32_t> seen;
     for (const monitor::Rgb& rgb : result.picture.pixels) {
       seen.insert(static_cast<std::uint32_t>(rgb.red << 16 | rgb.green << 8 | rgb.blue));
@@ -175,7 +242,7 @@ TEST(ProgramPicture, ColourAdaptersOnMonochromeMonitorsShowShadesOfThePhosphor) 
     SCOPED_TRACE(c.machine);
     const PictureRun result = run_for_picture(c.machine, temporary_path("mono.png"));
     ASSERT_EQ(result.run.status, 0) << result.errors;
-    ASSERT_EQ(result.picture.width, 720);
+    ASSERT_EQ(result.picture.width, 640);
     std::set<std::uint32_t> off_the_phosphor;
     for (const monitor::Rgb& rgb : result.picture.pixels) {
       if (std::min(distance_to_segment(rgb, c.unlit, c.normal),
@@ -200,7 +267,7 @@ TEST(ProgramPicture, MachinesStartingInAnotherModeShowTheReport) {
     const PictureRun result =
         run_for_picture(machine, temporary_path("start-mode.png"), "ORVANDELMUIR_MONITOR=colour");
     ASSERT_EQ(result.run.status, 0) << result.errors;
-    ASSERT_EQ(result.picture.width, 720) << machine;
+    ASSERT_EQ(result.picture.width, 640) << machine;
     EXPECT_EQ(result.picture.in_cell(9, 20), CGA[1]) << machine << ": bar 1 is not blue";
     EXPECT_EQ(result.picture.in_cell(14, 20), CGA[6]) << machine << ": bar 6 is not brown";
   }
@@ -236,6 +303,9 @@ TEST(ProgramPicture, FaultsLeaveNoFile) {
        "cut.psf.gz: the compressed font is cut short"},
       {folder + "/f.png", "ORVANDELMUIR_FONT=" + damaged,
        "damaged.psf.gz: the compressed font is damaged (incorrect data check)"},
+      // The worked example's cells are 8 x 8.
+      {folder + "/g.png", "ORVANDELMUIR_FONT=/usr/share/consolefonts/FullGreek-VGA16.psf.gz",
+       "FullGreek-VGA16.psf.gz: not a font of 8 x 8 glyphs"},
       {folder + "/no-such-folder/d.png", "", "No such file or directory"},
   };
   for (const auto& c : cases) {

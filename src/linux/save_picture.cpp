@@ -9,29 +9,40 @@
 
 namespace orv::linux_program {
 
-std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
+namespace {
+
+std::string default_font_file(int height) {
+  return picture::default_font_name(height) + ".psf.gz";
+}
+
+}  // namespace
+
+std::string save_picture(const simulated::Screen& screen, Adapter adapter, MonitorKind monitor,
                          const std::string& path, const std::string& font_file,
                          const std::vector<linux_output::InputFile>& inputs) {
   const std::string picture = "the picture " + printable(path);
+  const int height = picture::cell_geometry(adapter, screen.mode).height;
   if (font_file.empty()) {
-    return "cannot draw " + picture + ": no console font " + DEFAULT_FONT_NAME + " in " +
+    return "cannot draw " + picture + ": no console font " + default_font_file(height) + " in " +
            FONT_FOLDERS[0] + " (install console-setup-linux, or name a font in ORVANDELMUIR_FONT)";
   }
-  const picture::FontReading reading = picture::read_console_font(font_file);
+  const picture::FontReading reading = picture::read_console_font(font_file, height);
   if (!reading.fault.empty()) {
     return "cannot draw " + picture + ": the font " + printable(font_file) + ": " + reading.fault;
   }
-  const std::string png = picture::encode_png(picture::draw_screen(screen, reading.font, monitor));
+  const std::string png =
+      picture::encode_png(picture::draw_screen(screen, adapter, reading.font, monitor));
   if (png.empty()) return "cannot draw " + picture + ": the PNG could not be encoded";
   const std::string fault = linux_output::write_file_safely(path, png, inputs);
   if (!fault.empty()) return "cannot write " + picture + ": " + fault;
   return "";
 }
 
-std::string picture_font(const char* named) {
+std::string picture_font(const char* named, Adapter adapter, std::uint8_t video_mode) {
   if (named != nullptr && *named != '\0') return named;
+  const std::string name = default_font_file(picture::cell_geometry(adapter, video_mode).height);
   for (const char* folder : FONT_FOLDERS) {
-    const std::string path = std::string(folder) + "/" + DEFAULT_FONT_NAME;
+    const std::string path = std::string(folder) + "/" + name;
     if (access(path.c_str(), R_OK) == 0) return path;
   }
   return "";

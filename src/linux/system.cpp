@@ -178,14 +178,14 @@ std::string write_file_safely(const std::string& path, std::string_view bytes,
                                          input_files<linux_output::InputFile>(inputs));
 }
 
-std::string picture_font(const char* named) {
-  return linux_program::picture_font(named);
+std::string picture_font(const char* named, Adapter adapter, std::uint8_t video_mode) {
+  return linux_program::picture_font(named, adapter, video_mode);
 }
 
-std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
+std::string save_picture(const simulated::Screen& screen, Adapter adapter, MonitorKind monitor,
                          const std::string& path, const std::string& font_path,
                          const RunInputs& inputs) {
-  return linux_program::save_picture(screen, monitor, output_path(path), font_path,
+  return linux_program::save_picture(screen, adapter, monitor, output_path(path), font_path,
                                      input_files<linux_output::InputFile>(inputs));
 }
 

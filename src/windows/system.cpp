@@ -185,14 +185,15 @@ std::string write_file_safely(const std::string& path, std::string_view bytes,
                                            input_files<windows_output::InputFile>(inputs));
 }
 
-// The font named, else the one shipped beside the program.
-std::string picture_font(const char* named) {
+// The font named, else the one for the adapter's cells shipped beside the program.
+std::string picture_font(const char* named, Adapter adapter, std::uint8_t video_mode) {
   if (named != nullptr && *named != '\0') return named;
-  const std::string shipped = program_folder() + "\\" + windows_picture::DEFAULT_FONT_NAME;
+  const std::string shipped =
+      program_folder() + "\\" + windows_picture::shipped_font_name(adapter, video_mode);
   return is_regular_file(shipped) ? shipped : "";
 }
 
-std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
+std::string save_picture(const simulated::Screen& screen, Adapter adapter, MonitorKind monitor,
                          const std::string& path, const std::string& font_path,
                          const RunInputs& inputs) {
   windows_picture::FontFile font{font_path, std::nullopt, ""};
@@ -201,7 +202,7 @@ std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
     font.bytes = std::move(read.bytes);
     font.fault = read.fault;
   }
-  return windows_picture::save_picture(screen, monitor, path, font,
+  return windows_picture::save_picture(screen, adapter, monitor, path, font,
                                        input_files<windows_output::InputFile>(inputs));
 }
 

@@ -258,20 +258,24 @@ TEST_F(WindowsProgram, FilesAreWrittenWholeOrNotAtAll) {
   }
 }
 
+// In each height of cells, with the fonts shipped beside each program.
 TEST_F(WindowsProgram, PicturesHoldTheLinuxProgramsPixels) {
   const std::string linux_font = "/usr/share/consolefonts/FullGreek-VGA16.psf.gz";
-  for (const char* machine : {"ibm-ps2-model-30", "ibm-pc-5150"}) {
-    SCOPED_TRACE(machine);
-    const std::string profile = testing::source_path(std::string("machines/") + machine + ".ini");
-    const ProgramRun on_linux =
-        run({"-m", profile, "--png", path("linux.png")}, {"ORVANDELMUIR_FONT=" + linux_font});
+  const struct {
+    const char* machine;
+    int width, height;
+  } cases[] = {
+      {"ibm-ps2-model-30", 640, 400}, {"ibm-pc-5150", 640, 400}, {"ibm-pc-xt-5160", 720, 350}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.machine);
+    const std::string profile = testing::source_path(std::string("machines/") + c.machine + ".ini");
+    const ProgramRun on_linux = run({"-m", profile, "--png", path("linux.png")});
     ASSERT_EQ(on_linux.status, 0) << on_linux.err;
-    // The font shipped beside the program.
     const ProgramRun on_windows = run_exe({"-m", profile, "--png", path("windows.png")});
     ASSERT_EQ(on_windows.status, 0) << on_windows.err;
     const testing::Picture drawn = testing::read_png(path("windows.png"));
-    EXPECT_EQ(drawn.width, 720);
-    EXPECT_EQ(drawn.height, 400);
+    EXPECT_EQ(drawn.width, c.width);
+    EXPECT_EQ(drawn.height, c.height);
     EXPECT_TRUE(drawn.pixels == testing::read_png(path("linux.png")).pixels);
   }
   const ProgramRun compressed =
@@ -387,8 +391,8 @@ TEST_F(WindowsProgram, ZipHoldsTheProgramWithItsMachinesAndTheReadme) {
                                                       folder_.string(), folder_.string());
   ASSERT_EQ(unpacked.status, 0) << unpacked.err;
   const fs::path top = folder_ / ORV_WINDOWS_ZIP_NAME;
-  for (const char* file : {"orvandelmuir.exe", "README.md", "LICENSE.txt", "FullGreek-VGA16.psf",
-                           "FullGreek-VGA16.txt"}) {
+  for (const char* file : {"orvandelmuir.exe", "README.md", "LICENSE.txt", "FullGreek-VGA8.psf",
+                           "FullGreek-VGA14.psf", "FullGreek-VGA16.psf", "FullGreek-VGA.txt"}) {
     EXPECT_TRUE(fs::is_regular_file(top / file)) << file;
   }
   const ProgramRun listed = run_windows((top / "orvandelmuir.exe").string(), {"--list-machines"});

@@ -22,9 +22,10 @@ namespace {
 
 using cli::Options;
 
-// The options of this run, its monitor and the files it reads (never to be written over
-// by what it writes), for the fatal stop, which the core calls without them.
+// The options of this run, its adapter and monitor and the files it reads (never to be
+// written over by what it writes), for the fatal stop, which the core calls without them.
 Options run_options;
+Adapter run_adapter = ADAPTER_VGA;
 MonitorKind run_monitor = MONITOR_COLOUR;
 RunInputs run_inputs;
 
@@ -89,8 +90,8 @@ bool save_picture_if_asked() {
   if (path.empty()) return true;
   std::string fault;
   try {
-    fault = save_picture(simulated::report_screen(), run_monitor, path, run_inputs.font_path,
-                         run_inputs);
+    fault = save_picture(simulated::report_screen(), run_adapter, run_monitor, path,
+                         run_inputs.font_path, run_inputs);
   } catch (const std::bad_alloc&) {
     // What the drawing took is free again, so the line can most likely still be built.
     fault = "cannot draw the picture " + printable(path) + ": out of memory";
@@ -113,10 +114,15 @@ int report() {
   if (const std::string fault = output_fault(); !fault.empty()) return bad_invocation(fault);
   const std::optional<ChosenMachine> chosen = choose_machine(run_options);
   if (!chosen) return 2;
+  run_adapter = chosen->machine.adapter;
   run_monitor = run_options.monitor.value_or(chosen->machine.monitor);
   run_inputs.profile_path = chosen->profile_path;
-  if (!run_options.png.empty())
-    run_inputs.font_path = picture_font(std::getenv("ORVANDELMUIR_FONT"));
+  // The report keeps a monochrome start mode and sets colour text from any other, so the
+  // start mode says which cells the picture is drawn in.
+  if (!run_options.png.empty()) {
+    run_inputs.font_path =
+        picture_font(std::getenv("ORVANDELMUIR_FONT"), run_adapter, chosen->machine.start_mode);
+  }
   if (const std::string fault = standard_output_fault(run_inputs); !fault.empty()) {
     report_output_failure(fault);
     return 1;

@@ -101,14 +101,16 @@ std::string standard_output_fault(const RunInputs& inputs);
 std::string write_file_safely(const std::string& path, std::string_view bytes,
                               const RunInputs& inputs);
 
-// The font a picture is drawn with: the one named (ORVANDELMUIR_FONT) when it is not
-// empty, else the system's default; "" when there is none.
-std::string picture_font(const char* named);
+// The font a picture of the adapter's screen in that video mode is drawn with: the one
+// named (ORVANDELMUIR_FONT) when it is not empty, else the system's default for the
+// adapter's cells; "" when there is none.
+std::string picture_font(const char* named, Adapter adapter, std::uint8_t video_mode);
 
-// Draws the screen as the monitor shows it with the font at font_path (picture_font) and
-// writes it as a PNG file at path ("-": standard output); "" when it was written, otherwise
-// the one line that says why not. Running out of memory throws std::bad_alloc.
-std::string save_picture(const simulated::Screen& screen, MonitorKind monitor,
+// Draws the screen in the adapter's cells as the monitor shows it with the font at
+// font_path (picture_font) and writes it as a PNG file at path ("-": standard output); ""
+// when it was written, otherwise the one line that says why not. Running out of memory
+// throws std::bad_alloc.
+std::string save_picture(const simulated::Screen& screen, Adapter adapter, MonitorKind monitor,
                          const std::string& path, const std::string& font_path,
                          const RunInputs& inputs);
 

@@ -41,7 +41,7 @@ std::string read_stream(gzFile file, std::string& bytes) {
 
 }  // namespace
 
-FontReading read_console_font(const std::string& path) {
+FontReading read_console_font(const std::string& path, int height) {
   // Opened without waiting, and read only when it is a regular file: a FIFO or a device
   // in its place cannot hold the program up.
   const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -66,7 +66,7 @@ FontReading read_console_font(const std::string& path) {
   }
   gzclose(file);
   if (!fault.empty()) return {{}, fault};
-  return parse_console_font(bytes);
+  return parse_console_font(bytes, height);
 }
 
 }  // namespace orv::picture

@@ -11,6 +11,9 @@ namespace orv::picture {
 
 namespace {
 
+// 80 cells of 8 or 9 pixels: a row is an even count of pixels, at most 720.
+constexpr int WIDEST_PICTURE = simulated::SCREEN_COLUMNS * 9;
+
 // Where libpng writes the file: room for the largest PNG of the image, taken unfilled, since
 // only the start of it is written.
 struct Room {
@@ -45,10 +48,11 @@ bool write_png(png_structp png, png_infop info, const ScreenPicture& picture, Ro
     palette[entry] = png_color{picture.palette[entry].red, picture.palette[entry].green,
                                picture.palette[entry].blue};
   }
-  png_byte row[PICTURE_WIDTH / 2];
+  png_byte row[WIDEST_PICTURE / 2];
   if (setjmp(png_jmpbuf(png)) != 0) return false;
   png_set_write_fn(png, &room, write_into_room, flush_nothing);
-  png_set_IHDR(png, info, PICTURE_WIDTH, PICTURE_HEIGHT, 4, PNG_COLOR_TYPE_PALETTE,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+               static_cast<png_uint_32>(picture.height), 4, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
   png_set_PLTE(png, info, palette, static_cast<int>(picture.palette.size()));
@@ -56,9 +60,9 @@ bool write_png(png_structp png, png_infop info, const ScreenPicture& picture, Ro
   png_set_compression_level(png, 3);
   png_write_info(png, info);
   const std::uint8_t* shade = picture.shades.data();
-  for (int y = 0; y < PICTURE_HEIGHT; ++y) {
-    for (png_byte& pair : row) {
-      pair = static_cast<png_byte>(shade[0] << 4 | shade[1]);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int pair = 0; pair < picture.width / 2; ++pair) {
+      row[pair] = static_cast<png_byte>(shade[0] << 4 | shade[1]);
       shade += 2;
     }
     png_write_row(png, row);
@@ -70,11 +74,10 @@ bool write_png(png_structp png, png_infop info, const ScreenPicture& picture, Ro
 }  // namespace
 
 std::string encode_png(const ScreenPicture& picture) {
-  static_assert(PICTURE_WIDTH % 2 == 0, "two pixels to a byte");
   png_image image = {};
   image.version = PNG_IMAGE_VERSION;
-  image.width = PICTURE_WIDTH;
-  image.height = PICTURE_HEIGHT;
+  image.width = static_cast<png_uint_32>(picture.width);
+  image.height = static_cast<png_uint_32>(picture.height);
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = static_cast<png_uint_32>(picture.palette.size());
   const std::size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);

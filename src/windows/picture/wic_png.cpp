@@ -60,7 +60,7 @@ std::vector<BYTE> bgr_rows(const picture::ScreenPicture& picture) {
 bool write_frame(IWICBitmapEncoder* encoder, const picture::ScreenPicture& picture) {
   Held<IWICBitmapFrameEncode> frame;
   if (FAILED(encoder->CreateNewFrame(frame.put(), nullptr)) || FAILED(frame->Initialize(nullptr)) ||
-      FAILED(frame->SetSize(picture::PICTURE_WIDTH, picture::PICTURE_HEIGHT))) {
+      FAILED(frame->SetSize(static_cast<UINT>(picture.width), static_cast<UINT>(picture.height)))) {
     return false;
   }
   WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
@@ -68,8 +68,8 @@ bool write_frame(IWICBitmapEncoder* encoder, const picture::ScreenPicture& pictu
     return false;
   }
   std::vector<BYTE> rows = bgr_rows(picture);
-  constexpr UINT STRIDE = picture::PICTURE_WIDTH * 3;
-  return SUCCEEDED(frame->WritePixels(picture::PICTURE_HEIGHT, STRIDE,
+  const auto stride = static_cast<UINT>(picture.width * 3);
+  return SUCCEEDED(frame->WritePixels(static_cast<UINT>(picture.height), stride,
                                       static_cast<UINT>(rows.size()), rows.data())) &&
          SUCCEEDED(frame->Commit());
 }
