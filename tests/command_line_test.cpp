@@ -256,6 +256,65 @@ TEST_F(CommandLine, ColorWordsAsGnuLsTakesThem) {
   }
 }
 
+// FORCE_COLOR (any value) and CLICOLOR_FORCE (any but 0) colour the report as
+// --color=always does, here into a pipe; NO_COLOR wins over both, and --color over all.
+TEST_F(CommandLine, ColourForcedByItsVariablesUnlessNoColorOrTheOption) {
+  const std::vector<std::string> profile = {"-m", "worked-example"};
+  std::vector<std::string> always = profile;
+  always.push_back("--color=always");
+  const std::string coloured = run(always, {"TERM=xterm"}).out;
+  const std::string plain = run(profile, {"TERM=xterm"}).out;
+  ASSERT_NE(coloured, plain);
+  const struct {
+    std::vector<std::string> variables;
+    const char* option;  // nullptr: none
+    bool forced;
+  } cases[] = {
+      {{"FORCE_COLOR=1"}, nullptr, true},
+      {{"FORCE_COLOR=0"}, nullptr, true},
+      {{"FORCE_COLOR="}, nullptr, false},
+      {{"CLICOLOR_FORCE=1"}, nullptr, true},
+      {{"CLICOLOR_FORCE=0"}, nullptr, false},
+      {{"FORCE_COLOR=1", "NO_COLOR=1"}, nullptr, false},
+      {{"CLICOLOR_FORCE=1", "NO_COLOR=1"}, nullptr, false},
+      {{"FORCE_COLOR=1"}, "--color=auto", false},
+      {{"FORCE_COLOR=1"}, "--color=never", false},
+      {{"NO_COLOR=1"}, "--color=always", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variables.front() + (c.variables.size() > 1 ? " " + c.variables[1] : "") +
+                 (c.option != nullptr ? std::string(" ") + c.option : ""));
+    std::vector<std::string> arguments = profile;
+    if (c.option != nullptr) arguments.push_back(c.option);
+    std::vector<std::string> variables = c.variables;
+    variables.push_back("TERM=xterm");
+    const ProgramRun result = run(arguments, variables);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, c.forced ? coloured : plain);
+  }
+}
+
+// --describe writes the monitor given, by its option over its variable, as the profile's.
+TEST_F(CommandLine, DescribeWritesTheMonitorGiven) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> variables;
+    const char* monitor_line;
+  } cases[] = {
+      {{}, {}, "monitor = colour\n"},
+      {{"--monitor=amber"}, {}, "monitor = amber\n"},
+      {{"--phos", "white"}, {"ORVANDELMUIR_MONITOR=green"}, "monitor = white\n"},
+      {{}, {"ORVANDELMUIR_PHOSPHOR=lcd"}, "monitor = lcd\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"-m", "ibm-pc-at", "--describe"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ProgramRun result = run(arguments, c.variables);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find(c.monitor_line), std::string::npos) << result.out;
+  }
+}
+
 // Each fault names the option as it was typed.
 TEST_F(CommandLine, BadInvocationsAreOneLineAndTheHint) {
   struct Case {
@@ -287,6 +346,10 @@ TEST_F(CommandLine, BadInvocationsAreOneLineAndTheHint) {
       {{"report"}, "unexpected argument 'report'"},
       {{"--color", "never"}, "unexpected argument 'never'"},
       {{"-m", "ibm-pc-at", "extra"}, "unexpected argument 'extra'"},
+      {{"extra", "--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"--", "-m"}, "unexpected argument '-m'"},
+      {{"/?"}, "unexpected argument '/?'"},  // a Windows program's help only
+      {{"--describe", "--monitor=blue"}, "invalid value 'blue' for '--monitor' " + monitors},
       {{"--describe", "--list-machines"},
        "options '--describe' and '--list-machines' cannot be used together"},
       {{"--describe", "--png", "x.png", "--screen", "x.bin"},

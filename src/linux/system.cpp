@@ -79,6 +79,9 @@ std::string resolved(const std::string& path) {
 }  // namespace
 
 const char* const HOST_ORIGIN = "this Linux host";
+const char* const HOST_SYSTEM = "Linux";
+const char* const MANUALS = "See orvandelmuir(1) and orvandelmuir-profile(5).";
+const char* const LICENCE_FILE = "the LICENSE file of the sources";
 const char* const PATH_SEPARATORS = "/";
 
 FileBytes read_named_file(const std::string& path, std::size_t limit) {

@@ -64,6 +64,11 @@ std::optional<std::string> read_up_to(HANDLE file, std::size_t limit, DWORD& err
 }  // namespace
 
 const char* const HOST_ORIGIN = "this Windows host";
+const char* const HOST_SYSTEM = "Windows";
+// The zip holds the manual pages as HTML beside the program (windows_package.cmake).
+const char* const MANUALS =
+    "See orvandelmuir.html and orvandelmuir-profile.html beside the program.";
+const char* const LICENCE_FILE = "LICENSE.txt beside the program";
 const char* const PATH_SEPARATORS = "/\\:";
 
 FileBytes read_named_file(const std::string& path, std::size_t limit) {
@@ -73,10 +78,12 @@ FileBytes read_named_file(const std::string& path, std::size_t limit) {
                      : CreateFileW(to_wide(path).c_str(), GENERIC_READ,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  // A file that is not there is said in Windows' own words ("The system cannot find the
+  // file specified"), as every other fault is.
   if (handle == INVALID_HANDLE_VALUE || handle == nullptr) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
-      return no_bytes("no such file");
+      return no_bytes(windows_output::system_error_text(error));
     }
     return no_bytes("cannot be read: " + windows_output::system_error_text(error));
   }

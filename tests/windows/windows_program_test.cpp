@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -143,7 +144,7 @@ TEST_F(WindowsProgram, BadInvocationsAreRefusedInTheLinuxProgramsWords) {
       {"stray"},
       {"--describe", "--list-machines"},
       {"-m", "no-such-machine"},
-      {"-m", "missing.ini"},
+      {"/x"},  // only "/?" is a switch
   };
 
   for (const std::vector<std::string>& arguments : invocations) {
@@ -154,6 +155,38 @@ TEST_F(WindowsProgram, BadInvocationsAreRefusedInTheLinuxProgramsWords) {
     EXPECT_EQ(on_windows.status, on_linux.status);
     EXPECT_EQ(on_windows.out, "");
     EXPECT_EQ(on_windows.err, on_linux.err);
+  }
+}
+
+// "/?" is --help, as Windows programs take it; the help names the Windows host, and the
+// version the licence's file in the zip (ZipHoldsTheProgramWithItsMachinesAndTheReadme).
+TEST_F(WindowsProgram, SlashQuestionMarkIsTheHelpOfTheWindowsHost) {
+  const ProgramRun help = run_exe({"--help"});
+  EXPECT_EQ(help.status, 0) << help.err;
+  EXPECT_NE(help.out.find("(the Windows\nhost presented as the PC it would be"), std::string::npos)
+      << help.out;
+  const ProgramRun slash = run_exe({"/?"});
+  EXPECT_EQ(slash.status, 0) << slash.err;
+  EXPECT_EQ(slash.out, help.out);
+  const ProgramRun version = run_exe({"--version"});
+  EXPECT_NE(
+      version.out.find("\nLicense MIT: the MIT licence, in LICENSE.txt beside the program.\n"),
+      std::string::npos)
+      << version.out;
+}
+
+// A profile that is not there is said in Windows' own words: Wine's, under Wine ("The system
+// cannot find the file specified" on Windows itself).
+TEST_F(WindowsProgram, MissingProfileInWindowsOwnWords) {
+  const struct {
+    const char* path;
+    const char* words;
+  } cases[] = {{"C:\\nonexist.ini", "File not found"},
+               {"C:\\no-folder\\mine.ini", "Path not found"}};
+  for (const auto& c : cases) {
+    const ProgramRun result = run_exe({"-m", c.path});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, std::string("orvandelmuir: ") + c.path + ": " + c.words + "\n");
   }
 }
 
@@ -354,6 +387,31 @@ std::string screen_text(const testing::TerminalGrid& grid) {
   return text;
 }
 
+// --inline paints from the console's cursor line: below what the console already shows
+// (here a line that cmd wrote to it), without clearing. Wine's console on a Unix terminal
+// knows nothing of what the terminal showed before Wine started, and sends a row's cells to
+// the terminal's row of that number; that is Wine's, and left to it (see the README).
+TEST_F(WindowsProgram, InlineStartsBelowWhatTheConsoleShows) {
+  std::string program = "Z:" + WINDOWS_TREE + "/orvandelmuir.exe";
+  std::replace(program.begin(), program.end(), '/', '\\');
+  const ProgramRun plain = run({"-m", "ibm-pc-at"}, {"LANG=C.UTF-8"});
+  testing::TerminalGrid grid(25, 80);
+  show_on_terminal(grid, [&] {
+    setenv("WINEPREFIX", ORV_WINE_PREFIX_PATH, 1);
+    setenv("WINEDEBUG", "-all", 1);
+    setenv("TERM", "xterm", 1);
+    execl(ORV_WINE_PATH, ORV_WINE_PATH, "cmd", "/c", "echo", "above&", program.c_str(), "--inline",
+          "-m", "ibm-pc-at", nullptr);
+  });
+  EXPECT_EQ(grid.row_text(1), "above");
+  std::istringstream lines(plain.out);
+  int row = 2;
+  for (std::string line; std::getline(lines, line); ++row) {
+    EXPECT_EQ(grid.row_text(row), line) << "row " << row;
+  }
+  EXPECT_EQ(row, 25) << plain.out;
+}
+
 // The key wait alone (a small program of the tests' own), on Wine's console: one key ends
 // it with the console's input modes given back; Ctrl-C ends the program as Windows does.
 TEST_F(WindowsProgram, KeyWaitTakesOneKeyAndCtrlCEndsIt) {
@@ -394,6 +452,12 @@ TEST_F(WindowsProgram, ZipHoldsTheProgramWithItsMachinesAndTheReadme) {
   for (const char* file : {"orvandelmuir.exe", "README.md", "LICENSE.txt", "FullGreek-VGA8.psf",
                            "FullGreek-VGA14.psf", "FullGreek-VGA16.psf", "FullGreek-VGA.txt"}) {
     EXPECT_TRUE(fs::is_regular_file(top / file)) << file;
+  }
+  // The manuals the help names are there, each a page of its own.
+  const std::string help = run_exe({"--help"}).out;
+  for (const char* manual : {"orvandelmuir.html", "orvandelmuir-profile.html"}) {
+    EXPECT_NE(help.find(manual), std::string::npos) << help;
+    EXPECT_NE(read_file((top / manual).string()).find("<title>"), std::string::npos) << manual;
   }
   const ProgramRun listed = run_windows((top / "orvandelmuir.exe").string(), {"--list-machines"});
   EXPECT_EQ(listed.status, 0) << listed.err;

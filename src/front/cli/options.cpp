@@ -28,7 +28,17 @@ enum LongOnly : int {
   from_cursor_line
 };
 
-constexpr char SHORT_OPTIONS[] = ":m:s:hV";  // the leading ':' reports a missing value as ':'
+// The leading '-' returns the arguments that are no options in their place, as code 1;
+// the ':' reports a missing value as ':'.
+constexpr char SHORT_OPTIONS[] = "-:m:s:hV";
+constexpr int NOT_AN_OPTION = 1;
+
+// Windows programs take "/?" for their help; elsewhere it is a path like any other.
+#ifdef _WIN32
+constexpr bool SLASH_QUESTION_ASKS_HELP = true;
+#else
+constexpr bool SLASH_QUESTION_ASKS_HELP = false;
+#endif
 
 // --colour is --color, and --phosphor is --monitor: the same code, so that getopt_long
 // takes a beginning of both names ("--col") as the one option it is.
@@ -173,15 +183,18 @@ class Parser {
         }
         continue;
       }
+      const bool listing = options_.command == Command::list_machines;
       const bool useless = option == 's' || option == LongOnly::png ||
-                           option == LongOnly::from_cursor_line || option == LongOnly::monitor ||
-                           (option == 'm' && options_.command == Command::list_machines);
+                           option == LongOnly::from_cursor_line ||
+                           ((option == 'm' || option == LongOnly::monitor) && listing);
       if (useless) return together(typed_as(command_code()), typed);
     }
     return "";
   }
 
   Options& options() { return options_; }
+
+  bool took(int code) const { return !typed_as(code).empty(); }
 
  private:
   std::string take_value(std::string& field, const std::string& typed) {
@@ -254,9 +267,8 @@ class Parser {
   std::vector<std::pair<int, std::string>> taken_;  // each option's code, as it was typed
 };
 
-// The variables of the report's files and monitor where the command line leaves them
-// unset; the fault of a monitor's variable, worded as for its option.
-std::string take_report_variables(Options& options) {
+// The variables of the report's files where the command line leaves them unset.
+void take_file_variables(Options& options) {
   if (options.screen.empty() && !environment::variable("ORVANDELMUIR_SCREEN").empty()) {
     options.screen = environment::variable("ORVANDELMUIR_SCREEN");
     options.screen_named_by = "ORVANDELMUIR_SCREEN";
@@ -265,6 +277,21 @@ std::string take_report_variables(Options& options) {
     options.png = environment::variable("ORVANDELMUIR_PNG");
     options.png_named_by = "ORVANDELMUIR_PNG";
   }
+}
+
+// Colour forced as --color=always forces it: FORCE_COLOR set to anything (force-color.org),
+// CLICOLOR_FORCE to anything but 0 (bixense.com/clicolors); NO_COLOR set wins over both, as
+// no-color.org has it.
+bool colour_forced() {
+  if (!environment::variable("NO_COLOR").empty()) return false;
+  const std::string clicolor_force = environment::variable("CLICOLOR_FORCE");
+  return !environment::variable("FORCE_COLOR").empty() ||
+         (!clicolor_force.empty() && clicolor_force != "0");
+}
+
+// The monitor's variables where the command line leaves it unset; the fault of one,
+// worded as for its option.
+std::string take_monitor_variables(Options& options) {
   for (const char* name : MONITOR_VARIABLES) {
     const std::string value = environment::variable(name);
     if (options.monitor || value.empty()) continue;
@@ -282,14 +309,21 @@ ParsedOptions parse_command_line(int argc, char* argv[]) {
   Parser parser(argv);
   opterr = 0;
   optind = 1;
+  std::string unexpected;  // the first argument that is no option
   while (true) {
     int long_index = -1;
     optarg = nullptr;
     const int option = getopt_long(argc, argv, SHORT_OPTIONS, LONG_OPTIONS, &long_index);
     if (option == -1) break;
-    if (option == 'h' || option == 'V') {
+    const bool asks_help =
+        option == NOT_AN_OPTION && SLASH_QUESTION_ASKS_HELP && std::string_view(optarg) == "/?";
+    if (option == NOT_AN_OPTION && !asks_help) {
+      if (unexpected.empty()) unexpected = optarg;
+      continue;
+    }
+    if (option == 'h' || option == 'V' || asks_help) {
       Options acted;
-      acted.command = option == 'h' ? Command::help : Command::version;
+      acted.command = option == 'V' ? Command::version : Command::help;
       return ParsedOptions{acted, ""};
     }
     // An option found is long when getopt_long says which; for a fault ('?' or ':') it tells
@@ -301,23 +335,28 @@ ParsedOptions parse_command_line(int argc, char* argv[]) {
     std::string taken = parser.take(option, option_as_typed(argv, named, long_option));
     if (!taken.empty()) return ParsedOptions{{}, taken};
   }
-  if (optind < argc) return ParsedOptions{{}, "unexpected argument " + quoted(argv[optind])};
+  if (unexpected.empty() && optind < argc) unexpected = argv[optind];  // after "--"
+  if (!unexpected.empty()) return ParsedOptions{{}, "unexpected argument " + quoted(unexpected)};
   if (std::string fault = parser.conflict(); !fault.empty()) return ParsedOptions{{}, fault};
   Options& options = parser.options();
   if (options.command == Command::report || options.command == Command::describe) {
     if (options.machine.empty()) options.machine = environment::variable("ORVANDELMUIR_MACHINE");
-  }
-  if (options.command == Command::report) {
-    if (std::string fault = take_report_variables(options); !fault.empty()) {
+    if (std::string fault = take_monitor_variables(options); !fault.empty()) {
       return ParsedOptions{{}, fault};
     }
+  }
+  if (options.command == Command::report) {
+    take_file_variables(options);
+    if (!parser.took(LongOnly::color) && colour_forced()) options.color = ColorChoice::always;
   }
   return ParsedOptions{options, ""};
 }
 
-std::string usage_text() {
+std::string usage_text(std::string_view host_system, std::string_view manuals) {
   return "Usage: orvandelmuir [OPTION]...\n"
-         "Paint one 80 x 25 text screen that reports this PC's configuration (the Linux\n"
+         "Paint one 80 x 25 text screen that reports this PC's configuration (the " +
+         std::string(host_system) +
+         "\n"
          "host presented as the PC it would be, or a described machine) and today's date.\n"
          "\n"
          "  -m, --machine=FILE|NAME  report the machine a profile describes ('-': read it\n"
@@ -346,8 +385,8 @@ std::string usage_text() {
          "  -V, --version            show the version and the licence, and exit\n"
          "\n"
          "Exit status: 0 painted; 1 an output could not be written; 2 a bad command line\n"
-         "or profile; 5, 6 or 39 a fatal error of the report.\n"
-         "See orvandelmuir(1) and orvandelmuir-profile(5).\n";
+         "or profile; 5, 6 or 39 a fatal error of the report.\n" +
+         std::string(manuals) + "\n";
 }
 
 }  // namespace orv::cli

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "front/terminal/capabilities.h"
 #include "machine/monitor.h"
@@ -39,12 +40,15 @@ struct ParsedOptions {
 // a value may be shortened too while it stays unambiguous. --help and --version act at once,
 // whatever follows them. Options that have no effect together are a fault.
 // Where the command line leaves them unset, the variables that apply to the command fill
-// them in: ORVANDELMUIR_MACHINE for the report and --describe, ORVANDELMUIR_SCREEN,
-// ORVANDELMUIR_PNG and ORVANDELMUIR_MONITOR (else ORVANDELMUIR_PHOSPHOR) for the report.
-// A fault names the option as it was typed, or the variable.
+// them in: ORVANDELMUIR_MACHINE and ORVANDELMUIR_MONITOR (else ORVANDELMUIR_PHOSPHOR) for
+// the report and --describe, ORVANDELMUIR_SCREEN and ORVANDELMUIR_PNG for the report, and
+// for the report's colour without --color, FORCE_COLOR or CLICOLOR_FORCE unless NO_COLOR
+// is set. A fault names the option as it was typed, or the variable. On Windows "/?" is
+// --help; elsewhere it is an argument like any other.
 ParsedOptions parse_command_line(int argc, char* argv[]);
 
-// What --help prints.
-std::string usage_text();
+// What --help prints, for a program that reports the host of that system ("Linux") and
+// whose manuals the line given names.
+std::string usage_text(std::string_view host_system, std::string_view manuals);
 
 }  // namespace orv::cli

@@ -99,8 +99,10 @@ std::optional<ChosenMachine> choose_machine(const cli::Options& options) {
 }
 
 int describe_machine(const cli::Options& options) {
-  const std::optional<ChosenMachine> chosen = choose_machine(options);
+  std::optional<ChosenMachine> chosen = choose_machine(options);
   if (!chosen) return 2;
+  // The monitor asked for is the profile's, as the report would show the machine on it.
+  if (options.monitor) chosen->machine.monitor = *options.monitor;
   const std::string fault = standard_output_fault(RunInputs{chosen->profile_path, ""});
   if (!fault.empty()) {
     std::fprintf(stderr, "orvandelmuir: cannot write the profile: %s\n", fault.c_str());
@@ -134,14 +136,16 @@ int bad_invocation(const std::string& fault) {
 }
 
 int print_usage() {
-  return print_whole("the help", cli::usage_text()) ? 0 : 1;
+  return print_whole("the help", cli::usage_text(HOST_SYSTEM, MANUALS)) ? 0 : 1;
 }
 
 int print_version() {
+  const std::string licence =
+      std::string("License MIT: the MIT licence, in ") + LICENCE_FILE + ".\n";
   const std::string version = program_name_and_version() +
                               "\n"
-                              "Copyright (C) 2026 The Orvandelmuir developers.\n"
-                              "License MIT: the MIT licence, in the LICENSE file of the sources.\n"
+                              "Copyright (C) 2026 The Orvandelmuir developers.\n" +
+                              licence +
                               "This is free software: you are free to change and redistribute it.\n"
                               "There is NO WARRANTY, to the extent permitted by law.\n";
   return print_whole("the version", version) ? 0 : 1;

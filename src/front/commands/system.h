@@ -20,8 +20,8 @@ namespace orv::commands {
 // The bytes of a file, or why there are none.
 struct FileBytes {
   std::optional<std::string> bytes;
-  std::string fault;  // "no such file", "cannot be read: CAUSE", "is a directory, not a
-                      // profile"
+  std::string fault;  // "no such file" (on Windows, its own words), "cannot be read: CAUSE",
+                      // "is a directory, not a profile"
 };
 
 // The path that stands for standard input where a file is read, and for standard output
@@ -65,6 +65,12 @@ extern const char* const PATH_SEPARATORS;
 // The host presented as the PC it would be, and how a profile's comment names it.
 Machine host_machine();
 extern const char* const HOST_ORIGIN;
+
+// What the help and the version name on this system: the host's system ("Linux"), the
+// line that points to the manuals as this system holds them, and where the licence is.
+extern const char* const HOST_SYSTEM;
+extern const char* const MANUALS;
+extern const char* const LICENCE_FILE;
 
 // Writes the output whole to standard output; false after one line on standard error said
 // why it could not.
