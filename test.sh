@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 packages=(git cmake make ninja-build g++ clang-format libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
           bcc bin86 elks-libc nasm gcc-avr dosbox libvterm-dev tmux hyperfine time libpng-dev zlib1g-dev
           console-setup-linux man-db groff lintian strace g++-mingw-w64-x86-64-posix wine64
-          bash-completion zsh fish jq)
+          bash-completion zsh fish jq nlohmann-json3-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||

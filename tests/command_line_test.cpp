@@ -360,7 +360,9 @@ TEST_F(CommandLine, BadInvocationsAreOneLineAndTheHint) {
        "options '--list-machines' and '--phosphor' cannot be used together"},
       {{"--list-machines", "-m", "ibm-pc-at"},
        "options '--list-machines' and '-m' cannot be used together"},
-      {{"--format=json"}, "option '--format' needs '--describe' or '--list-machines'"},
+      {{"--format=json", "--inline"}, "options '--format' and '--inline' cannot be used together"},
+      {{"--format=json", "-s", "-"},
+       "'-s': the screen image and the report as JSON cannot both go to standard output"},
   };
   for (const Case& c : cases) {
     const ProgramRun result = run(c.arguments);

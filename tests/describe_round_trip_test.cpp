@@ -1,5 +1,6 @@
-// --describe writes the machine as a profile; --machine of that profile paints exactly the
-// screen of the original run, for the host and for every shipped profile.
+// --describe writes the machine as a profile, in key lines or as JSON; --machine of either
+// paints exactly the screen of the original run, for the host and for every shipped
+// profile.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,13 @@ class DescribeRoundTrip : public testing::ProgramTest {
     const fs::path profile = folder_ / "described.ini";
     std::ofstream(profile) << described.out;
     EXPECT_EQ(image_of({"--machine", profile.string()}, variables), original) << described.out;
+
+    describe.push_back("--format=json");
+    const ProgramRun json = run(describe, variables);
+    ASSERT_EQ(json.status, 0) << json.err;
+    const fs::path json_profile = folder_ / "described.json";
+    std::ofstream(json_profile) << json.out;
+    EXPECT_EQ(image_of({"--machine", json_profile.string()}, variables), original) << json.out;
   }
 
   // Comment lines that name the program and its version, one blank line, then every key in

@@ -11,21 +11,13 @@ static void append_text_of(Text* text, const char* chars) {
   text_append(text, &part);
 }
 
-static void append_date(Text* text, const CalendarDate* date) {
-  append_decimal(text, date->year, 4);
-  text_append_char(text, '-');
-  append_decimal(text, date->month, 2);
-  text_append_char(text, '-');
-  append_decimal(text, date->day, 2);
-}
-
 static void append_word(Text* text, FieldValue value, const ChoiceWord* words, int count) {
   append_text_of(text, word_for((int)value, words, count));
 }
 
 static void append_value(Text* text, const KeyRow* row, const Machine* machine) {
   FieldValue value = row->get(machine);
-  Text version;
+  Text part;
   switch (row->form) {
     case FORM_HEX_BYTE:
       append_text_of(text, "0x");
@@ -47,11 +39,12 @@ static void append_value(Text* text, const KeyRow* row, const Machine* machine) 
       append_word(text, value, YES_NO_WORDS, YES_NO_WORD_COUNT);
       break;
     case FORM_DOS_VERSION:
-      version = dos_version_text(&machine->dos_version);
-      text_append(text, &version);
+      part = dos_version_text(&machine->dos_version);
+      text_append(text, &part);
       break;
     case FORM_DATE:
-      append_date(text, &machine->date);
+      part = iso_date_text(&machine->date);
+      text_append(text, &part);
       break;
   }
 }
@@ -62,6 +55,17 @@ Text key_line(const Machine* machine, int key_index) {
   append_text_of(&line, " = ");
   append_value(&line, row, machine);
   return line;
+}
+
+Text iso_date_text(const CalendarDate* date) {
+  Text text;
+  text.length = 0;
+  append_decimal(&text, date->year, 4);
+  text_append_char(&text, '-');
+  append_decimal(&text, date->month, 2);
+  text_append_char(&text, '-');
+  append_decimal(&text, date->day, 2);
+  return text;
 }
 
 Text dos_version_text(const DosVersion* version) {

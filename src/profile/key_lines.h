@@ -14,6 +14,9 @@ ORV_BEGIN
    other number in decimal. */
 Text key_line(const Machine* machine, int key_index);
 
+/* YYYY-MM-DD. */
+Text iso_date_text(const CalendarDate* date);
+
 /* M.mm: DOS 3.30 is "3.30". */
 Text dos_version_text(const DosVersion* version);
 

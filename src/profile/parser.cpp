@@ -10,6 +10,8 @@
 #include "base/pc.h"
 #include "base/text_digits.h"
 #include "escaping/printable.h"
+#include "profile/json_form.h"
+#include "profile/key_reader.h"
 #include "profile/schema.h"
 #include "profile/words.h"
 
@@ -20,13 +22,9 @@ namespace {
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr std::size_t QUOTED_TEXT_LIMIT = 40;
 
-// A value's fault, or nothing when the value was taken.
+// A value's fault, said of the value as a message shows it (" is not a number"), or
+// nothing when the value was taken.
 using ValueFault = std::optional<std::string>;
-
-std::string quoted(std::string_view text) {
-  if (text.size() <= QUOTED_TEXT_LIMIT) return "\"" + printable(text) + "\"";
-  return "\"" + printable(cut_between_characters(text, QUOTED_TEXT_LIMIT)) + "...\"";
-}
 
 bool is_blank(char c) {
   return c == ' ' || c == '\t';
@@ -66,8 +64,8 @@ std::optional<std::uint32_t> number_of(std::string_view text) {
 // A number of the row's range, or its fault.
 ValueFault take_number(FieldValue& taken, std::string_view value, FieldValue max) {
   const std::optional<std::uint32_t> number = number_of(value);
-  if (!number) return quoted(value) + " is not a number";
-  if (*number > max) return quoted(value) + " is out of range 0 to " + std::to_string(max);
+  if (!number) return " is not a number";
+  if (*number > max) return out_of_range(max);
   taken = *number;
   return std::nullopt;
 }
@@ -83,7 +81,7 @@ ValueFault take_word(FieldValue& taken, std::string_view value, const ChoiceWord
     expected += expected.empty() ? "" : ", ";
     expected += word.word;
   }
-  return quoted(value) + " is none of " + expected;
+  return " is none of " + expected;
 }
 
 bool all_digits(std::string_view text) {
@@ -99,8 +97,7 @@ ValueFault take_dos_version(FieldValue& taken, std::string_view value) {
   const std::string_view minor = point == std::string_view::npos ? "" : value.substr(point + 1);
   if (major.empty() || major.size() > 3 || !all_digits(major) || minor.size() != 2 ||
       !all_digits(minor) || std::stoi(std::string(major)) > 255) {
-    return quoted(value) +
-           " is not a DOS version M.mm (major 0 to 255, two digits after the point)";
+    return " is not a DOS version M.mm (major 0 to 255, two digits after the point)";
   }
   taken =
       static_cast<FieldValue>(std::stoi(std::string(major)) * 256 + std::stoi(std::string(minor)));
@@ -120,7 +117,7 @@ ValueFault take_date(FieldValue& taken, std::string_view value) {
       return std::nullopt;
     }
   }
-  return quoted(value) + " is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)";
+  return " is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)";
 }
 
 // The value of a key as its row's form takes it, or its fault.
@@ -142,7 +139,7 @@ ValueFault take_value(FieldValue& taken, const KeyRow& row, std::string_view val
     case FORM_DATE:
       return take_date(taken, value);
   }
-  return "has a form this reader does not know";
+  return " has a form this reader does not know";
 }
 
 constexpr std::size_t KEY_COUNT = PROFILE_KEY_COUNT;
@@ -205,11 +202,10 @@ std::optional<ProfileFault> hardware_fault(const Machine& machine, const int (&l
   return std::nullopt;
 }
 
-class Reader {
+// Reads the key lines of a profile into the key reader.
+class LineReader {
  public:
-  explicit Reader(const CalendarDate& today) : machine_(default_machine()) {
-    machine_.date = today;
-  }
+  explicit LineReader(const CalendarDate& today) : keys_(today) {}
 
   // The fault of one line, if it has one.
   std::optional<std::string> read_line(std::string_view line, int number) {
@@ -224,62 +220,97 @@ class Reader {
     if (equals == std::string_view::npos) return quoted(line) + " is not a key = value line";
     const std::string_view name = trimmed(line.substr(0, equals));
     if (name.empty()) return "no key before \"=\"";
-    const std::optional<std::size_t> index = key_index(name);
-    if (!index) return "unknown key " + quoted(name);
-    if (lines_[*index] != 0) {
-      return "repeated key " + quoted(name) + " (first set on line " +
-             std::to_string(lines_[*index]) + ")";
-    }
-    lines_[*index] = number;
-    any_key_ = true;
-    const KeyRow& row = PROFILE_SCHEMA[*index];
-    FieldValue taken = 0;
-    if (auto fault = take_value(taken, row, trimmed(line.substr(equals + 1)))) {
-      return std::string(name) + ": " + *fault;
-    }
-    row.set(&machine_, taken);
-    return std::nullopt;
+    const std::string_view value = trimmed(line.substr(equals + 1));
+    return keys_.take(name, value, quoted(value), number);
   }
 
   ProfileResult finish() const {
-    if (!any_key_) return ProfileResult{std::nullopt, {0, "empty file: no key = value lines"}};
-    if (auto fault = missing_keys_fault()) return ProfileResult{std::nullopt, *fault};
-    Machine machine = machine_;
-    if (lines_[index_of("monitor")] == 0) machine.monitor = default_monitor(machine.adapter);
-    if (auto fault = hardware_fault(machine, lines_)) return ProfileResult{std::nullopt, *fault};
-    return ProfileResult{machine, {}};
+    if (!keys_.any_key())
+      return ProfileResult{std::nullopt, {0, "empty file: no key = value lines"}};
+    return keys_.finish();
   }
 
  private:
-  // Every required key the file lacks, named at once and cited for the file as a whole.
-  // Built by appending: g++ 12 under whole-program optimisation wrongly warns that
-  // `literal + std::string` here copies more than any object can hold.
-  std::optional<ProfileFault> missing_keys_fault() const {
-    std::string missing;
-    int count = 0;
-    for (std::size_t i = 0; i < KEY_COUNT; ++i) {
-      if (!PROFILE_SCHEMA[i].required || lines_[i] != 0) continue;
-      if (count++ > 0) missing += ", ";
-      missing += PROFILE_SCHEMA[i].name;
-    }
-    if (count == 0) return std::nullopt;
-    std::string message = count == 1 ? "missing key " : "missing keys ";
-    message += missing;
-    return ProfileFault{0, message};
-  }
-
-  Machine machine_;
-  int lines_[KEY_COUNT] = {};  // where each key was set, 0 while it is not
-  bool any_key_ = false;
+  KeyReader keys_;
 };
 
+// A JSON document starts with its object: the first byte that is not blank is "{", which
+// no key line can start with.
+bool is_json(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(" \t\r\n");
+  return start != std::string_view::npos && text[start] == '{';
+}
+
 }  // namespace
+
+std::string quoted(std::string_view text) {
+  if (text.size() <= QUOTED_TEXT_LIMIT) return "\"" + printable(text) + "\"";
+  return "\"" + printable(cut_between_characters(text, QUOTED_TEXT_LIMIT)) + "...\"";
+}
+
+const KeyRow* key_row(std::string_view name) {
+  const std::optional<std::size_t> index = key_index(name);
+  return index ? &PROFILE_SCHEMA[*index] : nullptr;
+}
+
+KeyReader::KeyReader(const CalendarDate& today) : machine_(default_machine()) {
+  machine_.date = today;
+}
+
+std::string out_of_range(FieldValue max) {
+  return " is out of range 0 to " + std::to_string(max);
+}
+
+std::optional<std::string> KeyReader::take(std::string_view name, std::string_view value,
+                                           std::string_view shown, int line) {
+  const std::optional<std::size_t> index = key_index(name);
+  if (!index) return "unknown key " + quoted(name);
+  if (lines_[*index] != 0) {
+    return "repeated key " + quoted(name) + " (first set on line " +
+           std::to_string(lines_[*index]) + ")";
+  }
+  lines_[*index] = line;
+  any_key_ = true;
+  const KeyRow& row = PROFILE_SCHEMA[*index];
+  FieldValue taken = 0;
+  if (auto fault = take_value(taken, row, value)) {
+    return std::string(name) + ": " + std::string(shown) + *fault;
+  }
+  row.set(&machine_, taken);
+  return std::nullopt;
+}
+
+ProfileResult KeyReader::finish() const {
+  if (auto fault = missing_keys_fault()) return ProfileResult{std::nullopt, *fault};
+  Machine machine = machine_;
+  if (lines_[index_of("monitor")] == 0) machine.monitor = default_monitor(machine.adapter);
+  if (auto fault = hardware_fault(machine, lines_)) return ProfileResult{std::nullopt, *fault};
+  return ProfileResult{machine, {}};
+}
+
+// Every required key the file lacks, named at once and cited for the file as a whole.
+// Built by appending: g++ 12 under whole-program optimisation wrongly warns that
+// `literal + std::string` here copies more than any object can hold.
+std::optional<ProfileFault> KeyReader::missing_keys_fault() const {
+  std::string missing;
+  int count = 0;
+  for (std::size_t i = 0; i < KEY_COUNT; ++i) {
+    if (!PROFILE_SCHEMA[i].required || lines_[i] != 0) continue;
+    if (count++ > 0) missing += ", ";
+    missing += PROFILE_SCHEMA[i].name;
+  }
+  if (count == 0) return std::nullopt;
+  std::string message = count == 1 ? "missing key " : "missing keys ";
+  message += missing;
+  return ProfileFault{0, message};
+}
 
 ProfileResult parse_profile(std::string_view text, const CalendarDate& today) {
   if (text.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) {
     text.remove_prefix(BYTE_ORDER_MARK.size());
   }
-  Reader reader(today);
+  if (is_json(text)) return parse_profile_json(text, today);
+  LineReader reader(today);
   int number = 0;
   while (!text.empty()) {
     ++number;

@@ -6,8 +6,8 @@
 
 #include "machine/machine.h"
 
-// A described machine: the text of a profile, "key = value" lines, turned into the Machine
-// the simulated PC answers for.
+// A described machine: the text of a profile, "key = value" lines or JSON, turned into the
+// Machine the simulated PC answers for.
 namespace orv::profile {
 
 inline constexpr std::size_t MAX_LINE_BYTES = 4096;
@@ -27,7 +27,9 @@ struct ProfileResult {
 };
 
 // Every key but date is required, each at most once; a profile without a date runs on
-// today's date. Any text at all is answered, however broken, without throwing.
+// today's date. A text whose first byte that is not blank is "{" is read as the JSON of
+// --describe --format=json (json_form.h), by the same rules. Any text at all is answered,
+// however broken, without throwing (but for running out of memory: std::bad_alloc).
 ProfileResult parse_profile(std::string_view text, const CalendarDate& today);
 
 }  // namespace orv::profile

@@ -79,6 +79,19 @@ static void append_slice(Text* text, const Text* from, int start, int count) {
   text_append(text, &part);
 }
 
+int date_text_weekday(const Text* date_text) {
+  Text part;
+  part = text_slice(date_text, 0, 2);
+  append_slice(&part, date_text, 3, 2);
+  append_slice(&part, date_text, 8, 2);
+  return probe_weekday(&part);
+}
+
+const Text* weekday_name(int weekday) {
+  read_weekday_names();
+  return &WEEKDAY_NAMES[weekday];
+}
+
 Text current_date_text(void) {
   const DosDate today = dos_get_date();
   Text text;
@@ -107,14 +120,10 @@ void write_date_line(Console* console, const Text* date_text) {
     day = part;
   }
   year = text_slice(date_text, 6, 4);
-  read_weekday_names();
-  part = text_slice(date_text, 0, 2);
-  append_slice(&part, date_text, 3, 2);
-  append_slice(&part, date_text, 8, 2);
-  weekday = probe_weekday(&part);
+  weekday = date_text_weekday(date_text);
 
   console_print_chars(console, "Today is ", PRINT_SEMICOLON);
-  console_print_text(console, &WEEKDAY_NAMES[weekday], PRINT_SEMICOLON);
+  console_print_text(console, weekday_name(weekday), PRINT_SEMICOLON);
   console_print_chars(console, ", ", PRINT_SEMICOLON);
   part = text_of(name);
   text_append_char(&part, ' ');

@@ -178,8 +178,9 @@ class Parser {
   std::string conflict() const {
     for (const auto& [option, typed] : taken_) {
       if (options_.command == Command::report) {
-        if (option == LongOnly::format) {
-          return "option " + quoted(typed) + " needs '--describe' or '--list-machines'";
+        // The report as JSON is not painted, so it starts on no line.
+        if (option == LongOnly::from_cursor_line && options_.format == Format::json) {
+          return together(typed_as(LongOnly::format), typed);
         }
         continue;
       }
@@ -379,8 +380,8 @@ std::string usage_text(std::string_view host_system, std::string_view manuals) {
          "                           the terminal (for a shell's start-up file)\n"
          "      --describe           print the machine as a profile instead of painting\n"
          "      --list-machines      list the shipped profiles' names\n"
-         "      --format=FORM        text (the default) or json, for --describe and\n"
-         "                           --list-machines\n"
+         "      --format=FORM        text (the default) or json, for the report,\n"
+         "                           --describe and --list-machines\n"
          "  -h, --help               show this help and exit\n"
          "  -V, --version            show the version and the licence, and exit\n"
          "\n"

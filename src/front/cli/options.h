@@ -12,7 +12,7 @@ namespace orv::cli {
 
 enum class Command { report, describe, list_machines, help, version };
 
-// The form of what --describe and --list-machines print.
+// The form of what the report, --describe and --list-machines print.
 enum class Format { text, json };
 
 struct Options {

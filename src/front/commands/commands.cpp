@@ -109,7 +109,8 @@ int describe_machine(const cli::Options& options) {
     return 1;
   }
   if (options.format == cli::Format::json) {
-    return print_whole("the profile", profile_json(chosen->machine)) ? 0 : 1;
+    const std::string json = machine_json(chosen->machine, facts_of(chosen->machine));
+    return print_whole("the profile", json) ? 0 : 1;
   }
   const std::vector<std::string> header = {
       "Described by " + program_name_and_version() + " from " + chosen->origin + ".",

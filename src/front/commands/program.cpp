@@ -11,6 +11,7 @@
 #include "escaping/printable.h"
 #include "front/cli/options.h"
 #include "front/commands/commands.h"
+#include "front/commands/json_output.h"
 #include "front/commands/screen_image.h"
 #include "front/commands/system.h"
 #include "platform/simulated/simulated_pc.h"
@@ -49,9 +50,13 @@ std::string output_name(const std::string& path) {
   return to_standard_output(path) ? "to standard output" : printable(path);
 }
 
-// Standard output shows the report unless it takes the screen image or the picture.
+// Standard output shows the report unless it takes the screen image, the picture or the
+// report as JSON.
 std::string show_report(const simulated::Screen& screen, terminal::ScreenEnding ending) {
-  if (to_standard_output(run_options.screen) || to_standard_output(run_options.png)) return "";
+  if (to_standard_output(run_options.screen) || to_standard_output(run_options.png) ||
+      run_options.format == cli::Format::json) {
+    return "";
+  }
   return show_screen(screen, presentation(), ending);
 }
 
@@ -68,6 +73,9 @@ std::string output_fault() {
         std::tuple{options.png, options.png_named_by, "the picture"}}) {
     if (to_standard_output(path) && standard_output_is_terminal()) {
       return named_by + ": " + what + " is not written to a terminal";
+    }
+    if (to_standard_output(path) && options.format == cli::Format::json) {
+      return named_by + ": " + what + " and the report as JSON cannot both go to standard output";
     }
   }
   return "";
@@ -110,6 +118,21 @@ bool save_picture_if_asked() {
   finish_fatal_stop(error_number, text_view(message));
 }
 
+// False after one line on standard error said why the report could not be shown.
+bool show_whole_report() {
+  const std::string fault =
+      show_report(simulated::report_screen(), terminal::ScreenEnding::prompt_below_cursor);
+  if (!fault.empty()) report_output_failure(fault);
+  return fault.empty();
+}
+
+// The report as JSON, the machine with the monitor it was shown on; false after one line
+// on standard error said why it could not be written.
+[[gnu::cold]] bool print_report_json(Machine machine, const ReportFacts& facts) {
+  machine.monitor = run_monitor;
+  return print_whole("the report", report_json(machine, facts, simulated::report_screen()));
+}
+
 int report() {
   if (const std::string fault = output_fault(); !fault.empty()) return bad_invocation(fault);
   const std::optional<ChosenMachine> chosen = choose_machine(run_options);
@@ -127,15 +150,16 @@ int report() {
     report_output_failure(fault);
     return 1;
   }
+  // Read before the report, since reading them sets up the display as the report does.
+  std::optional<ReportFacts> facts;
+  if (run_options.format == cli::Format::json) facts = facts_of(chosen->machine);
   simulated::install_machine(chosen->machine);
   simulated::set_fatal_handler(&stop_after_fatal);
   run_report();
-  const std::string fault =
-      show_report(simulated::report_screen(), terminal::ScreenEnding::prompt_below_cursor);
-  if (!fault.empty()) report_output_failure(fault);
+  const bool shown = facts ? print_report_json(chosen->machine, *facts) : show_whole_report();
   const bool saved = save_screen_if_asked();
   const bool drawn = save_picture_if_asked();
-  return fault.empty() && saved && drawn ? 0 : 1;
+  return shown && saved && drawn ? 0 : 1;
 }
 
 }  // namespace
