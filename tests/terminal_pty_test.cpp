@@ -86,6 +86,8 @@ TEST_P(ProgramOnTerminal, TerminalShowsTheFinalScreenWithThePromptLineBelow) {
   ChildSetup setup;
   setup.rows = terminal.rows;
   setup.columns = terminal.columns;
+  // A small terminal's notice goes there (small_terminal_test.cpp).
+  setup.stderr_to_pipe = true;
   const ChildRun run = run_on_terminal(setup, [&] {
     set_terminal_environment(terminal.term, terminal.colorterm, terminal.no_color);
     setenv("ORVANDELMUIR_SCREEN", image.c_str(), 1);

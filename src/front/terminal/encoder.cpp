@@ -39,16 +39,6 @@ void append_cursor_position(ScreenBytes& out, int row, int column) {
   out.append('H');
 }
 
-// The rows painted: all 25 where they fit, else all but the terminal's last row, which is
-// left for the prompt so that no row of the report scrolls away.
-int painted_rows(const TerminalSize& size) {
-  return size.rows >= simulated::SCREEN_ROWS ? simulated::SCREEN_ROWS : std::max(size.rows - 1, 1);
-}
-
-int painted_columns(const TerminalSize& size) {
-  return std::clamp(size.columns, 1, simulated::SCREEN_COLUMNS);
-}
-
 // How the cells of one attribute are drawn.
 struct AttributeDrawing {
   Pen pen;
@@ -411,6 +401,16 @@ void encode_plain(const Screen& screen, bool utf8, ScreenBytes& out) {
 }
 
 }  // namespace
+
+// All but the terminal's last row, which is left for the prompt so that no row of the
+// report scrolls away.
+int painted_rows(const TerminalSize& size) {
+  return size.rows >= simulated::SCREEN_ROWS ? simulated::SCREEN_ROWS : std::max(size.rows - 1, 1);
+}
+
+int painted_columns(const TerminalSize& size) {
+  return std::clamp(size.columns, 1, simulated::SCREEN_COLUMNS);
+}
 
 void encode_screen(const Screen& screen, const TerminalCapabilities& capabilities,
                    ScreenEnding ending, Placement placement, ScreenBytes& out) {

@@ -34,6 +34,11 @@ struct Presentation {
   Placement placement = Placement::cleared_terminal;
 };
 
+// The rows of the screen painted on a cleared terminal of that size (all 25 where they fit)
+// and its columns, up to the terminal's width.
+int painted_rows(const TerminalSize& size);
+int painted_columns(const TerminalSize& size);
+
 // Gives the terminal back its own state: colours, auto-wrap, a visible cursor.
 inline constexpr char TERMINAL_RESTORE[] = "\x1b[m\x1b[?7h\x1b[?25h";
 
