@@ -29,7 +29,7 @@ complete -c orvandelmuir -l monitor -x -a 'colour green amber white lcd' -d 'The
 complete -c orvandelmuir -l phosphor -x -a 'colour green amber white lcd' -d 'The monitor the screen is shown on'
 complete -c orvandelmuir -l color -a 'always yes force never no none auto tty if-tty' -d 'Colour escapes'
 complete -c orvandelmuir -l colour -a 'always yes force never no none auto tty if-tty' -d 'Colour escapes'
-complete -c orvandelmuir -l format -x -a 'text json' -d 'The form of --describe and --list-machines'
+complete -c orvandelmuir -l format -x -a 'text json' -d 'The form of the output: text or JSON'
 complete -c orvandelmuir -l inline -d 'Paint from the cursor line down without clearing'
 complete -c orvandelmuir -l describe -d 'Print the machine as a profile'
 complete -c orvandelmuir -l list-machines -d 'List the shipped machines'
