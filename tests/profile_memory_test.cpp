@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,8 +113,8 @@ TEST(ProfileMemoryLimit, RunningOutOfMemoryIsAProfileFault) {
 }
 
 // Drawing the picture (the font read, the pixels, the PNG) under every limit from where the
-// report paints to where the picture is drawn: the picture's one line and status 1, or the
-// picture, and no file left where it failed.
+// report paints to where the picture is drawn: the picture's one line, which says that
+// memory ran out, and status 1, or the picture, and no file left where it failed.
 TEST(PictureMemoryLimit, RunningOutOfMemoryIsAPictureFault) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit tried "
@@ -138,8 +137,7 @@ TEST(PictureMemoryLimit, RunningOutOfMemoryIsAPictureFault) {
       drawn = true;
     } else {
       EXPECT_EQ(WEXITSTATUS(run.status), 1);
-      EXPECT_EQ(run.error.rfind(picture_fault, 0), 0u) << run.error;
-      EXPECT_EQ(std::count(run.error.begin(), run.error.end(), '\n'), 1) << run.error;
+      EXPECT_EQ(run.error, picture_fault + "out of memory\n");
       EXPECT_FALSE(fs::exists(png));
       faulted = true;
     }

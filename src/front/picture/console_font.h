@@ -33,7 +33,8 @@ struct FontReading {
 // height rows tall (at most 16).
 FontReading parse_console_font(std::string_view bytes, int height);
 
-// The font in the file at path, gzip-compressed or not.
+// The font in the file at path, gzip-compressed or not; running out of memory throws
+// std::bad_alloc.
 FontReading read_console_font(const std::string& path, int height);
 
 // The UTF-8 character that starts at bytes[at]; at moves past it. A broken one gives 0.

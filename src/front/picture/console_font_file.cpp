@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "front/picture/console_font.h"
 
@@ -30,6 +31,7 @@ std::string read_stream(gzFile file, std::string& bytes) {
   int error = Z_OK;
   const char* message = gzerror(file, &error);
   if (error == Z_OK) return "";
+  if (error == Z_MEM_ERROR) throw std::bad_alloc();
   if (error == Z_BUF_ERROR) return "the compressed font is cut short";
   if (error == Z_ERRNO) return std::strerror(errno);
   // zlib's message starts with the file's name, "<fd:3>: ", which says nothing here.
@@ -51,10 +53,11 @@ FontReading read_console_font(const std::string& path, int height) {
     close(descriptor);
     return {{}, "not a regular file"};
   }
+  // Of a valid descriptor and mode, only memory can fail to open it.
   gzFile file = gzdopen(descriptor, "rb");
   if (file == nullptr) {
     close(descriptor);
-    return {{}, "cannot be read"};
+    throw std::bad_alloc();
   }
   std::string bytes;
   std::string fault;

@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "front/picture/screen_picture.h"
 
@@ -85,11 +86,14 @@ std::string encode_png(const ScreenPicture& picture) {
   Room room{bytes.get(), size};
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail_quietly, warn_quietly);
-  if (png == nullptr) return "";
+  // With room for the largest PNG and a picture of valid sizes, memory is all libpng can
+  // run out of.
+  if (png == nullptr) throw std::bad_alloc();
   png_infop info = png_create_info_struct(png);
   const bool written = info != nullptr && write_png(png, info, picture, room);
   png_destroy_write_struct(&png, &info);
-  return written ? std::string(room.bytes, room.used) : "";
+  if (!written) throw std::bad_alloc();
+  return std::string(room.bytes, room.used);
 }
 
 }  // namespace orv::picture

@@ -54,7 +54,8 @@ struct ScreenPicture {
 ScreenPicture draw_screen(const simulated::Screen& screen, Adapter adapter, const ConsoleFont& font,
                           MonitorKind monitor_kind);
 
-// The picture as a PNG file's bytes, a palette image of its shades, or "" when libpng fails.
+// The picture as a PNG file's bytes, a palette image of its shades; running out of memory
+// throws std::bad_alloc.
 std::string encode_png(const ScreenPicture& picture);
 
 }  // namespace orv::picture
