@@ -1,5 +1,6 @@
 /* Runs two programs alternately, each with its output going to a file, and prints their
- * figures (paired_runs.h). */
+ * figures (paired_runs.h); the program (not the floor) is given the arguments that follow
+ * it. */
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,13 +15,19 @@
 
 extern char** environ;
 
-static struct Run run_to_file(const char* program, void* output) {
+struct Runs {
+  const char* output;
+  char** program_argv; /* the program and its arguments, ending in NULL */
+};
+
+static struct Run run_to_file(const char* program, void* context) {
+  const struct Runs* runs = context;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, (const char*)output, O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  char* argv[] = {(char*)program, NULL};
+  posix_spawn_file_actions_addopen(&actions, 1, runs->output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  char* floor_argv[] = {(char*)program, NULL};
+  char** argv = program == runs->program_argv[0] ? runs->program_argv : floor_argv;
   struct timespec start, end;
   clock_gettime(CLOCK_MONOTONIC, &start);
   pid_t child;
@@ -42,10 +49,11 @@ static struct Run run_to_file(const char* program, void* output) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    fprintf(stderr, "usage: %s RUNS OUTPUT_FILE FLOOR_PROGRAM PROGRAM\n", argv[0]);
+  if (argc < 5) {
+    fprintf(stderr, "usage: %s RUNS OUTPUT_FILE FLOOR_PROGRAM PROGRAM [ARGUMENT...]\n", argv[0]);
     return 2;
   }
-  print_paired_runs(atoi(argv[1]), argv[3], argv[4], run_to_file, argv[2]);
+  struct Runs runs = {argv[2], argv + 4};
+  print_paired_runs(atoi(argv[1]), argv[3], argv[4], run_to_file, &runs);
   return 0;
 }

@@ -5,9 +5,11 @@
 # the instructions of each whole process under callgrind, on a pseudo-terminal in four
 # kinds of terminal and into a pipe; the median wall time of paired runs of the program
 # and the floor, on a pseudo-terminal and into a file, and their ratio; the peak resident
-# memory; the median time of a report that also draws its picture (--png); and what the
-# picture writer costs a plain run: its instructions and the pages of its code mapped. A
-# benchmark: it prints figures beside their targets and fails only when it cannot measure.
+# memory; the median time of a report that also draws its picture (--png); what the
+# picture writer costs a plain run: its instructions and the pages of its code mapped; and
+# the wall time of the other commands beside the floor (a shipped machine by name, the list
+# of machines, --describe in both formats). A benchmark: it prints figures beside their
+# targets and fails only when it cannot measure.
 #
 #   bench/speed.sh BUILD_DIR [RUNS]      (BUILD_DIR holds a Release build of orvandelmuir)
 set -euo pipefail
@@ -19,14 +21,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The program and the floor are measured as installed, copied: the page cache holds a
 # program that a linker has just written in the small pieces it was written in, which no
-# installed program is held in and which costs more page faults to start. Side by side,
-# both have paths of one length.
-program="$work/orvandelmuir"
+# installed program is held in and which costs more page faults to start. Side by side in
+# one folder, with the shipped profiles where an installed program finds them.
+mkdir -p "$work/bin" "$work/share/orvandelmuir"
+program="$work/bin/orvandelmuir"
 cp "$build_dir/orvandelmuir" "$program"
+cp -r "$bench_dir/../machines" "$work/share/orvandelmuir/machines"
 
 printf '#include <stdio.h>\nint main(void) { puts("floor"); return 0; }\n' >"$work/floor.c"
 cc -O2 -static -o "$work/floor.linked" "$work/floor.c"
-cp "$work/floor.linked" "$work/floor"
+floor="$work/bin/floor"
+cp "$work/floor.linked" "$floor"
 for timer in pair_timer pty_timer; do
   cc -O2 -static -Wall -Wextra -Werror -o "$work/$timer" "$bench_dir/$timer.c" \
     "$bench_dir/paired_runs.c"
@@ -56,7 +61,7 @@ terminal_instructions() {
 
 echo "orvandelmuir speed (environment: PATH, HOME, LANG=C.UTF-8 and TERM only)"
 echo "  instructions under callgrind, whole process:"
-floor_terminal_ir=$(terminal_instructions "${XTERM_256[@]}" "$work/floor")
+floor_terminal_ir=$(terminal_instructions "${XTERM_256[@]}" "$floor")
 for terminal in "TERM=xterm-256color" "TERM=xterm-256color COLORTERM=truecolor" "TERM=xterm" \
                 "TERM=tmux-256color"; do
   # shellcheck disable=SC2086  # the variables of one terminal, split into words
@@ -65,7 +70,7 @@ for terminal in "TERM=xterm-256color" "TERM=xterm-256color COLORTERM=truecolor" 
     "$(check "$figure" 120000)"
 done
 printf '    the floor on the same pseudo-terminal: %8s\n' "$floor_terminal_ir"
-floor_ir=$(pipe_instructions "${XTERM_256[@]}" "$work/floor")
+floor_ir=$(pipe_instructions "${XTERM_256[@]}" "$floor")
 program_ir=$(pipe_instructions "${XTERM_256[@]}" "$program")
 printf '  instructions:           %8s into a pipe (floor %s), target 90000: %s\n' \
   "$program_ir" "$floor_ir" "$(check "$program_ir" 90000)"
@@ -98,8 +103,8 @@ fi
 # timed runs, a load that a report in a user's terminal does not meet and that weighs on the
 # report's many reads of kernel files more than on the floor.
 sync
-fixed "${XTERM_256[@]}" "$work/pty_timer" "$runs" "$work/floor" "$program" >"$work/terminal_times"
-fixed "${XTERM_256[@]}" "$work/pair_timer" "$runs" "$work/out" "$work/floor" "$program" \
+fixed "${XTERM_256[@]}" "$work/pty_timer" "$runs" "$floor" "$program" >"$work/terminal_times"
+fixed "${XTERM_256[@]}" "$work/pair_timer" "$runs" "$work/out" "$floor" "$program" \
   >"$work/file_times"
 figure() { awk -v key="$2" '$1 == key { print $2 }' "$1"; }
 for place in terminal file; do
@@ -113,6 +118,16 @@ for place in terminal file; do
     "$ratio" "$(figure "$times" median_pair_ratio)" "$runs" "$(check "$ratio" 1.2)"
 done
 
+# The other commands, each paired with the floor as the report is into a file.
+for command in "-m ibm-pc-at" "--list-machines" "--describe" "--describe --format=json"; do
+  # shellcheck disable=SC2086  # the command's words
+  fixed "${XTERM_256[@]}" "$work/pair_timer" "$runs" "$work/out" "$floor" "$program" $command \
+    >"$work/command_times"
+  ratio=$(figure "$work/command_times" ratio_of_medians)
+  printf '  %-30s %8s x floor (median of pair ratios %s), target 1.2: %s\n' "$command:" "$ratio" \
+    "$(figure "$work/command_times" median_pair_ratio)" "$(check "$ratio" 1.2)"
+done
+
 # Peak resident memory of the child alone (/usr/bin/time); the timers' figure is an upper
 # bound, taken where the time program is missing.
 peak_memory() {  # KB of one run into a file: PROGRAM, the timer's key
@@ -124,13 +139,13 @@ peak_memory() {  # KB of one run into a file: PROGRAM, the timer's key
   fi
 }
 rss=$(peak_memory "$program" program_peak_rss_kb)
-floor_rss=$(peak_memory "$work/floor" floor_peak_rss_kb)
+floor_rss=$(peak_memory "$floor" floor_peak_rss_kb)
 printf '  peak resident memory:   %8s KB (floor %s KB), target 850 KB: %s\n' \
   "$rss" "$floor_rss" "$(check "$rss" 850)"
 
 # One report that also draws its picture (--png).
 fixed "${XTERM_256[@]}" ORVANDELMUIR_PNG="$work/picture.png" "$work/pair_timer" 30 "$work/out" \
-  "$work/floor" "$program" >"$work/picture_times"
+  "$floor" "$program" >"$work/picture_times"
 picture_ms=$(awk '$1 == "program_median_us" { printf "%.1f", $2 / 1000 }' "$work/picture_times")
 printf '  with a picture (--png): %8s ms median wall time (30 runs), target 5 ms: %s\n' \
   "$picture_ms" "$(check "$picture_ms" 5)"

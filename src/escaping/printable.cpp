@@ -89,12 +89,24 @@ void append_escaped(std::string& shown, std::string_view bytes) {
   }
 }
 
+// The length of the run of printable ASCII at the start of the text, which needs none of
+// the tests of the other characters: most texts are nothing else.
+std::size_t printable_ascii_run(std::string_view text) {
+  std::size_t run = 0;
+  while (run < text.size() && byte_at(text, run) >= 0x20 && byte_at(text, run) < 0x7F) ++run;
+  return run;
+}
+
 }  // namespace
 
 std::string printable(std::string_view text) {
   std::string shown;
   shown.reserve(text.size());
   while (!text.empty()) {
+    const std::size_t run = printable_ascii_run(text);
+    shown.append(text.substr(0, run));
+    text.remove_prefix(run);
+    if (text.empty()) break;
     const std::size_t length = character_length(text);
     const std::string_view character = text.substr(0, length == 0 ? 1 : length);
     if (length == 0 || is_control(character)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 #include "front/commands/system.h"
 #include "program_facts.h"
@@ -33,16 +34,22 @@ bool has_profile_suffix(std::string_view value) {
   });
 }
 
+// The names are put in order before a machine is made of each, so that the sort moves
+// names only.
 std::vector<ShippedMachine> machines_in(const std::string& folder) {
+  std::vector<std::string> names = regular_files_in(folder);
+  std::erase_if(names, [](const std::string& file) {
+    return file.size() <= PROFILE_SUFFIX.size() || !file.ends_with(PROFILE_SUFFIX);
+  });
+  for (std::string& name : names) name.resize(name.size() - PROFILE_SUFFIX.size());
+  std::sort(names.begin(), names.end());
   std::vector<ShippedMachine> machines;
-  for (const std::string& file : regular_files_in(folder)) {
-    if (file.size() <= PROFILE_SUFFIX.size() || !file.ends_with(PROFILE_SUFFIX)) continue;
-    const std::string path = folder + "/" + file;
-    machines.push_back(
-        ShippedMachine{file.substr(0, file.size() - 4), path, first_comment_line(path)});
+  machines.reserve(names.size());
+  for (std::string& name : names) {
+    std::string path = folder + "/" + name + std::string(PROFILE_SUFFIX);
+    std::string description = first_comment_line(path);
+    machines.push_back(ShippedMachine{std::move(name), std::move(path), std::move(description)});
   }
-  std::sort(machines.begin(), machines.end(),
-            [](const ShippedMachine& a, const ShippedMachine& b) { return a.name < b.name; });
   return machines;
 }
 
