@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,10 @@ class OutputTargets : public ::testing::Test {
         EXPECT_EQ(outcome.error, "");
       } else {
         EXPECT_NE(outcome.error.find(target.message), std::string::npos) << outcome.error;
-        EXPECT_EQ(std::count(outcome.error.begin(), outcome.error.end(), '\n'), 1) << outcome.error;
+        // A bad invocation's line is followed by the hint.
+        EXPECT_EQ(std::count(outcome.error.begin(), outcome.error.end(), '\n'),
+                  target.status == 2 ? 2 : 1)
+            << outcome.error;
       }
       EXPECT_EQ(outcome.left, with_profile_size(target.left));
     }
@@ -189,8 +193,8 @@ const TargetCase SCREEN_IMAGE_CASES[] = {
      "ORVANDELMUIR_SCREEN=image.fifo timeout 60 \"$ORV\" >/dev/null &&\n"
      "timeout 60 head -c 4000 <&3 > read.bin",
      0, "", "image.fifo fifo, read.bin 4000"},
-    {"a full device", "ORVANDELMUIR_SCREEN=/dev/full \"$ORV\" >/dev/null", 1,
-     "cannot write the screen image /dev/full: No space left on device\n", ""},
+    {"standard output into a full device", "ORVANDELMUIR_SCREEN=- \"$ORV\" >/dev/full", 1,
+     "cannot write the screen image to standard output: No space left on device\n", ""},
     {"standard output into a pipe",
      "ORVANDELMUIR_SCREEN=/dev/stdout \"$ORV\" | tail -c 4000 > tail.bin &&\n"
      "head -c 2 tail.bin | od -An -tu1 | tr -d ' ' > first-cell && test $(cat first-cell) = 2017",
@@ -255,9 +259,6 @@ const TargetCase SCREEN_IMAGE_CASES[] = {
      "mkfifo f; exec 3<>f; timeout 1 cat /dev/zero >&3\n"
      "ORVANDELMUIR_SCREEN=f timeout --preserve-status -s INT 2 \"$ORV\" >/dev/null",
      128 + SIGINT, "", "f fifo"},
-    {"a character device that is not there",
-     "ORVANDELMUIR_SCREEN=/dev/tty setsid -w \"$ORV\" >/dev/null", 1,
-     "/dev/tty: is a device that is not there (No such device or address)\n", ""},
     {"a name that ends in a slash", "ORVANDELMUIR_SCREEN=screen/ \"$ORV\" >/dev/null", 1,
      "screen/: ends in '/', so it names a folder, not a file\n", ""},
     {"a folder's name with a slash", "mkdir d; ORVANDELMUIR_SCREEN=d/ \"$ORV\" >/dev/null", 1,
@@ -304,6 +305,49 @@ const TargetCase SCREEN_IMAGE_CASES[] = {
      1, "ro/screen.bin: Permission denied\n", "ro/, ro/screen.bin 4"},
 };
 
+// Of the devices only /dev/null takes output by its name; the standard streams take it
+// whatever they are but a terminal. A device is looked at, never opened, to learn its kind.
+const TargetCase DEVICE_CASES[] = {
+    {"/dev/full by its name", "ORVANDELMUIR_SCREEN=/dev/full \"$ORV\" >/dev/null", 1,
+     "orvandelmuir: cannot write the screen image /dev/full: is a character device, not a file\n",
+     ""},
+    {"a device is never opened but to look at it",
+     "strace -f -o trace.txt -e trace=open,openat env ASAN_OPTIONS=detect_leaks=0 "
+     "ORVANDELMUIR_SCREEN=/dev/zero \"$ORV\" >/dev/null\n"
+     "status=$?; grep '\"/dev/zero\"' trace.txt | grep -qv O_PATH && exit 98; rm trace.txt; "
+     "exit $status",
+     1, "/dev/zero: is a character device, not a file\n", ""},
+    {"a link to a device, left as it is",
+     "ln -s /dev/zero screen.bin\n"
+     "ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null",
+     1, "screen.bin: is a character device, not a file\n", "screen.bin -> /dev/zero"},
+    {"/dev/null by its name", "ORVANDELMUIR_SCREEN=/dev/null \"$ORV\" >/dev/null", 0, "", ""},
+    {"standard output that is a device", "ORVANDELMUIR_SCREEN=- \"$ORV\" >/dev/zero", 0, "", ""},
+    {"the font from standard input, which is /dev/null as standard output is",
+     "ORVANDELMUIR_FONT=/proc/self/fd/0 \"$ORV\" --png x.png </dev/null >/dev/null", 1,
+     "orvandelmuir: cannot draw the picture x.png: the font /proc/self/fd/0: not a regular file\n",
+     ""},
+};
+
+// Two outputs are compared by what their names lead to, however they are spelt: "-" is
+// standard output and never the file named "-".
+const TargetCase SAME_TARGET_CASES[] = {
+    {"standard output as - and as /dev/stdout", "\"$ORV\" --screen - --png /dev/stdout > both", 2,
+     "orvandelmuir: '--screen' and '--png' name the same file\n", "both 0"},
+    {"standard output as /dev/stdout and as /dev/fd/1",
+     "\"$ORV\" --screen /dev/stdout --png /dev/fd/1 > both", 2,
+     "'--screen' and '--png' name the same file\n", "both 0"},
+    {"standard output and the file that standard output goes to",
+     "\"$ORV\" --screen - --png ./both > both", 2, "'--screen' and '--png' name the same file\n",
+     "both 0"},
+    {"standard output and the file named -",
+     "touch ./-; ORVANDELMUIR_FONT=\"$FONT\" \"$ORV\" --screen - --png ./- > screen.bin &&\n"
+     "test -s ./- && rm ./-",
+     0, "", "screen.bin 4000"},
+    {"a new name spelt two ways", "\"$ORV\" --screen s.bin --png ./s.bin >/dev/null", 2,
+     "'--screen' and '--png' name the same file\n", ""},
+};
+
 // A pipe whose reader has gone: held open for reading and writing, the FIFO lets the
 // writing end open at once; then the reading end is closed.
 #define WITHOUT_READER "mkfifo gone.fifo; exec 4<>gone.fifo 5>gone.fifo 4<&-; rm gone.fifo\n"
@@ -317,6 +361,14 @@ const TargetCase REPORT_CASES[] = {
      "orvandelmuir: cannot write the report: Broken pipe\n", ""},
     {"a pipe without a reader, SIGPIPE by default", WITHOUT_READER "\"$ORV\" >&5", 128 + SIGPIPE,
      "", ""},
+    // The screen image and the picture written to standard output end as the report does.
+    {"the image into a pipe without a reader, SIGPIPE by default",
+     WITHOUT_READER "\"$ORV\" --screen - >&5", 128 + SIGPIPE, "", ""},
+    {"the picture into a pipe without a reader, SIGPIPE by default",
+     WITHOUT_READER "ORVANDELMUIR_FONT=\"$FONT\" \"$ORV\" --png - >&5", 128 + SIGPIPE, "", ""},
+    {"the picture into a pipe without a reader, SIGPIPE ignored",
+     WITHOUT_READER "trap '' PIPE; ORVANDELMUIR_FONT=\"$FONT\" \"$ORV\" --png - >&5", 1,
+     "orvandelmuir: cannot write the picture to standard output: Broken pipe\n", ""},
     {"file size limit", "ulimit -f 1; \"$ORV\" > report.txt", 1,
      "orvandelmuir: cannot write the report: File too large\n", "report.txt 1024"},
     {"appended to the profile being read", "cp \"$PROFILE\" p.ini; \"$ORV\" -m ./p.ini >> p.ini", 1,
@@ -376,10 +428,24 @@ const TargetCase DEV_CASES[] = {
      1, "/dev/other: is in /dev, where no file is made or replaced\n", "other 6"},
     {"/dev/stdout into a pipe",
      "ORVANDELMUIR_SCREEN=/dev/stdout \"$ORV\" | tail -c 4000 > tail.bin", 0, "", "tail.bin 4000"},
+    // Decided by the file system, not by the path.
+    {"a file system mounted in /dev, mounted again elsewhere",
+     "mkdir /dev/shm shm && mount -t tmpfs tmpfs /dev/shm && mount --bind /dev/shm shm &&\n"
+     "ORVANDELMUIR_SCREEN=shm/s.bin \"$ORV\" >/dev/null\n"
+     "status=$?; umount shm /dev/shm; rmdir shm /dev/shm; exit $status",
+     1, "shm/s.bin: is on the file system of /dev/shm, where no file is made or replaced\n", ""},
 };
 
 TEST_F(OutputTargets, ScreenImageIsWrittenWholeOrNotAtAll) {
   expect_cases(SCREEN_IMAGE_CASES);
+}
+
+TEST_F(OutputTargets, DevicesTakeNoOutputButDevNullAndTheStandardStreams) {
+  expect_cases(DEVICE_CASES);
+}
+
+TEST_F(OutputTargets, OutputsAreComparedByWhatTheirNamesLeadTo) {
+  expect_cases(SAME_TARGET_CASES);
 }
 
 TEST_F(OutputTargets, ReportThatCannotBeWrittenIsReported) {
@@ -394,6 +460,39 @@ TEST_F(OutputTargets, NothingInDevIsMadeOrReplaced) {
   const Outcome probe = run(in_private_dev("true"));
   if (probe.status == 77) GTEST_SKIP() << "no mount namespace of root here: " << probe.error;
   expect_cases(DEV_CASES, &in_private_dev);
+}
+
+// A run killed between naming its temporary file and renaming it leaves the file; the next
+// run that writes into the folder removes it, and only it: not one that a live run holds
+// (locked), nor one of another name or another user's, nor one too new to tell.
+TEST_F(OutputTargets, TemporaryFileOfAKilledRunIsRemovedByTheNext) {
+  const Outcome killed = run(
+      "printf 'old\\n' > screen.bin\n"
+      "strace -f -o /dev/null -e trace=renameat,renameat2 -e inject=renameat,renameat2:signal=KILL "
+      "env ASAN_OPTIONS=detect_leaks=0 ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null\n"
+      "test $? = 137 || exit 98; ls -A > ../killed.txt; touch -d '1 minute ago' .orvandelmuir-*\n"
+      "ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null");
+  EXPECT_EQ(killed.status, 0) << killed.error;
+  EXPECT_TRUE(std::regex_match(testing::read_file(base_ / "killed.txt"),
+                               std::regex("\\.orvandelmuir-[0-9A-F]{12}\\.tmp\nscreen\\.bin\n")));
+  EXPECT_EQ(killed.left, "screen.bin 4000");
+
+  const bool root = geteuid() == 0;
+  const Outcome others =
+      run("touch -d '1 minute ago' .orvandelmuir-00000000000A.tmp .orvandelmuir-00000000000B.tmp "
+          ".orvandelmuir-00000000000b.tmp .orvandelmuir-0000000000.tmp\n"
+          "touch .orvandelmuir-00000000000C.tmp\n" +
+          std::string(root ? "touch -d '1 minute ago' .orvandelmuir-00000000000D.tmp; "
+                             "chown 65534 .orvandelmuir-00000000000D.tmp\n"
+                           : "") +
+          "exec 7<.orvandelmuir-00000000000A.tmp && flock -n 7 || exit 97\n"
+          "ORVANDELMUIR_SCREEN=screen.bin \"$ORV\" >/dev/null");
+  EXPECT_EQ(others.status, 0) << others.error;
+  EXPECT_EQ(others.left,
+            std::string(".orvandelmuir-0000000000.tmp 0, .orvandelmuir-00000000000A.tmp 0, "
+                        ".orvandelmuir-00000000000C.tmp 0, ") +
+                (root ? ".orvandelmuir-00000000000D.tmp 0, " : "") +
+                ".orvandelmuir-00000000000b.tmp 0, screen.bin 4000");
 }
 
 // A script that runs the commands in a small tmpfs of a mount namespace of its own, mounted

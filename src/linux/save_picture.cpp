@@ -3,9 +3,9 @@
 #include <unistd.h>
 
 #include "escaping/printable.h"
+#include "front/commands/screen_image.h"
 #include "front/picture/console_font.h"
 #include "front/picture/screen_picture.h"
-#include "linux/output/safe_file.h"
 
 namespace orv::linux_program {
 
@@ -19,8 +19,8 @@ std::string default_font_file(int height) {
 
 std::string save_picture(const simulated::Screen& screen, Adapter adapter, MonitorKind monitor,
                          const std::string& path, const std::string& font_file,
-                         const std::vector<linux_output::InputFile>& inputs) {
-  const std::string picture = "the picture " + printable(path);
+                         const commands::RunInputs& inputs) {
+  const std::string picture = "the picture " + commands::output_name(path);
   const int height = picture::cell_geometry(adapter, screen.mode).height;
   if (font_file.empty()) {
     return "cannot draw " + picture + ": no console font " + default_font_file(height) + " in " +
@@ -32,8 +32,7 @@ std::string save_picture(const simulated::Screen& screen, Adapter adapter, Monit
   }
   const std::string png =
       picture::encode_png(picture::draw_screen(screen, adapter, reading.font, monitor));
-  if (png.empty()) return "cannot draw " + picture + ": the PNG could not be encoded";
-  const std::string fault = linux_output::write_file_safely(path, png, inputs);
+  const std::string fault = commands::write_file_safely(path, png, inputs);
   if (!fault.empty()) return "cannot write " + picture + ": " + fault;
   return "";
 }

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "front/commands/system.h"
 #include "front/monitor/look.h"
-#include "linux/output/input_files.h"
 #include "machine/answers.h"
 #include "platform/simulated/simulated_pc.h"
 
@@ -22,12 +21,12 @@ inline constexpr const char* FONT_FOLDERS[] = {
 std::string picture_font(const char* named, Adapter adapter, std::uint8_t video_mode);
 
 // Draws the screen in the adapter's cells as the machine's monitor shows it with the font
-// at font_path (picture_font), and writes it as a PNG file at path, whole or not at all,
-// never over the run's inputs. Returns "" when the picture was written, otherwise the
-// one-line message that says why not; running out of memory throws std::bad_alloc, which
-// the run reports.
+// at font_path (picture_font), and writes it as a PNG file at path ("-": standard output),
+// whole or not at all, never over the run's inputs. Returns "" when the picture was written,
+// otherwise the one-line message that says why not; running out of memory throws std::bad_alloc,
+// which the run reports.
 std::string save_picture(const simulated::Screen& screen, Adapter adapter, MonitorKind monitor,
                          const std::string& path, const std::string& font_path,
-                         const std::vector<linux_output::InputFile>& inputs);
+                         const commands::RunInputs& inputs);
 
 }  // namespace orv::linux_program

@@ -8,12 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 
 #include "linux/host/describe_host.h"
 #include "linux/host/files.h"
+#include "linux/output/output_target.h"
 #include "linux/output/safe_file.h"
 #include "linux/output/standard_streams.h"
 #include "linux/save_picture.h"
@@ -68,6 +68,15 @@ std::string with_folder_resolved(const std::string& path) {
   return result;
 }
 
+// The path with every link resolved, or "" when it does not exist.
+std::string resolved(const std::string& path) {
+  char* real = realpath(path.c_str(), nullptr);
+  if (real == nullptr) return "";
+  std::string result(real);
+  std::free(real);
+  return result;
+}
+
 }  // namespace
 
 const char* const HOST_ORIGIN = "this Linux host";
@@ -103,29 +112,19 @@ std::string start_of_file(const std::string& path) {
   return start ? std::string(start->view()) : "";
 }
 
-// The kernel's link names the program's file with every link of its path resolved: one
-// call, where resolving it again would read each folder of the path as a link.
 std::string program_folder() {
-  char program[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", program, sizeof program);
-  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof program) return "";
-  const std::string_view path(program, static_cast<std::size_t>(length));
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? "" : std::string(path.substr(0, slash));
+  const std::string program = resolved("/proc/self/exe");
+  const std::size_t slash = program.rfind('/');
+  return slash == std::string::npos ? "" : program.substr(0, slash);
 }
 
-// The folder's listing says what each entry is; only a link, or an entry of a file system
-// that does not say, is looked at.
 std::vector<std::string> regular_files_in(const std::string& folder) {
   std::vector<std::string> names;
   DIR* directory = opendir(folder.c_str());
   if (directory == nullptr) return names;
   while (const dirent* entry = readdir(directory)) {
     const std::string name = entry->d_name;
-    const bool regular = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN
-                             ? is_regular_file(folder + "/" + name)
-                             : entry->d_type == DT_REG;
-    if (regular) names.push_back(name);
+    if (is_regular_file(folder + "/" + name)) names.push_back(name);
   }
   closedir(directory);
   return names;
@@ -146,11 +145,17 @@ std::vector<std::string> system_program_folders() {
 }
 
 bool same_file(const std::string& a, const std::string& b) {
-  if (a == b || with_folder_resolved(a) == with_folder_resolved(b)) return true;
-  struct stat first {};
-  struct stat second {};
-  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  if (a == b) return true;
+  const std::string first = output_path(a);
+  const std::string second = output_path(b);
+  const std::optional<struct stat> first_target = linux_output::output_status(first);
+  const std::optional<struct stat> second_target = linux_output::output_status(second);
+  if (first_target && second_target) {
+    return first_target->st_dev == second_target->st_dev &&
+           first_target->st_ino == second_target->st_ino;
+  }
+  return !first_target && !second_target &&
+         with_folder_resolved(first) == with_folder_resolved(second);
 }
 
 bool standard_output_is_terminal() {
@@ -190,8 +195,7 @@ std::string picture_font(const char* named, Adapter adapter, std::uint8_t video_
 std::string save_picture(const simulated::Screen& screen, Adapter adapter, MonitorKind monitor,
                          const std::string& path, const std::string& font_path,
                          const RunInputs& inputs) {
-  return linux_program::save_picture(screen, adapter, monitor, output_path(path), font_path,
-                                     input_files<linux_output::InputFile>(inputs));
+  return linux_program::save_picture(screen, adapter, monitor, path, font_path, inputs);
 }
 
 void finish_fatal_stop(std::uint8_t error_number, std::string_view message) {

@@ -45,11 +45,6 @@ bool to_standard_output(const std::string& path) {
   return path == STANDARD_STREAM_PATH;
 }
 
-// How a message names an output after "the picture": its path, or "to standard output".
-std::string output_name(const std::string& path) {
-  return to_standard_output(path) ? "to standard output" : printable(path);
-}
-
 // Standard output shows the report unless it takes the screen image, the picture or the
 // report as JSON.
 std::string show_report(const simulated::Screen& screen, terminal::ScreenEnding ending) {
@@ -102,7 +97,7 @@ bool save_picture_if_asked() {
                          run_inputs.font_path, run_inputs);
   } catch (const std::bad_alloc&) {
     // What the drawing took is free again, so the line can most likely still be built.
-    fault = "cannot draw the picture " + printable(path) + ": out of memory";
+    fault = "cannot draw the picture " + output_name(path) + ": out of memory";
   }
   if (fault.empty()) return true;
   std::fprintf(stderr, "orvandelmuir: %s\n", fault.c_str());

@@ -2,9 +2,14 @@
 
 #include <string_view>
 
+#include "escaping/printable.h"
 #include "front/commands/system.h"
 
 namespace orv::commands {
+
+std::string output_name(const std::string& path) {
+  return path == STANDARD_STREAM_PATH ? "to standard output" : printable(path);
+}
 
 std::string write_screen_image(const simulated::Screen& screen, const std::string& path,
                                const RunInputs& inputs) {

@@ -7,6 +7,10 @@
 
 namespace orv::commands {
 
+// How a message names an output, the screen image's or the picture's, after its noun: its
+// path made printable, or "to standard output" for "-".
+std::string output_name(const std::string& path);
+
 // Saves the screen as an 80 x 25 text-mode image: 4000 bytes, each cell its character
 // byte then its attribute byte, row by row, written whole or not at all (never over the
 // run's inputs). "" when it was saved, otherwise the cause. Cold, as only an option asks for it

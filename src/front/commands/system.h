@@ -51,8 +51,9 @@ bool is_folder(const std::string& path);
 // none on Windows.
 std::vector<std::string> system_program_folders();
 
-// The two paths name one file: the same path once their folders are resolved, or one
-// existing file.
+// The two outputs' names (either may be "-", standard output) lead to one file: what they
+// lead to is compared, the same way for every spelling of a name (a file or a stream by
+// its identity, a new name by its resolved folder), and "-" is never the file named "-".
 bool same_file(const std::string& a, const std::string& b);
 
 // Standard output is a terminal (a console), which takes bytes as characters and controls.

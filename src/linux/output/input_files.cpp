@@ -13,8 +13,9 @@ bool is_stream_of(int fd, const struct stat& target) {
   return fstat(fd, &stream) == 0 && same_file(stream, target);
 }
 
-// A terminal or /dev/null is shared by the standard streams as a matter of course; only
-// a file or a pipe holds data that output would destroy or swallow.
+// A terminal or /dev/null is shared by the standard streams and the inputs as a matter of
+// course (-m /dev/stdin typed at the terminal); only a file or a pipe holds data that
+// output would destroy or swallow.
 bool holds_data(const struct stat& target) {
   return S_ISREG(target.st_mode) || S_ISFIFO(target.st_mode);
 }
@@ -32,8 +33,8 @@ const InputFile* input_that_is(const struct stat& file, const std::vector<InputF
 
 std::string input_fault(const struct stat& target, bool named_as_descriptor,
                         const std::vector<InputFile>& inputs) {
-  if (const InputFile* input = input_that_is(target, inputs)) return "is " + input->role;
   if (!holds_data(target)) return "";
+  if (const InputFile* input = input_that_is(target, inputs)) return "is " + input->role;
   if (is_stream_of(STDIN_FILENO, target)) {
     return S_ISFIFO(target.st_mode) ? "is the pipe standard input comes from"
                                     : "is the file standard input comes from";
@@ -50,7 +51,7 @@ std::string standard_output_fault(const std::vector<InputFile>& inputs) {
   // A report of the host reads no file that standard output could be.
   if (inputs.empty()) return "";
   struct stat output = {};
-  if (fstat(STDOUT_FILENO, &output) != 0) return "";
+  if (fstat(STDOUT_FILENO, &output) != 0 || !holds_data(output)) return "";
   const InputFile* input = input_that_is(output, inputs);
   return input == nullptr ? "" : "standard output goes to " + input->role;
 }

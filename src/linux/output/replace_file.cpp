@@ -1,14 +1,19 @@
 #include "linux/output/replace_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/random.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "base/text_digits.h"
+#include "linux/host/files.h"
 #include "linux/output/same_file.h"
 #include "linux/output/write_all.h"
 
@@ -30,12 +35,6 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
-  // Closes it now: 0, or the errno of a close that failed.
-  int close_now() {
-    const int result = close(fd_);
-    fd_ = -1;
-    return result == 0 || errno == EINTR ? 0 : errno;
-  }
 
  private:
   int fd_;
@@ -74,7 +73,7 @@ SplitName split(const std::string& path) {
 
 // "/dev" or "/proc" when the folder is one of them or lies below one, else "". The
 // folders are compared as the file system has them, whatever name led to the folder.
-std::string system_folder_holding(int folder) {
+std::string system_folder_above(int folder) {
   struct stat dev = {};
   struct stat proc = {};
   const bool have_dev = stat("/dev", &dev) == 0;
@@ -96,6 +95,99 @@ std::string system_folder_holding(int folder) {
   return found;
 }
 
+// The mount point at or below /dev or /proc of a whole file system (/dev/shm, /dev/pts,
+// /proc) on which the folder lies, wherever it was mounted again (a bind mount elsewhere),
+// else "". The root's own file system is never one: /dev may be a plain folder of it.
+std::string system_file_system_of(int folder) {
+  struct stat at = {};
+  struct stat root = {};
+  if (fstat(folder, &at) != 0 || stat("/", &root) != 0 || at.st_dev == root.st_dev) return "";
+  std::string found;
+  // "36 25 0:23 / /dev/shm rw,nosuid ...": its device, the folder mounted, where.
+  linux_host::for_each_line(
+      linux_host::HostPath("/", "/proc/self/mountinfo"), [&](std::string_view line) {
+        std::string_view fields[5];
+        for (std::string_view& field : fields) {
+          const std::size_t end = std::min(line.find(' '), line.size());
+          field = line.substr(0, end);
+          line.remove_prefix(std::min(end + 1, line.size()));
+        }
+        const std::string_view point = fields[4];
+        const bool system = point == "/dev" || point.starts_with("/dev/") || point == "/proc" ||
+                            point.starts_with("/proc/");
+        const std::size_t colon = fields[2].find(':');
+        if (!found.empty() || !system || fields[3] != "/" || colon == std::string_view::npos) {
+          return;
+        }
+        const std::optional<unsigned> major_number =
+            linux_host::parse_index(fields[2].substr(0, colon));
+        const std::optional<unsigned> minor_number =
+            linux_host::parse_index(fields[2].substr(colon + 1));
+        if (major_number && minor_number && makedev(*major_number, *minor_number) == at.st_dev) {
+          found = point;
+        }
+      });
+  return found;
+}
+
+// Why nothing is made or replaced in the folder, or "" when it may be: it is in /dev or
+// /proc, or on one of their file systems, whatever name led to it.
+std::string system_folder_fault(int folder) {
+  const std::string above = system_folder_above(folder);
+  if (!above.empty()) return "is in " + above + ", where no file is made or replaced";
+  const std::string mounted = system_file_system_of(folder);
+  if (!mounted.empty()) {
+    return "is on the file system of " + mounted + ", where no file is made or replaced";
+  }
+  return "";
+}
+
+constexpr std::string_view TEMPORARY_PREFIX = ".orvandelmuir-";
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+constexpr std::size_t TEMPORARY_DIGITS = 12;
+// A temporary file is locked by its run from before it has a name until it is renamed; one
+// unchanged this long and locked by none was left by a run that was killed.
+constexpr time_t LEFT_AFTER_SECONDS = 10;
+
+bool is_temporary_name(std::string_view name) {
+  if (name.size() != TEMPORARY_PREFIX.size() + TEMPORARY_DIGITS + TEMPORARY_SUFFIX.size() ||
+      !name.starts_with(TEMPORARY_PREFIX) || !name.ends_with(TEMPORARY_SUFFIX)) {
+    return false;
+  }
+  return name.substr(TEMPORARY_PREFIX.size(), TEMPORARY_DIGITS)
+             .find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
+}
+
+// Removes the temporary file of that name when a killed run left it: a regular file of this
+// user's with no other name (never a link), unchanged for a while and locked by no run.
+void remove_if_left(int folder, const char* name, time_t now) {
+  const int fd = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat status = {};
+  const bool left = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                    status.st_uid == geteuid() && status.st_nlink == 1 &&
+                    now - status.st_mtime >= LEFT_AFTER_SECONDS &&
+                    flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if (left) unlinkat(folder, name, 0);
+  close(fd);
+}
+
+// A later run removes what a killed one left in the folder it writes into.
+void remove_left_temporaries(int folder) {
+  const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;  // a folder that may be written but not listed
+  DIR* directory = fdopendir(listing);
+  if (directory == nullptr) {
+    close(listing);
+    return;
+  }
+  const time_t now = std::time(nullptr);
+  while (const dirent* entry = readdir(directory)) {
+    if (is_temporary_name(entry->d_name)) remove_if_left(folder, entry->d_name, now);
+  }
+  closedir(directory);
+}
+
 // A name for the temporary file that no other writer picks by chance.
 std::string temporary_name(unsigned attempt) {
   unsigned char random[6] = {};
@@ -103,12 +195,13 @@ std::string temporary_name(unsigned attempt) {
     const auto mixed = static_cast<unsigned>(getpid()) * 2654435761u + attempt;
     std::memcpy(random, &mixed, sizeof mixed);
   }
-  std::string name = ".orvandelmuir-";
+  static_assert(sizeof random * 2 == TEMPORARY_DIGITS);
+  std::string name(TEMPORARY_PREFIX);
   for (const unsigned char byte : random) {
     name += hex_digit(byte >> 4);
     name += hex_digit(byte);
   }
-  return name + ".tmp";
+  return name + std::string(TEMPORARY_SUFFIX);
 }
 
 // Root gives the file back to its owner; another user keeps at least the group where it
@@ -128,10 +221,16 @@ int fill(int fd, std::string_view bytes, const std::optional<struct stat>& old_f
   return fsync(fd) == 0 ? 0 : errno;
 }
 
+// A new file, locked from the start (remove_if_left), or -1.
+int locked(int fd) {
+  if (fd >= 0) flock(fd, LOCK_EX | LOCK_NB);
+  return fd;
+}
+
 // A file in the folder that has no name yet: it is gone with the program, whatever ends
 // it, until link_unnamed gives it one.
 int open_unnamed(int folder) {
-  return openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  return locked(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
 }
 
 bool link_unnamed(int fd, int folder, const std::string& name) {
@@ -140,38 +239,46 @@ bool link_unnamed(int fd, int folder, const std::string& name) {
          linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
-// Writes the bytes to a new file in the folder and gives it a temporary name there, which
-// is returned; empty with the error set when that failed.
-std::string write_temporary(int folder, std::string_view bytes,
-                            const std::optional<struct stat>& old_file, int& error) {
-  const Descriptor unnamed(open_unnamed(folder));
-  if (unnamed.get() >= 0) {
-    error = fill(unnamed.get(), bytes, old_file);
-    if (error != 0) return "";
-    for (unsigned attempt = 0; attempt < 16; ++attempt) {
-      const std::string name = temporary_name(attempt);
-      if (link_unnamed(unnamed.get(), folder, name)) return name;
+// A temporary file written and named in the folder, and its descriptor, which holds its
+// lock until it is renamed; no descriptor when it could not be made.
+struct Temporary {
+  std::string name;
+  int fd = -1;
+};
+
+// Writes the bytes to a new file in the folder and gives it a temporary name there; the
+// error is set when that failed.
+Temporary write_temporary(int folder, std::string_view bytes,
+                          const std::optional<struct stat>& old_file, int& error) {
+  const int unnamed = open_unnamed(folder);
+  if (unnamed >= 0) {
+    error = fill(unnamed, bytes, old_file);
+    for (unsigned attempt = 0; error == 0 && attempt < 16; ++attempt) {
+      std::string name = temporary_name(attempt);
+      if (link_unnamed(unnamed, folder, name)) return Temporary{std::move(name), unnamed};
       if (errno != EEXIST) break;
     }
+    close(unnamed);
+    if (error != 0) return {};
   }
   // A file system without unnamed files (or without /proc to name one): a named one.
   for (unsigned attempt = 0; attempt < 16; ++attempt) {
-    const std::string name = temporary_name(attempt);
-    Descriptor named(
+    std::string name = temporary_name(attempt);
+    const int named = locked(
         openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (named.get() < 0) {
+    if (named < 0) {
       if (errno == EEXIST) continue;
       error = errno;
-      return "";
+      return {};
     }
-    error = fill(named.get(), bytes, old_file);
-    if (error == 0) error = named.close_now();
-    if (error == 0) return name;
+    error = fill(named, bytes, old_file);
+    if (error == 0) return Temporary{std::move(name), named};
+    close(named);
     unlinkat(folder, name.c_str(), 0);
-    return "";
+    return {};
   }
   error = EEXIST;
-  return "";
+  return {};
 }
 
 }  // namespace
@@ -182,20 +289,19 @@ std::string replace_file(const std::string& path, std::string_view bytes,
   // Opened only to work in: a folder the user may write but not list is written too.
   const Descriptor folder(open(name.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) return cause(errno);
-  const std::string system_folder = system_folder_holding(folder.get());
-  if (!system_folder.empty()) {
-    return "is in " + system_folder + ", where no file is made or replaced";
-  }
+  if (std::string fault = system_folder_fault(folder.get()); !fault.empty()) return fault;
   if (old_file && faccessat(folder.get(), name.base.c_str(), W_OK, AT_EACCESS) != 0) {
     return cause(errno);
   }
+  remove_left_temporaries(folder.get());
   const EndingSignalsHeld held;
   int error = 0;
-  const std::string temporary = write_temporary(folder.get(), bytes, old_file, error);
-  if (temporary.empty()) return cause(error);
-  if (renameat(folder.get(), temporary.c_str(), folder.get(), name.base.c_str()) != 0) {
+  const Temporary temporary = write_temporary(folder.get(), bytes, old_file, error);
+  if (temporary.fd < 0) return cause(error);
+  const Descriptor lock_held(temporary.fd);
+  if (renameat(folder.get(), temporary.name.c_str(), folder.get(), name.base.c_str()) != 0) {
     error = errno;
-    unlinkat(folder.get(), temporary.c_str(), 0);
+    unlinkat(folder.get(), temporary.name.c_str(), 0);
     return cause(error);
   }
   // The rename itself reaches the disk with the folder, where it can be opened to be

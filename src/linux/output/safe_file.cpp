@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "linux/output/descriptor_name.h"
+#include "linux/output/output_target.h"
 #include "linux/output/replace_file.h"
 #include "linux/output/same_file.h"
 #include "linux/output/standard_streams.h"
@@ -41,37 +42,44 @@ class PipeSignalIgnored {
   struct sigaction previous_ = {};
 };
 
-// Why a name's target of this type takes no output, or "" when it may.
-std::string type_fault(mode_t mode) {
-  if (S_ISDIR(mode)) return cause(EISDIR);
-  if (S_ISBLK(mode)) return "is a block device, not a file";
-  if (S_ISSOCK(mode)) return "is a socket, not a file";
+constexpr const char* TERMINAL_FAULT = "is a terminal";
+
+// Why a name's target of this kind takes no output, or "" when it may: a regular file is
+// replaced, a FIFO and /dev/null are written through. No other device is ever opened.
+std::string kind_fault(const struct stat& target) {
+  if (S_ISDIR(target.st_mode)) return cause(EISDIR);
+  if (S_ISBLK(target.st_mode)) return "is a block device, not a file";
+  if (S_ISSOCK(target.st_mode)) return "is a socket, not a file";
+  if (S_ISCHR(target.st_mode) && !is_null_device(target)) {
+    return is_terminal_device(target.st_rdev) ? TERMINAL_FAULT
+                                              : "is a character device, not a file";
+  }
   return "";
 }
 
+// What a descriptor holds was opened by whoever started the program, for it to write: it
+// takes the output unless it is a folder, a block device or a terminal.
 std::string write_to_descriptor(int fd, std::string_view bytes,
                                 const std::vector<InputFile>& inputs) {
   struct stat target = {};
   if (closed_at_start(fd) || fstat(fd, &target) != 0) return cause(EBADF);
-  if (S_ISDIR(target.st_mode) || S_ISBLK(target.st_mode)) return type_fault(target.st_mode);
+  if (S_ISDIR(target.st_mode) || S_ISBLK(target.st_mode)) return kind_fault(target);
+  if (isatty(fd) == 1) return TERMINAL_FAULT;
   if (std::string fault = input_fault(target, true, inputs); !fault.empty()) return fault;
   const int error = write_all(fd, bytes);
   return error == 0 ? "" : cause(error);
 }
 
-std::string not_opened(const struct stat& target, int error) {
-  if (error != ENXIO) return cause(error);
-  return S_ISFIFO(target.st_mode) ? "is a FIFO that nobody reads (" + cause(ENXIO) + ")"
-                                  : "is a device that is not there (" + cause(ENXIO) + ")";
-}
-
-// A FIFO or a character device takes the bytes as they come. It is opened without waiting,
-// so that a FIFO nobody reads is a fault at once, and it must still be what the name led
-// to once it is open; the writes then wait for room as any writer's do.
+// A FIFO or /dev/null takes the bytes as they come. It is opened without waiting, so that
+// a FIFO nobody reads is a fault at once, and it must still be what the name led to once it
+// is open; the writes then wait for room as any writer's do. A reader that leaves is a
+// fault of this output, not the end of the program.
 std::string write_through(const std::string& path, const struct stat& target,
                           std::string_view bytes) {
+  const PipeSignalIgnored pipe_signal_ignored;
   const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return not_opened(target, errno);
+  if (fd < 0 && errno == ENXIO) return "is a FIFO that nobody reads (" + cause(ENXIO) + ")";
+  if (fd < 0) return cause(errno);
   struct stat opened = {};
   if (fstat(fd, &opened) != 0 || !same_file(opened, target) ||
       (opened.st_mode & S_IFMT) != (target.st_mode & S_IFMT)) {
@@ -106,7 +114,7 @@ std::string write_by_name(const std::string& path, std::string_view bytes,
     }
     return error == ELOOP ? "leads through a loop of symbolic links" : cause(error);
   }
-  if (std::string fault = type_fault(target.st_mode); !fault.empty()) return fault;
+  if (std::string fault = kind_fault(target); !fault.empty()) return fault;
   if (std::string fault = input_fault(target, false, inputs); !fault.empty()) return fault;
   if (S_ISFIFO(target.st_mode) || S_ISCHR(target.st_mode)) {
     return write_through(path, target, bytes);
@@ -127,7 +135,6 @@ std::string write_file_safely(const std::string& path, std::string_view bytes,
                ? cause(EISDIR)
                : "ends in '/', so it names a folder, not a file";
   }
-  const PipeSignalIgnored pipe_signal_ignored;
   if (const std::optional<int> descriptor = descriptor_named(path)) {
     return write_to_descriptor(*descriptor, bytes, inputs);
   }
