@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -68,15 +69,6 @@ std::string with_folder_resolved(const std::string& path) {
   return result;
 }
 
-// The path with every link resolved, or "" when it does not exist.
-std::string resolved(const std::string& path) {
-  char* real = realpath(path.c_str(), nullptr);
-  if (real == nullptr) return "";
-  std::string result(real);
-  std::free(real);
-  return result;
-}
-
 }  // namespace
 
 const char* const HOST_ORIGIN = "this Linux host";
@@ -112,19 +104,29 @@ std::string start_of_file(const std::string& path) {
   return start ? std::string(start->view()) : "";
 }
 
+// The kernel's link names the program's file with every link of its path resolved: one
+// call, where resolving it again would read each folder of the path as a link.
 std::string program_folder() {
-  const std::string program = resolved("/proc/self/exe");
-  const std::size_t slash = program.rfind('/');
-  return slash == std::string::npos ? "" : program.substr(0, slash);
+  char program[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", program, sizeof program);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof program) return "";
+  const std::string_view path(program, static_cast<std::size_t>(length));
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? "" : std::string(path.substr(0, slash));
 }
 
+// The folder's listing says what each entry is; only a link, or an entry of a file system
+// that does not say, is looked at.
 std::vector<std::string> regular_files_in(const std::string& folder) {
   std::vector<std::string> names;
   DIR* directory = opendir(folder.c_str());
   if (directory == nullptr) return names;
   while (const dirent* entry = readdir(directory)) {
     const std::string name = entry->d_name;
-    if (is_regular_file(folder + "/" + name)) names.push_back(name);
+    const bool regular = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN
+                             ? is_regular_file(folder + "/" + name)
+                             : entry->d_type == DT_REG;
+    if (regular) names.push_back(name);
   }
   closedir(directory);
   return names;
