@@ -24,10 +24,12 @@
 #include "front/terminal/cp437.h"
 #include "linux/terminal/display.h"
 #include "linux/terminal/fatal_stop.h"
+#include "linux/terminal/interrupts.h"
 #include "platform/platform.h"
 #include "report/run_report.h"
 #include "support/case_names.h"
 #include "support/command_run.h"
+#include "support/profile_text.h"
 #include "support/screen_golden.h"
 #include "support/source_files.h"
 #include "support/terminal_expectations.h"
@@ -221,6 +223,26 @@ TEST(ProgramThroughPipe, PlainTextOfTheScreenWithoutAnyEscape) {
     }
   }
   EXPECT_EQ(output, expected);
+}
+
+// A profile typed at the terminal is read to its end (Ctrl-D), named as "-" or as the
+// terminal that standard input is, which standard output may be too.
+TEST(ProfileTypedAtTheTerminal, IsReadThroughEveryNameOfStandardInput) {
+  const char* program = std::getenv("ORV_PROGRAM");
+  for (const char* name : {"-", "/dev/stdin", "/proc/self/fd/0"}) {
+    SCOPED_TRACE(name);
+    ChildSetup setup;
+    setup.answers = {{"", 0, testing::worked_example_profile() + "\x04"}};
+    const ChildRun run = run_on_terminal(setup, [&] {
+      set_terminal_environment("xterm-256color", "truecolor", "");
+      execl(program, program, "-m", name, static_cast<char*>(nullptr));
+      _exit(127);
+    });
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.terminal_output;
+    TerminalGrid grid(25, 80);
+    grid.feed(run.terminal_output);
+    EXPECT_NE(grid.row_text(23).find("September 28, 1988"), std::string::npos) << grid.row_text(23);
+  }
 }
 
 // The shipped machines that start in a mode the report must switch away from (40-column
@@ -418,6 +440,36 @@ TEST(FatalStopOnTerminal, NonBlockingInputStillWaitsForAKey) {
   EXPECT_TRUE(run.answered) << "the wait ended before the key";
   EXPECT_EQ(run.unread_input, 0) << "the key was left for the shell";
   EXPECT_TRUE(same_modes(run.modes_after, run.modes_before)) << "terminal modes not restored";
+}
+
+// The terminal's output stopped (Ctrl-S), then SIGTERM: the program ends at once, its
+// modes given back, whether it waits for a key or holds the guard that any painting holds.
+TEST(FatalStopOnTerminal, SignalEndsTheProgramWhileTheTerminalsOutputIsStopped) {
+  const struct {
+    const char* name;
+    const char* shown;  // the output is stopped once the child has written this
+    void (*body)();
+  } cases[] = {
+      {"key wait", KEY_PROMPT, stop_fatally},
+      {"painting", "painting",
+       [] {
+         const linux_terminal::InterruptGuard guard;
+         if (write(STDOUT_FILENO, "painting", 8) != 8) _exit(126);
+         pause();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChildSetup setup;
+    setup.answers = {{c.shown, 0, "\x13"}, {"", SIGTERM, ""}};
+    const auto start = std::chrono::steady_clock::now();
+    const ChildRun run = run_on_terminal(setup, c.body);
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGTERM)
+        << "status " << run.status;
+    EXPECT_TRUE(same_modes(run.modes_after, run.modes_before)) << "terminal modes not restored";
+  }
 }
 
 // A small job-control shell: it runs the fatal stop as a foreground job of its own, and

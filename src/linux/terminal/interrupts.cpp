@@ -1,5 +1,6 @@
 #include "linux/terminal/interrupts.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -31,10 +32,19 @@ bool was_ignored(int signal_number) {
 void give_back_and_end(int signal_number) {
   // An ignored signal that came in the moment before it was set back to ignored.
   if (was_ignored(signal_number)) return;
-  if (g_terminal >= 0) tcsetattr(g_terminal, TCSAFLUSH, &g_saved_modes);
+  // Nothing here waits, as the terminal's output may be stopped (Ctrl-S): the modes are set
+  // at once and the keys typed ahead dropped, where TCSAFLUSH would wait for the output to
+  // drain, and the restoring bytes go out only if the terminal takes them now.
+  if (g_terminal >= 0) {
+    tcsetattr(g_terminal, TCSANOW, &g_saved_modes);
+    tcflush(g_terminal, TCIFLUSH);
+  }
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
   if (write(STDOUT_FILENO, terminal::TERMINAL_RESTORE, sizeof terminal::TERMINAL_RESTORE - 1) < 0) {
     // nothing more can be done for the terminal on the way out
   }
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags);
   signal(signal_number, SIG_DFL);
   raise(signal_number);
 }
