@@ -245,6 +245,20 @@ TEST_F(IoPortsRoot, EveryLineIsReadWholeOrNotAtAll) {
   EXPECT_EQ(ports.parallel_ports, 0b11u);
 }
 
+// A file that never ends (on the running system, /dev/zero or /dev/urandom bound over
+// /proc/ioports; here a terabyte of zeros, unwritten) is read as far as a reading goes:
+// the lines there count, a line past it does not, and the reading ends.
+TEST_F(IoPortsRoot, AnEndlessFileIsReadAsFarAsAReadingGoes) {
+  ports_in("  03f8-03ff : serial\n");
+  const std::string path = (root_ / "proc/ioports").string();
+  ASSERT_EQ(truncate(path.c_str(), off_t{1} << 40), 0);
+  std::ofstream(path, std::ios::app) << "\n  02f8-02ff : serial\n";
+  alarm(120);  // a last guard: an unbounded reading would take hours
+  const IoPorts ports = read_io_ports(root_.c_str());
+  alarm(0);
+  EXPECT_EQ(ports.serial_ports, 1);
+}
+
 // A copy of a fixture host in which some files are replaced by FIFOs (that nobody writes)
 // or are missing.
 class AlteredHost : public ::testing::Test {

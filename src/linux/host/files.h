@@ -64,23 +64,31 @@ std::optional<FileText> read_file_text(const HostPath& path);
 // The target of a symbolic link; empty when the path is not a readable link.
 FileText read_link_target(const HostPath& path);
 
+// The most of a file or a directory listing that a reading takes: a kernel file is small
+// (/proc/ioports of a large server holds a few kilobytes), and one that never ends (a
+// device mounted over it) is a reading of what came first.
+constexpr std::size_t MOST_BYTES_READ = std::size_t{1} << 20;
+
 // The room a directory entry takes at most: its header and a name of NAME_MAX bytes with
 // its end, rounded up to the 8 bytes that entries are aligned to.
 constexpr std::size_t LONGEST_DIRECTORY_ENTRY =
     (offsetof(dirent64, d_name) + NAME_MAX + 1 + 7) / 8 * 8;
 
-// Calls visit(name) for each entry of a directory but "." and ".."; nothing when the
-// directory cannot be read. The entries are read into a buffer on the stack: a directory
-// stream would allocate 32 KB for a listing of a few names. Never inlined, here or below,
-// so that the buffer is on the stack only while it is read, not beside every other
-// reading's in the frame of their caller.
+// Calls visit(name) for each entry of a directory but "." and ".." in its first
+// MOST_BYTES_READ of entries; nothing when the directory cannot be read. The entries are read into
+// a buffer on the stack: a directory stream would allocate 32 KB for a listing of a few names.
+// Never inlined, here or below, so that the buffer is on the stack only while it is read, not
+// beside every other reading's in the frame of their caller.
 template <typename Visit>
 [[gnu::noinline]] void for_each_entry(const HostPath& directory, Visit visit) {
   if (!directory.fits()) return;
   const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   alignas(dirent64) char entries[2048];
-  for (ssize_t size; (size = getdents64(fd, entries, sizeof entries)) > 0;) {
+  std::size_t listed = 0;
+  for (ssize_t size;
+       listed < MOST_BYTES_READ && (size = getdents64(fd, entries, sizeof entries)) > 0;
+       listed += static_cast<std::size_t>(size)) {
     for (ssize_t at = 0; at < size;) {
       const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
       at += entry->d_reclen;
@@ -94,8 +102,9 @@ template <typename Visit>
   close(fd);
 }
 
-// Calls visit(line) for each line of a file, without its line end; a line longer than the
-// buffer is passed over. Nothing when the file cannot be read (open_host_file).
+// Calls visit(line) for each line of the first MOST_BYTES_READ bytes of a file, without its
+// line end; a line longer than the buffer is passed over. Nothing when the file cannot be
+// read (open_host_file).
 template <typename Visit>
 [[gnu::noinline]] void for_each_line(const HostPath& path, Visit visit) {
   const int fd = open_host_file(path);
@@ -103,7 +112,10 @@ template <typename Visit>
   char buffer[4096];
   std::size_t kept = 0;  // the start of a line that the last read cut off
   bool passing = false;  // within a line longer than the buffer
-  for (ssize_t size; (size = read(fd, buffer + kept, sizeof buffer - kept)) > 0;) {
+  std::size_t read_so_far = 0;
+  for (ssize_t size; read_so_far < MOST_BYTES_READ &&
+                     (size = read(fd, buffer + kept, sizeof buffer - kept)) > 0;) {
+    read_so_far += static_cast<std::size_t>(size);
     const std::string_view text(buffer, kept + static_cast<std::size_t>(size));
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos;
