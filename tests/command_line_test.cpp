@@ -219,6 +219,8 @@ TEST_F(CommandLine, UnknownMachineNameSuggestsTheNearest) {
       {"ibm-ps2",
        "; did you mean 'ibm-ps2-model-25', 'ibm-ps2-model-30' or 'ibm-ps2-model-30-286'?" + list},
       {"toshiba-t1100", "; did you mean 'toshiba-t1000'?" + list},
+      // Every name begins four edits away, beyond the third of eight characters.
+      {"ibm-5170", list},
       {"apple-ii", list},
   };
   for (const auto& c : cases) {

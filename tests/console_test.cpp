@@ -201,6 +201,8 @@ TEST_F(ConsoleTest, BorderIsSetExceptOnDisplaysWithTheirOwnPalette) {
   Console cga = ready_console();
   console_set_colors_and_border(&cga, 7, 9, 3);
   EXPECT_EQ(screen().border, 3 + 16);
+  console_set_colors_and_border(&cga, 7, 8, 3);
+  EXPECT_EQ(screen().border, 3 + 16) << "background 8 is the first bright one";
   console_set_colors_and_border(&cga, 7, 1, 3);
   EXPECT_EQ(screen().border, 3);
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "front/commands/json_output.h"
 #include "profile/schema.h"
 #include "program_facts.h"
 #include "support/command_run.h"
@@ -103,6 +104,23 @@ TEST(JsonOutput, ListIsAnArrayOfNamesAndDescriptions) {
       pairs_of("'" + program() + "' --list-machines | sed 's/  */=/'", '=');
   EXPECT_EQ(listed, text);
   EXPECT_GT(listed.size(), 20u);
+}
+
+// A shipped machine's name and description are written as they are, whatever they hold: the
+// quote, the backslash and every control escaped, so that a JSON reader gets them back
+// whole and the JSON text itself holds no control but its line ends.
+TEST(JsonOutput, NamesAndDescriptionsAreEscaped) {
+  const std::string name = "back\\slash \"quoted\"";
+  const std::string description = "a\ttab, \x1b[31m red, \x01, \x7f and a line\nend";
+  const std::string text =
+      commands::machines_json({commands::ShippedMachine{name, "", description}});
+  for (const char c : text) {
+    EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << int{c} << " in " << text;
+  }
+  const nlohmann::json list = nlohmann::json::parse(text);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]["name"].get<std::string>(), name);
+  EXPECT_EQ(list[0]["description"].get<std::string>(), description);
 }
 
 // A number as the report's templates show it, with a comma between each three digits.

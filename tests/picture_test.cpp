@@ -127,12 +127,17 @@ TEST(ConsoleFont, BytesThatAreNoUsableFont) {
 
 // ---- Drawing -------------------------------------------------------------------------
 
-// Glyph 1 draws every pixel; 'A' and U+2500 (C4h, a line glyph) are glyph 1. Glyph 2
-// draws only its first column; U+2514 (C0h, a line glyph too) is glyph 2. Glyph 3, 'B',
-// draws only its top left and bottom right pixels. Nothing else is in the table.
+// Glyph 1 draws every pixel: 'A', the line glyphs U+2500, U+2514 and U+2580 (C4h, C0h and
+// DFh, the first and the last of them), and U+2510 and U+03B1 (BFh and E0h, on either side
+// of them). Glyph 2 draws only its first column; U+251C (C3h, a line glyph too) is glyph 2.
+// Glyph 3, 'B', draws only its top left and bottom right pixels. Nothing else is in the
+// table.
 picture::ConsoleFont test_font(int height = 16) {
   picture::FontReading reading = picture::parse_console_font(
-      psf1_font({{}, {u'A', u'\u2500'}, {u'\u2514'}, {u'B'}}, 0x02, height), height);
+      psf1_font(
+          {{}, {u'A', u'\u2500', u'\u2514', u'\u2580', u'\u2510', u'\u03B1'}, {u'\u251C'}, {u'B'}},
+          0x02, height),
+      height);
   reading.font.glyphs[1].fill(0xFF);
   reading.font.glyphs[2].fill(0x80);
   reading.font.glyphs[3].fill(0x00);
@@ -172,8 +177,12 @@ TEST(ScreenPicture, EachAdapterInItsOwnCells) {
     screen.mode = c.mode;
     screen.cells[0][0] = Cell{'B', 0x0F};
     screen.cells[0][1] = Cell{0xC4, 0x0F};  // ─
-    screen.cells[0][2] = Cell{0xC0, 0x0F};  // └, its eighth column unlit
+    screen.cells[0][2] = Cell{0xC3, 0x0F};  // ├, its eighth column unlit
     screen.cells[0][3] = Cell{' ', 0x01};   // underlined in mode 7
+    // C0h and DFh, the ends of the line glyphs, and BFh and E0h on either side of them.
+    const std::uint8_t edges[] = {0xC0, 0xDF, 0xBF, 0xE0};
+    for (std::size_t i = 0; i < std::size(edges); ++i)
+      screen.cells[0][4 + i] = Cell{edges[i], 0x0F};
     screen.cells[24][79] = Cell{'B', 0x0F};
     const picture::ScreenPicture picture =
         picture::draw_screen(screen, c.adapter, test_font(c.cells.height), MONITOR_COLOUR);
@@ -197,6 +206,10 @@ TEST(ScreenPicture, EachAdapterInItsOwnCells) {
           EXPECT_EQ(shade(picture, 8, line(y)), UNLIT) << "the ninth column of B";
           EXPECT_EQ(shade(picture, w + 8, line(y)), LIT) << "the ninth column of a line";
           EXPECT_EQ(shade(picture, 2 * w + 8, line(y)), UNLIT) << "it repeats the eighth";
+          EXPECT_EQ(shade(picture, 4 * w + 8, line(y)), LIT) << "C0h, the first line glyph";
+          EXPECT_EQ(shade(picture, 5 * w + 8, line(y)), LIT) << "DFh, the last line glyph";
+          EXPECT_EQ(shade(picture, 6 * w + 8, line(y)), UNLIT) << "BFh, before them";
+          EXPECT_EQ(shade(picture, 7 * w + 8, line(y)), UNLIT) << "E0h, after them";
         }
       }
       for (int x = 3 * w; x < 4 * w; ++x) {

@@ -61,11 +61,21 @@ TEST_F(ProfileErrors, ControlCharactersOfThePathAreShownEscaped) {
   expect_fault(odd, path("two\\x0Alines\\x1B[2J.ini") + ": no such file");
 }
 
+// Root reads a file whatever its permissions, so root runs the program as nobody.
 TEST_F(ProfileErrors, UnreadableFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its permissions";
   const std::string path = write_profile("locked.ini", testing::worked_example_profile());
   chmod(path.c_str(), 0);
-  expect_fault(path, path + ": cannot be read: Permission denied");
+  fs::permissions(folder_, fs::perms::others_exec, fs::perm_options::add);
+  const char* program = std::getenv("ORV_PROGRAM");
+  const ProgramRun run =
+      geteuid() != 0
+          ? run_with_machine(path)
+          : testing::run_executable("/usr/bin/setpriv",
+                                    {"--reuid=65534", "--regid=65534", "--clear-groups", program},
+                                    {"ORVANDELMUIR_MACHINE=" + path}, folder_.string());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "orvandelmuir: " + path + ": cannot be read: Permission denied\n");
 }
 
 struct LineFault {
@@ -87,6 +97,8 @@ TEST_F(ProfileErrors, FaultsOfALine) {
        "unknown key \"modle_byte\""},
       {"repeated", testing::worked_example_profile() + "cpu = 80386\n", line_of("date") + 1,
        "repeated key \"cpu\" (first set on line " + std::to_string(line_of("cpu")) + ")"},
+      {"repeated_from_line_1", "cpu = 80286\n" + testing::worked_example_profile(),
+       line_of("cpu") + 1, "repeated key \"cpu\" (first set on line 1)"},
       {"missing", profile_without("disk_free_clusters"), 0, "missing key disk_free_clusters"},
       {"missing_several",
        "model_byte = 0xFC\nadapter = ega\nstart_mode = 3\ncpu = 80286\nprotected_mode = no\n", 0,
@@ -155,6 +167,10 @@ TEST_F(ProfileErrors, FaultsOfALine) {
       {"cga_mode_7",
        profile_with("adapter", "cga")
            .replace(profile_with("adapter", "cga").find("start_mode = 3"), 14, "start_mode = 7"),
+       line_of("start_mode"), "start_mode 7 on a cga or mcga adapter, which has no mode 7"},
+      {"mcga_mode_7",
+       profile_with("adapter", "mcga")
+           .replace(profile_with("adapter", "mcga").find("start_mode = 3"), 14, "start_mode = 7"),
        line_of("start_mode"), "start_mode 7 on a cga or mcga adapter, which has no mode 7"},
       {"no_equals", profile_with_line("model_byte", "model_byte 0xFC"), 1,
        "\"model_byte 0xFC\" is not a key = value line"},

@@ -47,6 +47,15 @@ TEST(ProfileParser, AcceptsCommentsBlankLinesSpacingAndLineEnds) {
   text += "\t# no line end after the last line";
   EXPECT_EQ(parsed(text), testing::worked_example_machine());
 
+  // As ORVANDEL /D writes it: two comment lines and a blank one, every line ended by CR LF.
+  std::string dos_written =
+      "# Captured by ORVANDEL.COM under DOS 3.30.\r\n# orvandelmuir --machine FILE reports this "
+      "machine.\r\n\r\n";
+  for (char c : testing::worked_example_profile()) {
+    dos_written += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  }
+  EXPECT_EQ(parsed(dos_written), testing::worked_example_machine());
+
   Machine machine = parsed(testing::profile_with_line("cpu", "\tcpu=80386  "));
   EXPECT_EQ(machine.cpu, CPU_80386);
 }
