@@ -6,6 +6,7 @@
 #include <wincodec.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace orv::windows_picture {
@@ -31,18 +32,55 @@ class Held {
   Interface* object_ = nullptr;
 };
 
+// COM's functions, from ole32.dll loaded from the system's folder when a picture is
+// written: a report without one loads neither it nor the libraries it brings.
+struct Ole32 {
+  decltype(&CoInitializeEx) initialize = nullptr;
+  decltype(&CoUninitialize) uninitialize = nullptr;
+  decltype(&CoCreateInstance) create_instance = nullptr;
+  decltype(&CreateStreamOnHGlobal) create_stream = nullptr;
+  decltype(&GetHGlobalFromStream) stream_memory = nullptr;
+};
+
+template <typename Function>
+bool find_function(HMODULE library, const char* name, Function& function) {
+  // Through the generic function type, which GCC lets any other be cast to.
+  function =
+      reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+  return function != nullptr;
+}
+
+// Loaded once, and kept until the program ends; nothing when the library is missing.
+const Ole32* ole32() {
+  static const std::optional<Ole32> loaded = []() -> std::optional<Ole32> {
+    const HMODULE library = LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    Ole32 functions;
+    if (library == nullptr || !find_function(library, "CoInitializeEx", functions.initialize) ||
+        !find_function(library, "CoUninitialize", functions.uninitialize) ||
+        !find_function(library, "CoCreateInstance", functions.create_instance) ||
+        !find_function(library, "CreateStreamOnHGlobal", functions.create_stream) ||
+        !find_function(library, "GetHGlobalFromStream", functions.stream_memory)) {
+      return std::nullopt;
+    }
+    return functions;
+  }();
+  return loaded ? &*loaded : nullptr;
+}
+
 // COM for this thread while it lives, where it was not already.
 class ComUsed {
  public:
-  ComUsed() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+  explicit ComUsed(const Ole32& com)
+      : com_(com), result_(com.initialize(nullptr, COINIT_APARTMENTTHREADED)) {}
   ~ComUsed() {
-    if (SUCCEEDED(result_)) CoUninitialize();
+    if (SUCCEEDED(result_)) com_.uninitialize();
   }
   ComUsed(const ComUsed&) = delete;
   ComUsed& operator=(const ComUsed&) = delete;
   bool usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
 
  private:
+  const Ole32& com_;
   HRESULT result_;
 };
 
@@ -74,10 +112,10 @@ bool write_frame(IWICBitmapEncoder* encoder, const picture::ScreenPicture& pictu
          SUCCEEDED(frame->Commit());
 }
 
-std::string bytes_of(IStream* stream) {
+std::string bytes_of(const Ole32& com, IStream* stream) {
   HGLOBAL memory = nullptr;
   STATSTG status{};
-  if (FAILED(GetHGlobalFromStream(stream, &memory)) ||
+  if (FAILED(com.stream_memory(stream, &memory)) ||
       FAILED(stream->Stat(&status, STATFLAG_NONAME))) {
     return "";
   }
@@ -91,20 +129,23 @@ std::string bytes_of(IStream* stream) {
 }  // namespace
 
 std::string encode_png(const picture::ScreenPicture& picture) {
-  const ComUsed com;
-  if (!com.usable()) return "";
+  const Ole32* com = ole32();
+  if (com == nullptr) return "";
+  const ComUsed used(*com);
+  if (!used.usable()) return "";
   Held<IWICImagingFactory> factory;
   Held<IStream> stream;
   Held<IWICBitmapEncoder> encoder;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IWICImagingFactory, reinterpret_cast<void**>(factory.put()))) ||
-      FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.put())) ||
+  if (FAILED(com->create_instance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_IWICImagingFactory,
+                                  reinterpret_cast<void**>(factory.put()))) ||
+      FAILED(com->create_stream(nullptr, TRUE, stream.put())) ||
       FAILED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.put())) ||
       FAILED(encoder->Initialize(stream.get(), WICBitmapEncoderNoCache)) ||
       !write_frame(encoder.get(), picture) || FAILED(encoder->Commit())) {
     return "";
   }
-  return bytes_of(stream.get());
+  return bytes_of(*com, stream.get());
 }
 
 }  // namespace orv::windows_picture
