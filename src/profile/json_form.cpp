@@ -20,8 +20,6 @@ namespace orv::profile {
 
 namespace {
 
-using Sax = nlohmann::json_sax<Json>;
-
 // A key line's value: what follows "key = ".
 std::string key_line_value(const Machine& machine, int key) {
   const Text line = key_line(&machine, key);
@@ -72,40 +70,46 @@ std::string shown(const Json& value) {
 }
 
 // The SAX events of the document, turned into the profile's keys. Parsing stops at the
-// first fault.
-class JsonReader final : public Sax {
+// first fault. The parser calls the handlers directly, not through a table of virtual
+// functions, so the compiler sees that only the cold reading of a profile reaches them and
+// sets their code apart from the report's.
+class JsonReader {
  public:
   JsonReader(std::string_view text, const CalendarDate& today)
-      : begin_(text.data()), reached_(text.data()), keys_(today) {}
+      : begin_(text.data()), reached_(text.data()), counted_to_(text.data()), keys_(today) {}
 
   const char** reached() { return &reached_; }
 
-  bool null() override { return value(nullptr); }
-  bool boolean(bool taken) override { return value(taken); }
-  bool number_integer(number_integer_t taken) override { return value(taken); }
-  bool number_unsigned(number_unsigned_t taken) override { return value(taken); }
-  bool number_float(number_float_t taken, const string_t&) override { return value(taken); }
-  bool string(string_t& taken) override { return value(taken); }
+  // A value said of the machine is passed over as it comes, unmade.
+  bool null() { return ignored() || value(nullptr); }
+  bool boolean(bool taken) { return ignored() || value(taken); }
+  bool number_integer(Json::number_integer_t taken) { return ignored() || value(taken); }
+  bool number_unsigned(Json::number_unsigned_t taken) { return ignored() || value(taken); }
+  bool number_float(Json::number_float_t taken, const Json::string_t&) {
+    return ignored() || value(taken);
+  }
+  bool string(Json::string_t& taken) { return ignored() || value(taken); }
   // JSON text has no binary values.
-  bool binary(binary_t&) override { return false; }
+  bool binary(Json::binary_t&) { return false; }
 
-  bool start_object(std::size_t) override { return open(Json::object()); }
-  bool start_array(std::size_t) override { return open(Json::array()); }
-  bool end_object() override {
+  bool start_object(std::size_t) { return open(true); }
+  bool start_array(std::size_t) { return open(false); }
+  bool end_object() {
     --depth_;
     return true;
   }
-  bool end_array() override {
+  bool end_array() {
     --depth_;
     return true;
   }
 
-  bool key(string_t& name) override {
+  bool key(Json::string_t& name) {
     if (depth_ > 1) return true;
     name_ = name;
     line_ = line();
+    derived_ = is_derived_member(name);
     if (key_row(name) != nullptr) return true;
-    if (name != JSON_FORMAT_MEMBER && !is_derived_member(name)) {
+    if (name != JSON_FORMAT_MEMBER && !derived_) {
       return fail("unknown key " + profile::quoted(name));
     }
     const auto [first, fresh] = members_.emplace(name, line_);
@@ -116,8 +120,7 @@ class JsonReader final : public Sax {
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&,
-                   const nlohmann::detail::exception& fault) override {
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& fault) {
     // The library's message after its own "parse error at line L, column C: ".
     const std::string_view what = fault.what();
     const std::size_t column = what.find(", column ");
@@ -134,17 +137,20 @@ class JsonReader final : public Sax {
  private:
   // The line the parser is on: that of the last byte it has read, but for one it read only
   // to see that a number ended there.
-  int line() const {
+  int line() {
     const char* last = reached_ == begin_ ? begin_ : reached_ - 1;
-    return 1 + static_cast<int>(std::count(begin_, last, '\n'));
+    lines_before_ += static_cast<int>(std::count(counted_to_, last, '\n'));
+    counted_to_ = last;
+    return 1 + lines_before_;
   }
+
+  // Within a member said of the machine.
+  bool ignored() const { return depth_ > 1 || (depth_ == 1 && derived_); }
 
   // The document's own object, or an object or array within a member said of the machine,
   // is entered; any other is a value no key's form takes, and a fault.
-  bool open(const Json& container) {
-    const bool entered =
-        depth_ == 0 ? container.is_object() : depth_ > 1 || is_derived_member(name_);
-    if (!entered) return value(container);
+  bool open(bool object) {
+    if (depth_ == 0 ? !object : !ignored()) return value(object ? Json::object() : Json::array());
     ++depth_;
     return true;
   }
@@ -160,7 +166,6 @@ class JsonReader final : public Sax {
   // value's fault is cited at its key's line.
   bool value(const Json& taken) {
     if (depth_ == 0) return fail("the document is not a JSON object");
-    if (depth_ > 1 || is_derived_member(name_)) return true;
     if (name_ == JSON_FORMAT_MEMBER) return take_format(taken);
     const KeyRow& row = *key_row(name_);
     const std::optional<std::string> text = key_line_text(row, taken);
@@ -168,7 +173,9 @@ class JsonReader final : public Sax {
     if (text->starts_with("-")) {
       return fail_at(line_, name_ + ": " + shown(taken) + out_of_range(row.max));
     }
-    if (auto fault = keys_.take(name_, *text, shown(taken), line_)) return fail_at(line_, *fault);
+    if (auto fault = keys_.take(name_, *text, line_, [&taken] { return shown(taken); })) {
+      return fail_at(line_, *fault);
+    }
     return true;
   }
 
@@ -222,10 +229,13 @@ class JsonReader final : public Sax {
 
   const char* begin_;
   const char* reached_;
+  const char* counted_to_;  // the lines before it are counted: lines_before_
+  int lines_before_ = 0;
   KeyReader keys_;
   int depth_ = 0;
-  std::string name_;  // the last key of the top object, and the line it is on
-  int line_ = 0;
+  std::string name_;  // the last key of the top object, the line it is on, and whether it is
+  int line_ = 0;      // a member said of the machine
+  bool derived_ = false;
   std::map<std::string, int> members_;  // the members beside the keys, and their lines
   std::optional<ProfileFault> fault_;
 };

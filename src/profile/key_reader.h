@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,9 +29,9 @@ class KeyReader {
 
   // Takes the value, written as a key line writes it, of the key set at that line; the
   // fault when the key is unknown or repeated, or its value is not of its form and range,
-  // which shows the value as given.
-  std::optional<std::string> take(std::string_view name, std::string_view value,
-                                  std::string_view shown, int line);
+  // which shows the value as given (shown is asked only then).
+  std::optional<std::string> take(std::string_view name, std::string_view value, int line,
+                                  const std::function<std::string()>& shown);
 
   bool any_key() const { return any_key_; }
 

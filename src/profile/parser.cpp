@@ -221,7 +221,7 @@ class LineReader {
     const std::string_view name = trimmed(line.substr(0, equals));
     if (name.empty()) return "no key before \"=\"";
     const std::string_view value = trimmed(line.substr(equals + 1));
-    return keys_.take(name, value, quoted(value), number);
+    return keys_.take(name, value, number, [value] { return quoted(value); });
   }
 
   ProfileResult finish() const {
@@ -261,8 +261,8 @@ std::string out_of_range(FieldValue max) {
   return " is out of range 0 to " + std::to_string(max);
 }
 
-std::optional<std::string> KeyReader::take(std::string_view name, std::string_view value,
-                                           std::string_view shown, int line) {
+std::optional<std::string> KeyReader::take(std::string_view name, std::string_view value, int line,
+                                           const std::function<std::string()>& shown) {
   const std::optional<std::size_t> index = key_index(name);
   if (!index) return "unknown key " + quoted(name);
   if (lines_[*index] != 0) {
@@ -274,7 +274,7 @@ std::optional<std::string> KeyReader::take(std::string_view name, std::string_vi
   const KeyRow& row = PROFILE_SCHEMA[*index];
   FieldValue taken = 0;
   if (auto fault = take_value(taken, row, value)) {
-    return std::string(name) + ": " + std::string(shown) + *fault;
+    return std::string(name) + ": " + shown() + *fault;
   }
   row.set(&machine_, taken);
   return std::nullopt;
