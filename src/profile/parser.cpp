@@ -211,7 +211,11 @@ class LineReader {
   std::optional<std::string> read_line(std::string_view line, int number) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.size() > MAX_LINE_BYTES) {
-      return "line longer than " + std::to_string(MAX_LINE_BYTES) + " bytes";
+      // Appended, as missing_keys_fault builds its message, for the same wrong warning.
+      std::string fault = "line longer than ";
+      fault += std::to_string(MAX_LINE_BYTES);
+      fault += " bytes";
+      return fault;
     }
     if (auto fault = binary_fault(line)) return fault;
     line = trimmed(line.substr(0, line.find('#')));
