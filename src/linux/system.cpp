@@ -160,8 +160,8 @@ bool same_file(const std::string& a, const std::string& b) {
          with_folder_resolved(first) == with_folder_resolved(second);
 }
 
-bool standard_output_is_terminal() {
-  return isatty(STDOUT_FILENO) == 1;
+bool output_is_terminal(const std::string& path) {
+  return path == STANDARD_STREAM_PATH && isatty(STDOUT_FILENO) == 1;
 }
 
 Machine host_machine() {

@@ -7,6 +7,8 @@
 #include "windows/console/fatal_stop.h"
 #include "windows/host/readings.h"
 #include "windows/host/rules.h"
+#include "windows/output/open_file.h"
+#include "windows/output/path_names.h"
 #include "windows/output/safe_file.h"
 #include "windows/output/standard_streams.h"
 #include "windows/output/system_error.h"
@@ -27,24 +29,9 @@ FileBytes no_bytes(std::string fault) {
   return FileBytes{std::nullopt, std::move(fault)};
 }
 
-// Closes the handle when it ends.
-struct OpenFile {
-  HANDLE handle;
-  ~OpenFile() {
-    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-  }
-};
-
-// The path with its folders made whole, in one case, as Windows compares names.
-std::wstring full_path(const std::string& path) {
-  std::wstring full(MAX_PATH, L'\0');
-  const DWORD length = GetFullPathNameW(to_wide(path).c_str(), static_cast<DWORD>(full.size()),
-                                        full.data(), nullptr);
-  if (length == 0 || length >= full.size()) return to_wide(path);
-  full.resize(length);
-  CharUpperBuffW(full.data(), length);
-  return full;
-}
+using windows_output::file_path;
+using windows_output::name_of_path;
+using windows_output::NamedKind;
 
 std::optional<std::string> read_up_to(HANDLE file, std::size_t limit, DWORD& error) {
   std::string bytes;
@@ -71,13 +58,22 @@ const char* const MANUALS =
 const char* const LICENCE_FILE = "LICENSE.txt beside the program";
 const char* const PATH_SEPARATORS = "/\\:";
 
+// A file named is read only where it is a file: a device's name would read the device (or
+// wait on it for ever), and a Unix FIFO, which Wine opens for writing too, never ends.
+// Standard input is read whatever it is.
 FileBytes read_named_file(const std::string& path, std::size_t limit) {
   const bool standard_input = path == STANDARD_STREAM_PATH;
-  const HANDLE handle =
-      standard_input ? GetStdHandle(STD_INPUT_HANDLE)
-                     : CreateFileW(to_wide(path).c_str(), GENERIC_READ,
+  if (const windows_output::PathName name = name_of_path(path);
+      !standard_input && name.kind != NamedKind::file) {
+    return no_bytes("is " + name.what + ", not a file");
+  }
+  // Standard input stays open for whoever else reads it.
+  const windows_output::Handle opened(
+      standard_input ? INVALID_HANDLE_VALUE
+                     : CreateFileW(file_path(path).c_str(), GENERIC_READ,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const HANDLE handle = standard_input ? GetStdHandle(STD_INPUT_HANDLE) : opened.get();
   // A file that is not there is said in Windows' own words ("The system cannot find the
   // file specified"), as every other fault is.
   if (handle == INVALID_HANDLE_VALUE || handle == nullptr) {
@@ -87,11 +83,13 @@ FileBytes read_named_file(const std::string& path, std::size_t limit) {
     }
     return no_bytes("cannot be read: " + windows_output::system_error_text(error));
   }
-  // Standard input stays open for whoever else reads it.
-  const OpenFile file{standard_input ? INVALID_HANDLE_VALUE : handle};
+  const DWORD type = GetFileType(handle);
+  if (!standard_input && type == FILE_TYPE_PIPE) {
+    return no_bytes("is a FIFO, not a file (Wine opens it for writing too, so it never ends)");
+  }
+  if (!standard_input && type != FILE_TYPE_DISK) return no_bytes("is a device, not a file");
   BY_HANDLE_FILE_INFORMATION information{};
-  if (GetFileType(handle) == FILE_TYPE_DISK &&
-      GetFileInformationByHandle(handle, &information) != 0 &&
+  if (type == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &information) != 0 &&
       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return no_bytes("is a directory, not a profile");
   }
@@ -141,7 +139,8 @@ std::vector<std::string> regular_files_in(const std::string& folder) {
 }
 
 bool is_regular_file(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(to_wide(path).c_str());
+  if (name_of_path(path).kind != NamedKind::file) return false;
+  const DWORD attributes = GetFileAttributesW(file_path(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES &&
          (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
@@ -157,11 +156,13 @@ std::vector<std::string> system_program_folders() {
 }
 
 bool same_file(const std::string& a, const std::string& b) {
-  return a == b || full_path(a) == full_path(b);
+  return windows_output::same_file(a, b);
 }
 
-bool standard_output_is_terminal() {
-  return GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_CHAR;
+bool output_is_terminal(const std::string& path) {
+  if (path != STANDARD_STREAM_PATH) return name_of_path(path).kind == NamedKind::console;
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
 }
 
 Machine host_machine() {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "profile/parser.h"
+#include "support/bar_label.h"
 #include "support/png_picture.h"
 #include "support/program_run.h"
 #include "support/program_test.h"
@@ -27,6 +28,7 @@
 #include "support/terminal_grid.h"
 #include "support/terminal_run.h"
 #include "windows/host/rules.h"
+#include "windows_program.h"
 
 namespace orv {
 namespace {
@@ -34,8 +36,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ProgramRun;
 using testing::read_file;
-
-const std::string WINDOWS_TREE = ORV_WINDOWS_TREE_PATH;
+using testing::WINDOWS_TREE;
+using testing::WindowsProgram;
 
 // The cell where two screen images first differ, for the failure's message.
 std::string first_difference(const std::string& expected, const std::string& actual) {
@@ -50,34 +52,6 @@ std::string first_difference(const std::string& expected, const std::string& act
   }
   return "";
 }
-
-class WindowsProgram : public testing::ProgramTest {
- protected:
-  // A Windows program under Wine, in this test's folder.
-  ProgramRun run_windows(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& variables = {}) const {
-    std::vector<std::string> words = {program};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> environment = {"WINEPREFIX=" ORV_WINE_PREFIX_PATH, "WINEDEBUG=-all"};
-    environment.insert(environment.end(), variables.begin(), variables.end());
-    return testing::run_executable(ORV_WINE_PATH, words, environment, folder_.string(),
-                                   folder_.string());
-  }
-
-  ProgramRun run_exe(const std::vector<std::string>& arguments,
-                     const std::vector<std::string>& variables = {}) const {
-    return run_windows(WINDOWS_TREE + "/orvandelmuir.exe", arguments, variables);
-  }
-
-  std::string windows_image_of(std::vector<std::string> arguments) const {
-    const std::string image = path("windows.bin");
-    fs::remove(image);
-    arguments.insert(arguments.end(), {"--screen", image});
-    const ProgramRun result = run_exe(arguments);
-    EXPECT_EQ(result.status, 0) << result.err;
-    return read_file(image);
-  }
-};
 
 TEST_F(WindowsProgram, EveryShippedProfileGivesTheLinuxProgramsImage) {
   int profiles = 0;
@@ -279,7 +253,7 @@ TEST_F(WindowsProgram, FilesAreWrittenWholeOrNotAtAll) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   }
   EXPECT_EQ(read_file(copy), read_file(profile));
-  // A device takes the bytes as they come, and "-" is standard output.
+  // NUL takes the bytes as they come, and "-" is standard output.
   const ProgramRun to_device = run_exe({"-m", copy, "--screen", "NUL"});
   EXPECT_EQ(to_device.status, 0) << to_device.err;
   const ProgramRun to_output = run_exe({"-m", copy, "--screen", "-"});
@@ -377,6 +351,34 @@ TEST_F(WindowsProgram, ConsoleShowsTheCellsAsTheLinuxProgramsSixteenColours) {
     });
     EXPECT_EQ(expected.row_text(1).substr(0, 9), "\u2554\u2550\u2550");  // the frame, not blank
     EXPECT_EQ(differences(expected, shown), "");
+  }
+}
+
+// Without colour, Wine's console shows the XT's colour bar panel as the monochrome adapter
+// does: bars 7 and 15 in reverse video (the console's grey turned round), the others unlit.
+TEST_F(WindowsProgram, ConsoleWithoutColourShowsTheMonochromeBarsInReverseVideo) {
+  const std::string program = WINDOWS_TREE + "/orvandelmuir.exe";
+  const std::string profile = testing::source_path("machines/ibm-pc-xt-5160.ini");
+  testing::TerminalGrid shown(25, 80);
+  show_on_terminal(shown, [&] {
+    setenv("WINEPREFIX", ORV_WINE_PREFIX_PATH, 1);
+    setenv("WINEDEBUG", "-all", 1);
+    setenv("TERM", "xterm", 1);
+    setenv("NO_COLOR", "1", 1);
+    execl(ORV_WINE_PATH, ORV_WINE_PATH, program.c_str(), "-m", profile.c_str(), nullptr);
+  });
+  constexpr int FIRST_BAR_ROW = 8, BAR_COLUMN = 15, BAR_WIDTH = 19;
+  for (int bar = 0; bar <= 15; ++bar) {
+    const int row = FIRST_BAR_ROW + bar;
+    const std::string label = testing::bar_label(bar);  // its last blank ends an unlit row
+    ASSERT_EQ(shown.row_text(row).find(label.substr(0, label.size() - 1)), 4u)
+        << shown.row_text(row);
+    int lit = 0;
+    for (int column = BAR_COLUMN; column < BAR_COLUMN + BAR_WIDTH; ++column) {
+      const testing::TerminalGrid::Cell cell = shown.cell(row, column);
+      lit += cell.reverse || shown_index(cell.background, 0) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(lit, bar == 7 || bar == 15 ? BAR_WIDTH : 0) << "bar " << bar;
   }
 }
 

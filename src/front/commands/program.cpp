@@ -66,7 +66,7 @@ std::string output_fault() {
   for (const auto& [path, named_by, what] :
        {std::tuple{options.screen, options.screen_named_by, "the screen image"},
         std::tuple{options.png, options.png_named_by, "the picture"}}) {
-    if (to_standard_output(path) && standard_output_is_terminal()) {
+    if (!path.empty() && output_is_terminal(path)) {
       return named_by + ": " + what + " is not written to a terminal";
     }
     if (to_standard_output(path) && options.format == cli::Format::json) {

@@ -56,8 +56,10 @@ std::vector<std::string> system_program_folders();
 // its identity, a new name by its resolved folder), and "-" is never the file named "-".
 bool same_file(const std::string& a, const std::string& b);
 
-// Standard output is a terminal (a console), which takes bytes as characters and controls.
-bool standard_output_is_terminal();
+// The output leads to a terminal (a console), which takes bytes as characters and controls:
+// for "-", standard output is one; any other name leads to one (on Windows "CON", "con.txt",
+// "CONOUT$").
+bool output_is_terminal(const std::string& path);
 
 // The characters that separate a path's folders: "/" on Linux; "/", "\\" and ":" (after a
 // drive letter) on Windows.

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "base/text_digits.h"
+#include "windows/output/open_file.h"
+#include "windows/output/path_names.h"
 #include "windows/output/standard_streams.h"
 #include "windows/output/system_error.h"
 #include "windows/text/wide.h"
@@ -13,76 +15,77 @@ namespace orv::windows_output {
 
 namespace {
 
+using windows_text::to_utf8;
 using windows_text::to_wide;
 
 std::string cause(DWORD error) {
   return system_error_text(error);
 }
 
-// Closes the handle when it ends.
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  ~Handle() {
-    if (is_open()) CloseHandle(handle_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-
-  bool is_open() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-  // Closes now; false when the close itself failed.
-  bool close() {
-    const bool closed = CloseHandle(handle_) != 0;
-    handle_ = INVALID_HANDLE_VALUE;
-    return closed;
-  }
-
- private:
-  HANDLE handle_;
-};
-
-struct FileIdentity {
-  DWORD volume = 0;
-  DWORD index_high = 0;
-  DWORD index_low = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-
-std::optional<FileIdentity> identity_of(HANDLE handle) {
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (GetFileInformationByHandle(handle, &information) == 0) return std::nullopt;
-  return FileIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh,
-                      information.nFileIndexLow};
+// Why the target may not be written over a file of the run (what: "the profile being
+// read"), by how sure Windows is that they are one; "" when it may.
+std::string sameness_fault(Sameness sameness, const std::string& what) {
+  if (sameness == Sameness::same) return "is " + what;
+  if (sameness == Sameness::unknown)
+    return "may be " + what + " (Windows does not say which file that is)";
+  return "";
 }
 
-// The file at path opened to be looked at, not read or written (folders too).
-Handle open_to_inspect(const std::wstring& path) {
-  return Handle(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+const struct {
+  DWORD handle;
+  const char* file;
+} STANDARD_STREAMS[] = {
+    {STD_INPUT_HANDLE, "the file standard input comes from"},
+    {STD_OUTPUT_HANDLE, "the file standard output goes to"},
+    {STD_ERROR_HANDLE, "the file standard error goes to"},
+};
+
+// A standard stream's file, or an invalid handle where the stream is no file (a console, a
+// pipe, NUL) or is not there.
+HANDLE standard_file(DWORD which) {
+  const HANDLE handle = GetStdHandle(which);
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return INVALID_HANDLE_VALUE;
+  return GetFileType(handle) == FILE_TYPE_DISK ? handle : INVALID_HANDLE_VALUE;
+}
+
+std::string standard_stream_fault(const FileIdentity& target) {
+  for (const auto& stream : STANDARD_STREAMS) {
+    const HANDLE file = standard_file(stream.handle);
+    if (file == INVALID_HANDLE_VALUE) continue;
+    const std::string fault = sameness_fault(sameness(identity_of(file), target), stream.file);
+    if (!fault.empty()) return fault;
+  }
+  return "";
 }
 
 std::optional<FileIdentity> identity_of_path(const std::string& path) {
   if (path.empty()) return std::nullopt;
-  const Handle file = open_to_inspect(to_wide(path));
+  const Handle file = open_to_inspect(file_path(path));
   if (!file.is_open()) return std::nullopt;
   return identity_of(file.get());
 }
 
-std::optional<std::string> standard_stream_fault(const FileIdentity& target) {
-  const std::optional<FileIdentity> input = identity_of(GetStdHandle(STD_INPUT_HANDLE));
-  if (input && *input == target) return "is the file standard input comes from";
-  const std::optional<FileIdentity> output = identity_of(GetStdHandle(STD_OUTPUT_HANDLE));
-  if (output && *output == target) return "is the file standard output goes to";
-  const std::optional<FileIdentity> error = identity_of(GetStdHandle(STD_ERROR_HANDLE));
-  if (error && *error == target) return "is the file standard error goes to";
-  return std::nullopt;
+std::string input_fault(const FileIdentity& target, const std::vector<InputFile>& inputs) {
+  for (const InputFile& input : inputs) {
+    const std::optional<FileIdentity> identity = identity_of_path(input.path);
+    if (!identity) continue;
+    const std::string fault = sameness_fault(sameness(*identity, target), input.role);
+    if (!fault.empty()) return fault;
+  }
+  return "";
 }
 
-std::string write_directly(const std::wstring& path, std::string_view bytes) {
-  Handle device(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, OPEN_EXISTING, 0, nullptr));
-  if (!device.is_open()) return cause(GetLastError());
+// NUL, or a named pipe: the bytes as they come. A pipe that no program serves is nobody's.
+std::string write_directly(const std::string& path, std::string_view bytes, bool pipe) {
+  Handle device(CreateFileW(to_wide(path).c_str(), GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                            nullptr));
+  if (!device.is_open()) {
+    const DWORD error = GetLastError();
+    if (pipe && error == ERROR_FILE_NOT_FOUND)
+      return "is a pipe that nobody reads (" + cause(error) + ")";
+    return cause(error);
+  }
   const DWORD error = write_whole(device.get(), bytes);
   return error == 0 ? "" : cause(error);
 }
@@ -118,12 +121,21 @@ DWORD write_and_flush(HANDLE file, std::string_view bytes) {
   return FlushFileBuffers(file) != 0 ? 0 : GetLastError();
 }
 
-// Puts the complete temporary file in the target's place; an existing target keeps its
-// attributes and security (ReplaceFile), a new one is the temporary file renamed.
-DWORD put_in_place(const std::wstring& temporary, const std::wstring& path, bool target_exists) {
-  if (target_exists && ReplaceFileW(path.c_str(), temporary.c_str(), nullptr,
-                                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0) {
-    return 0;
+// What the new file takes the place of.
+enum class Replacing { nothing, link, file };
+
+// Puts the complete temporary file in the target's place. An old file keeps its attributes
+// and security (ReplaceFile; where the file system cannot, a rename); a link, or nothing,
+// is renamed over, so that the file a link leads to is never touched: ReplaceFile moves
+// what a link leads to on Wine, and is never asked to.
+DWORD put_in_place(const std::wstring& temporary, const std::wstring& path, Replacing replacing) {
+  if (replacing == Replacing::file) {
+    if (ReplaceFileW(path.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                     nullptr, nullptr) != 0) {
+      return 0;
+    }
+    const DWORD error = GetLastError();
+    if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) return error;
   }
   if (MoveFileExW(temporary.c_str(), path.c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
@@ -132,7 +144,7 @@ DWORD put_in_place(const std::wstring& temporary, const std::wstring& path, bool
   return GetLastError();
 }
 
-std::string replace_whole(const std::wstring& path, std::string_view bytes, bool target_exists) {
+std::string replace_whole(const std::wstring& path, std::string_view bytes, Replacing replacing) {
   const std::wstring folder = folder_of(path);
   std::wstring temporary;
   HANDLE created = INVALID_HANDLE_VALUE;
@@ -148,7 +160,7 @@ std::string replace_whole(const std::wstring& path, std::string_view bytes, bool
   Handle file(created);
   DWORD error = write_and_flush(file.get(), bytes);
   if (!file.close() && error == 0) error = GetLastError();
-  if (error == 0) error = put_in_place(temporary, path, target_exists);
+  if (error == 0) error = put_in_place(temporary, path, replacing);
   if (error != 0) {
     DeleteFileW(temporary.c_str());
     return cause(error);
@@ -156,14 +168,14 @@ std::string replace_whole(const std::wstring& path, std::string_view bytes, bool
   return "";
 }
 
-// What stands at a path before it is written: nothing, a file, a folder or something else
-// (a device, a pipe); an error other than "not found" is a fault at once.
+// What stands at a path before it is written, through any link: nothing, a file, a folder or
+// something else (a device, a FIFO); an error other than "not found" is a fault at once.
 struct Target {
   DWORD error = 0;
   bool exists = false;
-  bool is_disk_file = false;
-  bool is_folder = false;
-  std::optional<FileIdentity> identity;
+  DWORD type = FILE_TYPE_UNKNOWN;
+  DWORD attributes = 0;
+  FileIdentity identity;
 };
 
 Target inspect(const std::wstring& path) {
@@ -175,14 +187,48 @@ Target inspect(const std::wstring& path) {
     return target;
   }
   target.exists = true;
-  target.is_disk_file = GetFileType(file.get()) == FILE_TYPE_DISK;
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (GetFileInformationByHandle(file.get(), &information) != 0) {
-    target.is_folder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    target.identity = FileIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh,
-                                   information.nFileIndexLow};
+  target.type = GetFileType(file.get());
+  FILE_BASIC_INFO basic{};
+  if (GetFileInformationByHandleEx(file.get(), FileBasicInfo, &basic, sizeof basic) != 0) {
+    target.attributes = basic.FileAttributes;
   }
+  target.identity = identity_of(file.get());
   return target;
+}
+
+// The name is a link: a reparse point that stands for another name (a symbolic link, a
+// junction), or, as Wine shows a Unix symbolic link, an entry whose file is elsewhere: not
+// the entry of that name in its folder.
+bool is_link(const std::wstring& path, const FileIdentity& target) {
+  const Handle entry = open_to_inspect(path, false);
+  FILE_ATTRIBUTE_TAG_INFO tag{};
+  if (entry.is_open() &&
+      GetFileInformationByHandleEx(entry.get(), FileAttributeTagInfo, &tag, sizeof tag) != 0 &&
+      (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    return IsReparseTagNameSurrogate(tag.ReparseTag);
+  }
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW(path.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  const std::wstring full = full_path_in_capitals(path);
+  const Handle folder = open_to_inspect(long_form(full.substr(0, full.find_last_of(L'\\') + 1)));
+  if (!folder.is_open() || target.final_path.empty()) return false;
+  std::string entry_path = identity_of(folder.get()).final_path;
+  if (entry_path.empty()) return false;
+  if (entry_path.back() != '\\') entry_path += '\\';
+  return entry_path + to_utf8(in_capitals(found.cFileName)) != target.final_path;
+}
+
+// A file the user may not write is refused, as Windows' own tools refuse it: a read-only
+// file (which Wine run by root would otherwise write), or one that cannot be opened to be
+// written and deleted (its security, or a program that holds it open and shares it not).
+DWORD writable(const std::wstring& path, DWORD attributes) {
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return ERROR_ACCESS_DENIED;
+  const Handle file(CreateFileW(path.c_str(), FILE_WRITE_DATA | DELETE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  return file.is_open() ? 0 : GetLastError();
 }
 
 }  // namespace
@@ -190,29 +236,47 @@ Target inspect(const std::wstring& path) {
 std::string write_file_safely(const std::string& path, std::string_view bytes,
                               const std::vector<InputFile>& inputs) {
   if (path.empty()) return cause(ERROR_PATH_NOT_FOUND);
-  const std::wstring wide_path = to_wide(path);
-  if (wide_path.back() == L'\\' || wide_path.back() == L'/') return "is a folder, not a file";
+  const PathName name = name_of_path(path);
+  if (name.kind == NamedKind::null_device || name.kind == NamedKind::pipe) {
+    return write_directly(path, bytes, name.kind == NamedKind::pipe);
+  }
+  if (name.kind != NamedKind::file) return "is " + name.what + ", not a file";
+  if (path.back() == '\\' || path.back() == '/') return "is a folder, not a file";
+  const std::wstring wide_path = file_path(path);
   const Target target = inspect(wide_path);
   if (target.error != 0) return cause(target.error);
-  if (!target.exists) return replace_whole(wide_path, bytes, false);
-  for (const InputFile& input : inputs) {
-    if (target.identity && target.identity == identity_of_path(input.path)) {
-      return "is " + input.role;
-    }
+  if (!target.exists) return replace_whole(wide_path, bytes, Replacing::nothing);
+  if (std::string fault = input_fault(target.identity, inputs); !fault.empty()) return fault;
+  if (target.type == FILE_TYPE_PIPE) {
+    return "is a FIFO, which Wine opens for reading too, so whether anybody reads it cannot be "
+           "told";
   }
-  if (!target.is_disk_file) return write_directly(wide_path, bytes);
-  if (target.is_folder) return "is a folder, not a file";
-  if (target.identity) {
-    if (std::optional<std::string> fault = standard_stream_fault(*target.identity)) return *fault;
+  if (target.type != FILE_TYPE_DISK) return "is a device, not a file";
+  if ((target.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return "is a folder, not a file";
+  if (std::string fault = standard_stream_fault(target.identity); !fault.empty()) return fault;
+  if (is_link(wide_path, target.identity)) {
+    return replace_whole(wide_path, bytes, Replacing::link);
   }
-  return replace_whole(wide_path, bytes, true);
+  if (const DWORD error = writable(wide_path, target.attributes); error != 0) return cause(error);
+  return replace_whole(wide_path, bytes, Replacing::file);
 }
 
 std::string standard_output_fault(const std::vector<InputFile>& inputs) {
-  const std::optional<FileIdentity> output = identity_of(GetStdHandle(STD_OUTPUT_HANDLE));
-  if (!output) return "";
+  const HANDLE output = standard_file(STD_OUTPUT_HANDLE);
+  if (output == INVALID_HANDLE_VALUE) return "";
+  const FileIdentity identity = identity_of(output);
   for (const InputFile& input : inputs) {
-    if (identity_of_path(input.path) == output) return "standard output goes to " + input.role;
+    const std::optional<FileIdentity> read = identity_of_path(input.path);
+    if (!read) continue;
+    switch (sameness(identity, *read)) {
+      case Sameness::same:
+        return "standard output goes to " + input.role;
+      case Sameness::unknown:
+        return "standard output may go to " + input.role +
+               " (Windows does not say which file it goes to)";
+      case Sameness::different:
+        break;
+    }
   }
   return "";
 }
