@@ -7,14 +7,14 @@ _orvandelmuir_machines() {
 }
 
 # What --machine takes: a shipped machine's name, "-", a folder, or a file that it takes
-# as one: any path with a "/", or a name ending in .ini.
+# as one: any path with a "/", or a name ending in .ini or .json.
 _orvandelmuir_machine_values() {
   if [[ $cur == */* ]]; then
     _filedir
     return
   fi
   COMPREPLY=($(compgen -W "$(_orvandelmuir_machines "$1") -" -- "$cur"))
-  _filedir ini
+  _filedir '@(ini|json)'
 }
 
 _orvandelmuir() {

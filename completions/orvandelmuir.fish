@@ -8,14 +8,14 @@ function __orvandelmuir_machines
 end
 
 # What --machine takes: a shipped machine's name, a folder, or a file that it takes as one:
-# any path with a "/", or a name ending in .ini (in any case).
+# any path with a "/", or a name ending in .ini or .json (in any case).
 function __orvandelmuir_machine_values
     set -l token (commandline -ct | string replace -r -- '^--[^=]*=' '')
     string match -q -- '*/*' $token; or __orvandelmuir_machines
     for path in $token*
         if test -d $path
             printf '%s/\n' $path
-        else if string match -q -- '*/*' $token; or string match -qi -- '*.ini' $path
+        else if string match -q -- '*/*' $token; or string match -qir -- '\.(ini|json)$' $path
             printf '%s\n' $path
         end
     end

@@ -237,6 +237,12 @@ TEST_F(CommandLine, UnknownMachineNameSuggestsTheNearest) {
   EXPECT_EQ(in_folder.err,
             "orvandelmuir: no shipped machine is named 'mypc'; for the file in this folder, write "
             "'./mypc'\n");
+  // A name ending .json, as one ending .ini, is a file, not a shipped name.
+  std::ofstream(path("mypc.json")) << run({"--describe", "--format=json", "-m", "ibm-pc-at"}).out;
+  const ProgramRun json =
+      testing::run_program({"-m", "mypc.json"}, {}, folder_.string(), folder_.string());
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out, run({"-m", "ibm-pc-at"}).out);
 }
 
 // --color takes GNU ls's words, shortened while they stay unambiguous; alone it is always.

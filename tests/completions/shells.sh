@@ -19,7 +19,7 @@ server="orv-completion-$$"
 trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/folder/trips"
 cd "$work/folder"
-touch test.ini tape.INI tally.out trips/run1.out trips/run2.out
+touch test.ini tape.INI tour.json tally.out trips/run1.out trips/run2.out
 # A shell as a new user's: the system's PATH and an empty home. fish finds another prefix's
 # completions through XDG_DATA_DIRS, which desktop sessions set to the standard folders.
 shell_environment=(env -i "PATH=$system/bin:/usr/bin:/bin" "HOME=$work/home" TERM=xterm
@@ -92,7 +92,7 @@ for shell in bash fish zsh; do
     "$("${shell}_completes" "orvandelmuir -m ibm-pc-x" "${machines[@]}")" "${machines[@]}"
   # The names, the folders and the profiles, never a file that --machine takes as a name;
   # in a folder, every file.
-  offered=(tandy-1000-sl toshiba-t1000 test.ini tape.INI trips/)
+  offered=(tandy-1000-sl toshiba-t1000 test.ini tape.INI tour.json trips/)
   expect "$shell" "orvandelmuir -m t" \
     "$("${shell}_completes" "orvandelmuir -m t" "${offered[@]}" | sed 's/[*@]$//')" \
     "${offered[@]}" '!tally.out'

@@ -25,13 +25,18 @@ std::string first_comment_line(const std::string& path) {
   return text == std::string_view::npos ? "" : std::string(line.substr(text));
 }
 
-// ".ini" in any case: DOS writes its file names in capitals (MYPC.INI).
-bool has_profile_suffix(std::string_view value) {
-  if (value.size() < PROFILE_SUFFIX.size()) return false;
-  const std::string_view tail = value.substr(value.size() - PROFILE_SUFFIX.size());
-  return std::equal(tail.begin(), tail.end(), PROFILE_SUFFIX.begin(), [](char a, char b) {
+bool ends_with_in_any_case(std::string_view value, std::string_view suffix) {
+  if (value.size() < suffix.size()) return false;
+  const std::string_view tail = value.substr(value.size() - suffix.size());
+  return std::equal(tail.begin(), tail.end(), suffix.begin(), [](char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) == b;
   });
+}
+
+// ".ini" in any case, as DOS writes its file names in capitals (MYPC.INI), or ".json", the
+// form --describe --format=json writes.
+bool has_profile_suffix(std::string_view value) {
+  return ends_with_in_any_case(value, PROFILE_SUFFIX) || ends_with_in_any_case(value, ".json");
 }
 
 // The names are put in order before a machine is made of each, so that the sort moves
