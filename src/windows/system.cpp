@@ -156,6 +156,7 @@ std::vector<std::string> system_program_folders() {
 }
 
 bool same_file(const std::string& a, const std::string& b) {
+  if (a == STANDARD_STREAM_PATH || b == STANDARD_STREAM_PATH) return a == b;
   return windows_output::same_file(a, b);
 }
 

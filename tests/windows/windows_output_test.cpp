@@ -321,6 +321,11 @@ TEST_F(WindowsOutput, LongPathsAreFilesComparedAsFiles) {
   EXPECT_TRUE(read_file(path(deep + "/s.bin")) == expected);
   EXPECT_FALSE(fs::exists(path("out/new.bin")));
   EXPECT_EQ(read_file(path("out/hard.bin")), "old\n");
+  // "-" is standard output, never the file named "-".
+  const ProgramRun apart = run_exe({"-m", "mine.ini", "--screen", "-", "--png", ".\\-"});
+  EXPECT_EQ(apart.status, 0) << apart.err;
+  EXPECT_TRUE(apart.out == expected);
+  EXPECT_TRUE(fs::is_regular_file(path("-")));
 }
 
 }  // namespace

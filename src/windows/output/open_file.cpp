@@ -118,8 +118,7 @@ bool same_file(const std::string& a, const std::string& b) {
   const std::wstring full_b = full_path_in_capitals(to_wide(b));
   if (first.kind != NamedKind::file || second.kind != NamedKind::file) {
     if (first.kind != second.kind || first.what != second.what) return false;
-    return first.kind != NamedKind::pipe && first.kind != NamedKind::device ? true
-                                                                            : full_a == full_b;
+    return (first.kind != NamedKind::pipe && first.kind != NamedKind::device) || full_a == full_b;
   }
   if (full_a == full_b || one_open_file(full_a, full_b)) return true;
   const FolderAndName in_a = split(full_a);
