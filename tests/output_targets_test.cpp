@@ -259,6 +259,9 @@ const TargetCase SCREEN_IMAGE_CASES[] = {
      "mkfifo f; exec 3<>f; timeout 1 cat /dev/zero >&3\n"
      "ORVANDELMUIR_SCREEN=f timeout --preserve-status -s INT 2 \"$ORV\" >/dev/null",
      128 + SIGINT, "", "f fifo"},
+    {"/dev/tty without a controlling terminal, a terminal's device all the same",
+     "ORVANDELMUIR_SCREEN=/dev/tty setsid -w \"$ORV\" >/dev/null", 2,
+     "orvandelmuir: ORVANDELMUIR_SCREEN: the screen image is not written to a terminal\n", ""},
     {"a name that ends in a slash", "ORVANDELMUIR_SCREEN=screen/ \"$ORV\" >/dev/null", 1,
      "screen/: ends in '/', so it names a folder, not a file\n", ""},
     {"a folder's name with a slash", "mkdir d; ORVANDELMUIR_SCREEN=d/ \"$ORV\" >/dev/null", 1,

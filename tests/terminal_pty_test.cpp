@@ -225,6 +225,41 @@ TEST(ProgramThroughPipe, PlainTextOfTheScreenWithoutAnyEscape) {
   EXPECT_EQ(output, expected);
 }
 
+// An image or a picture is never written to a terminal, whatever name leads there: the
+// run is refused as a bad invocation before anything is painted.
+TEST(OutputOnTerminal, ImageOrPictureToATerminalIsRefusedAsABadInvocation) {
+  const char* program = std::getenv("ORV_PROGRAM");
+  const std::string link = image_path("tty_link");
+  symlink("/dev/tty", link.c_str());
+  const struct {
+    const char* option;
+    std::string name;
+    const char* what;
+  } cases[] = {
+      {"--screen", "-", "the screen image"},
+      {"--screen", "/dev/tty", "the screen image"},
+      {"--screen", "/dev/stdout", "the screen image"},
+      {"--screen", "/dev/stderr", "the screen image"},
+      {"--screen", "/dev/fd/2", "the screen image"},
+      {"--screen", "/proc/self/fd/1", "the screen image"},
+      {"--screen", link, "the screen image"},
+      {"--png", "/dev/tty", "the picture"},
+      {"--png", "-", "the picture"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChildRun run = run_on_terminal(ChildSetup{}, [&] {
+      execl(program, program, c.option, c.name.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    });
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 2) << run.status;
+    EXPECT_EQ(run.terminal_output, std::string("orvandelmuir: '") + c.option + "': " + c.what +
+                                       " is not written to a terminal\r\nTry 'orvandelmuir "
+                                       "--help'.\r\n");
+  }
+  std::remove(link.c_str());
+}
+
 // A profile typed at the terminal is read to its end (Ctrl-D), named as "-" or as the
 // terminal that standard input is, which standard output may be too.
 TEST(ProfileTypedAtTheTerminal, IsReadThroughEveryNameOfStandardInput) {

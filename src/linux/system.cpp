@@ -161,7 +161,7 @@ bool same_file(const std::string& a, const std::string& b) {
 }
 
 bool output_is_terminal(const std::string& path) {
-  return path == STANDARD_STREAM_PATH && isatty(STDOUT_FILENO) == 1;
+  return linux_output::leads_to_terminal(output_path(path));
 }
 
 Machine host_machine() {

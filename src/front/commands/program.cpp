@@ -56,8 +56,8 @@ std::string show_report(const simulated::Screen& screen, terminal::ScreenEnding 
 }
 
 // What is wrong with the outputs asked for, before anything is painted: the screen image
-// and the picture in one file, or either of them to standard output on a terminal, which
-// would take their bytes as characters and controls.
+// and the picture in one file, or either of them to a terminal (standard output or any name
+// that leads to one), which would take their bytes as characters and controls.
 std::string output_fault() {
   const Options& options = run_options;
   if (!options.screen.empty() && !options.png.empty() && same_file(options.screen, options.png)) {
