@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(git cmake make ninja-build g++ clang-format libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
-          bcc bin86 elks-libc nasm gcc-avr dosbox libvterm-dev tmux hyperfine time libpng-dev zlib1g-dev
+          bcc bin86 elks-libc nasm gcc-avr dosbox mtools dosfstools zip unzip libvterm-dev tmux hyperfine time
+          libpng-dev zlib1g-dev
           console-setup-linux man-db groff lintian strace g++-mingw-w64-x86-64-posix wine64
           bash-completion zsh fish jq nlohmann-json3-dev)
 missing=()

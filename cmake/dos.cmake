@@ -22,7 +22,9 @@ file(CONFIGURE OUTPUT ${ORV_DOS_INCLUDE_DIR}/program_version.h
 # Of bcc's library only the helpers of its own code generation (multiplication, division and
 # shifts of int and long): a program that calls anything else of the library fails to link.
 # ld86 links only the modules that a linked one names, so every program is given them all.
-find_file(ORV_BCC_LIBRARY libdos.a PATHS /usr/lib/bcc NO_DEFAULT_PATH REQUIRED)
+# A host tool's library: the Windows cross build looks for it outside its target's root too.
+find_file(ORV_BCC_LIBRARY libdos.a PATHS /usr/lib/bcc NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+  REQUIRED)
 set(ORV_BCC_HELPERS_DIR ${CMAKE_BINARY_DIR}/bcc_helpers)
 execute_process(COMMAND ${ORV_AR86} t ${ORV_BCC_LIBRARY} OUTPUT_VARIABLE members
   COMMAND_ERROR_IS_FATAL ANY)
@@ -60,14 +62,19 @@ endfunction()
 # A DOS program NAME (ORVANDEL.COM) in ${ORV_DOS_DIR}, made by the target TARGET from the
 # given C and assembly sources, with the start-up first and the copy routine bcc calls; a
 # source none of whose names the program uses is left out. NAME.map beside it lists every
-# symbol's address (tests/dos/check_image.sh reads it).
+# symbol's address (tests/dos/check_image.sh reads it). The target's ORV_BCC_SOURCES
+# property lists the sources and ORV_BCC_OBJECTS the folder of their objects, where each
+# object's dependency file (OBJECT.d) names the headers it was compiled from.
 #   orv_bcc_program(TARGET target NAME name SOURCES file...)
 function(orv_bcc_program)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;NAME" "SOURCES")
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/${arg_TARGET}.objects)
   set(objects)
+  set(sources)
   foreach(source ${ORV_DOS_PLATFORM_DIR}/start.asm ${arg_SOURCES}
       ${ORV_DOS_PLATFORM_DIR}/runtime.asm)
+    get_filename_component(source ${source} ABSOLUTE)
+    list(APPEND sources ${source})
     orv_bcc_object(${folder} ${source} objects)
   endforeach()
   set(image ${ORV_DOS_DIR}/${arg_NAME})
@@ -77,4 +84,6 @@ function(orv_bcc_program)
       ${objects} ${ORV_BCC_HELPERS}
     DEPENDS ${objects} COMMENT "Linking ${arg_NAME}" VERBATIM)
   add_custom_target(${arg_TARGET} ALL DEPENDS ${image})
+  set_target_properties(${arg_TARGET} PROPERTIES ORV_BCC_SOURCES "${sources}"
+    ORV_BCC_OBJECTS ${folder})
 endfunction()

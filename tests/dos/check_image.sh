@@ -1,6 +1,8 @@
 #!/bin/sh
 # Checks of a DOS image, printing what they measure.
 #   check_image.sh size IMAGE LIMIT     the image is at most LIMIT bytes
+#   check_image.sh block IMAGE LIMIT    the memory block it asks DOS for is at most LIMIT
+#                                       bytes (src/platform/dos/block_size.sh)
 #   check_image.sh x87 IMAGE OBJDUMP    the code holds no x87 (maths coprocessor) instruction
 #   check_image.sh 8086 IMAGE OBJDUMP   the code holds no instruction newer than the 8086,
 #                                       but for the processor probe's bytes
@@ -18,9 +20,15 @@ case $1 in
     test "$size" -le "$3"
     exit
     ;;
+  block)
+    block=$("$(dirname "$0")/../../src/platform/dos/block_size.sh" "$2.map")
+    echo "$(basename "$2"): a block of $block bytes (limit $3)"
+    test "$block" -le "$3"
+    exit
+    ;;
   x87 | 8086) ;;
   *)
-    echo "usage: $0 size IMAGE LIMIT | x87 IMAGE OBJDUMP | 8086 IMAGE OBJDUMP" >&2
+    echo "usage: $0 size|block IMAGE LIMIT | x87|8086 IMAGE OBJDUMP" >&2
     exit 2
     ;;
 esac
@@ -51,7 +59,7 @@ function refused(opcode) {
 BEGIN {
   while ((getline line < (image ".map")) > 0) {
     # module, symbol, segment, value, flags
-    if (split(line, field, " ") < 5 || field[3] != "0" || field[5] ~ /a/) continue
+    if (split(line, field, " ") < 5 || field[3] != "0" || field[5] ~ /[aA]/) continue
     address = hex(field[4])
     symbol = field[2]
     if (symbol == "__segoff") { text_end = address * 16; continue }

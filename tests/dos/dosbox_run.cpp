@@ -11,7 +11,8 @@
 namespace orv::testing {
 
 std::string run_in_emulator(const std::string& name, const EmulatedPc& pc,
-                            const std::string& command, const std::string& screen_image) {
+                            const std::string& command, const std::string& screen_image,
+                            const std::vector<std::string>& files) {
   const bool x = pc.emulator == Emulator::dosbox_x;
   const std::string dos_dir = ORV_DOS_DIR;
   const std::string work_dir = dos_dir + (x ? "/dosbox_x/" : "/dosbox/") + name;
@@ -19,6 +20,7 @@ std::string run_in_emulator(const std::string& name, const EmulatedPc& pc,
                                     pc.machine, pc.cputype};
   if (x) words.push_back("max");
   words.insert(words.end(), {command, screen_image});
+  words.insert(words.end(), files.begin(), files.end());
   std::ostringstream shell;
   if (x) shell << "NODE_PATH='" << ORV_EMULATORS_NODE_PATH << "' ";
   for (const std::string& word : words) shell << '\'' << word << "' ";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // DOS command lines run headless under Debian's DOSBox (386-class) or under DOSBox-X, the
 // WebAssembly build of the npm package `emulators` in node, whose cputype emulates the 8086,
@@ -17,9 +18,11 @@ struct EmulatedPc {
 };
 
 // Runs the command's lines (run_dosbox.sh's COMMAND) with ORVANDELMUIR_SCREEN set to
-// screen_image, DOSBox-X as fast as it goes; answers the run's folder. A run that fails is
-// a test failure that names its log.
+// screen_image (unset when empty), DOSBox-X as fast as it goes, the files copied to drive
+// C: beside the programs; answers the run's folder. A run that fails is a test failure
+// that names its log.
 std::string run_in_emulator(const std::string& name, const EmulatedPc& pc,
-                            const std::string& command, const std::string& screen_image);
+                            const std::string& command, const std::string& screen_image,
+                            const std::vector<std::string>& files = {});
 
 }  // namespace orv::testing

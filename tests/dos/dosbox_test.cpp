@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <regex>
@@ -14,11 +18,13 @@
 #include "base/pc.h"
 #include "dosbox_run.h"
 #include "front/commands/profile_file.h"
+#include "front/terminal/cp437.h"
 #include "profile/schema.h"
 #include "profile/words.h"
 #include "program_facts.h"
 #include "report/run_report.h"
 #include "support/case_names.h"
+#include "support/command_run.h"
 #include "support/machine_print.h"
 #include "support/program_run.h"
 #include "support/screen_golden.h"
@@ -64,12 +70,14 @@ struct DosboxRun {
 };
 
 // Runs the DOS command line in a folder of its own, with ORVANDELMUIR_SCREEN set to
-// screen_image, and collects what the test programs left there.
+// screen_image (unset when empty) and the files on drive C:, and collects what the test
+// programs left there.
 DosboxRun run_dosbox(const std::string& name, const testing::EmulatedPc& pc,
                      const std::string& command = "ORVFACTS.COM",
-                     const std::string& screen_image = "C:\\ORV.BIN") {
+                     const std::string& screen_image = "C:\\ORV.BIN",
+                     const std::vector<std::string>& files = {}) {
   DosboxRun run;
-  run.work_dir = testing::run_in_emulator(name, pc, command, screen_image);
+  run.work_dir = testing::run_in_emulator(name, pc, command, screen_image, files);
   run.facts = read_facts(run.work_dir + "/FACTS.TXT");
   run.screen_bytes = run.file("SCREEN.BIN");
   run.saved_image = run.file("ORV.BIN");
@@ -184,7 +192,8 @@ void expect_clean_end(const DosboxRun& run, const simulated::Screen& expected) {
 }
 
 // ORVFACTS.COM's notes of one command, renamed so the next command's notes do not replace
-// them: NAME.TXT (the facts), NAME0.BIN and NAME1.BIN (the screen before and after).
+// them: NAME.TXT (the facts), NAME0.BIN and NAME1.BIN (the screen before and after). NAME
+// has at most 7 letters (DOS cuts longer ones to 8) and names no device (LPT1, COM1).
 std::string keep_notes_as(const std::string& name) {
   return "REN FACTS.TXT " + name + ".TXT\nREN START.BIN " + name + "0.BIN\nREN SCREEN.BIN " + name +
          "1.BIN\n";
@@ -561,10 +570,24 @@ TEST(DosboxSwitches, AnswerWithoutPaintingTheReport) {
     EXPECT_EQ(usage.facts.number("exit_status"), 0);
     expect_display_untouched(usage);
     const std::string text = run.file("USAGE.TXT");
-    EXPECT_NE(text.find("ORVANDEL [/D]"), std::string::npos) << text;
-    EXPECT_NE(text.find("/?"), std::string::npos) << text;
-    EXPECT_NE(text.find("SET ORVANDELMUIR_SCREEN="), std::string::npos) << text;
+    // The version and what the program does, the switches, the variable, the errorlevels
+    // and what a plain redirection gives.
+    for (const std::string& said :
+         {"ORVANDEL " + std::string(PROGRAM_VERSION) + ": this PC's configuration",
+          std::string("ORVANDEL [/T] [/S FILE]"), std::string("ORVANDEL /D "),
+          std::string("ORVANDEL /? "), std::string("\r\n  /T "), std::string("\r\n  /S FILE "),
+          std::string("\r\n  /D "), std::string("SET ORVANDELMUIR_SCREEN=FILE"),
+          std::string("Plain ORVANDEL > FILE paints the screen and writes nothing to FILE"),
+          std::string("Errorlevel: 0 done; 1 "), std::string("\r\n2 "),
+          std::string("\r\n5, 6 or 39 ")}) {
+      EXPECT_NE(text.find(said), std::string::npos) << said << " in\n" << text;
+    }
     EXPECT_TRUE(has_dos_line_ends(text)) << text;
+    // 79 characters at most: a line of 80 on an 80-column console would add a blank one.
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(line.size(), 80u) << line;  // with its CR
+    }
   }
   {
     SCOPED_TRACE("ORVANDEL /d");
@@ -591,6 +614,395 @@ TEST(DosboxSwitches, AnswerWithoutPaintingTheReport) {
   expected.cursor_column = 1;
   EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
 }
+
+// The text /T writes, read as the Linux program writes it into a pipe: code page 437 shown
+// as Unicode, LF line ends. Answers "" and fails when a line does not end in CR LF.
+std::string text_as_piped(const std::string& dos_text) {
+  EXPECT_TRUE(dos_text.empty() || has_dos_line_ends(dos_text)) << dos_text;
+  std::string text;
+  for (const char c : dos_text) {
+    if (c == '\r') continue;
+    if (c == '\n') {
+      text += '\n';
+    } else {
+      text += terminal::cp437_to_utf8(static_cast<std::uint8_t>(c));
+    }
+  }
+  return text;
+}
+
+// The report of the profile, as the Linux program writes it into a pipe.
+std::string linux_piped_report(const std::string& profile, const std::string& folder) {
+  const testing::ProgramRun report =
+      testing::run_program({"--machine", profile}, {"LANG=C.UTF-8", "LC_ALL=C.UTF-8"}, folder);
+  EXPECT_EQ(report.status, 0) << report.err;
+  return report.out;
+}
+
+class DosboxText : public ::testing::TestWithParam<const char*> {};
+
+// ORVANDEL /T writes the lines the Linux program writes into a pipe for the profile
+// ORVANDEL /D captured on the same machine, in code page 437 with CR LF, and paints the
+// report too; in a start mode that the end sets again, the text is the report as it stood.
+// At the console /T writes nothing more, and a plain ORVANDEL > FILE writes nothing to the
+// file.
+TEST_P(DosboxText, IsTheLinuxProgramsPipedReportOfTheCapturedProfile) {
+  const std::string mode = GetParam();
+  const std::string start = mode.empty() ? "" : " M" + mode;
+  const DosboxRun run =
+      run_dosbox("text" + mode, dosbox("svga_s3"),
+                 "ORVFACTS.COM ORVANDEL.COM" + start + " /D > P.INI\n" + keep_notes_as("CAPTURE") +
+                     "ORVFACTS.COM ORVANDEL.COM" + start + " /T > T.TXT\n" + keep_notes_as("TEXT") +
+                     // at the console, where the report stays (no key is awaited)
+                     (mode.empty() ? "ORVFACTS.COM ORVANDEL.COM /T\n" + keep_notes_as("CONSOLE")
+                                   : std::string()) +
+                     "ORVFACTS.COM ORVANDEL.COM" + start + " > PLAIN.TXT",
+                 "");
+  const NotedCommand text = noted_command(run, "TEXT");
+  EXPECT_EQ(text.facts.number("exit_status"), 0);
+  const std::string dos_text = run.file("T.TXT");
+  EXPECT_EQ(text_as_piped(dos_text), linux_piped_report(run.work_dir + "/P.INI", run.work_dir))
+      << dos_text;
+  EXPECT_EQ(run.number("exit_status"), 0);
+  EXPECT_EQ(run.file("PLAIN.TXT"), "") << "a plain redirection got the report";
+  if (mode.empty()) {  // each painted the report, which stays
+    const simulated::Screen expected = core_screen(run);
+    EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
+    EXPECT_TRUE(testing::screens_match(expected, text.after)) << "/T painted no report";
+    const NotedCommand console = noted_command(run, "CONSOLE");
+    EXPECT_EQ(console.facts.number("exit_status"), 0);
+    EXPECT_TRUE(testing::screens_match(expected, console.after)) << "/T at the console";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(StartModes, DosboxText, ::testing::Values("", "1"),
+                         [](const ::testing::TestParamInfo<const char*>& run_case) {
+                           return std::string(*run_case.param ? "mode_" : "mode_3") +
+                                  run_case.param;
+                         });
+
+// /S FILE saves the image the variable saves, and wins over it: the variable's file is not
+// written then. With the variable unset altogether, the report ends as it should and writes
+// no file.
+TEST(DosboxScreenImage, SwitchSavesTheVariablesImageAndWinsOverIt) {
+  const DosboxRun run = run_dosbox("image_switch", dosbox("svga_s3"),
+                                   "ORVFACTS.COM\n" + keep_notes_as("VAR") +
+                                       "REN ORV.BIN V.BIN\nORVFACTS.COM ORVANDEL.COM /S C:\\S.BIN");
+  EXPECT_EQ(noted_command(run, "VAR").facts.number("exit_status"), 0);
+  EXPECT_EQ(run.number("exit_status"), 0);
+  EXPECT_TRUE(run.file("S.BIN") == run.screen_bytes) << "S.BIN is not the screen";
+  EXPECT_TRUE(run.file("S.BIN") == run.file("V.BIN")) << "the two images differ";
+  EXPECT_FALSE(std::filesystem::exists(run.work_dir + "/ORV.BIN")) << "the variable was used";
+}
+
+TEST(DosboxScreenImage, VariableUnsetSavesNothing) {
+  const DosboxRun run = run_dosbox("image_unset", dosbox("svga_s3"), "ORVFACTS.COM", "");
+  const simulated::Screen expected = core_screen(run);
+  EXPECT_TRUE(testing::screens_match(expected, dos_screen(run)));
+  expect_clean_end(run, expected);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(run.work_dir)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".COM") left.push_back(name);
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"FACTS.TXT", "SCREEN.BIN", "START.BIN", "dosbox.conf",
+                                            "dosbox.log"}));
+}
+
+// What ORVANDELMUIR_SCREEN (or /S) may name besides a file, and what becomes of the run.
+enum class Outlet { console, device, null_device };
+
+struct OutletCase {
+  const char* name;   // its notes' name: at most 7 letters, none a device's
+  const char* value;  // ORVANDELMUIR_SCREEN, or /S's FILE
+  bool by_switch;
+  Outlet outlet;
+};
+
+// DOS asks the device (IOCTL 4400h) what a name leads to, whatever its spelling. The
+// console is refused before the report, any other device after it, with errorlevel 2 and
+// 1; NUL is written through. Devices as each emulator has them: DOSBox's CON, NUL, LPT1 and
+// COM1, DOSBox-X's AUX too (neither has PRN).
+void expect_outlets(const testing::EmulatedPc& pc, const std::vector<OutletCase>& cases) {
+  SCOPED_TRACE(pc.emulator == testing::Emulator::dosbox_x ? "DOSBox-X" : "DOSBox");
+  std::string command;
+  for (const OutletCase& c : cases) {
+    command += c.by_switch ? std::string("SET ORVANDELMUIR_SCREEN=C:\\ORV.BIN\n") +
+                                 "ORVFACTS.COM ORVANDEL.COM M3 /S " + c.value + "\n"
+                           : std::string("SET ORVANDELMUIR_SCREEN=") + c.value +
+                                 "\nORVFACTS.COM ORVANDEL.COM M3\n";
+    command += keep_notes_as(c.name);
+  }
+  const DosboxRun run =
+      run_dosbox("image_outlets", pc,
+                 command + "SET ORVANDELMUIR_SCREEN=\nORVFACTS.COM ORVANDEL.COM /? > USAGE.TXT");
+  for (const OutletCase& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + (c.by_switch ? " by /S" : " by the variable"));
+    const NotedCommand noted = noted_command(run, c.name);
+    const std::string message = std::string("orvandel: cannot write the screen image ") + c.value;
+    switch (c.outlet) {
+      case Outlet::console: {
+        EXPECT_EQ(noted.facts.number("exit_status"), 2);
+        simulated::Screen expected;  // the blank screen of mode 3, and the two lines
+        const std::string lines[] = {message + ": it is the console", "Try 'ORVANDEL /?'."};
+        for (int row = 2; row <= 3; ++row) {
+          const std::string& line = lines[row - 2];
+          for (std::size_t i = 0; i < line.size(); ++i) {
+            expected.cells[row - 1][i].glyph = static_cast<std::uint8_t>(line[i]);
+          }
+        }
+        expected.cursor_row = 4;
+        expected.cursor_column = 1;
+        EXPECT_TRUE(testing::screens_match(expected, noted.after)) << "a report was painted";
+        break;
+      }
+      case Outlet::device: {
+        EXPECT_EQ(noted.facts.number("exit_status"), 1);
+        std::string row_24 = testing::row_text(noted.after, 24);
+        row_24.erase(row_24.find_last_not_of(' ') + 1);
+        EXPECT_EQ(row_24, message + ": is a device, not a file");
+        EXPECT_NE(testing::row_text(noted.after, 2).find("Orvandelmuir v"), std::string::npos);
+        break;
+      }
+      case Outlet::null_device:
+        EXPECT_EQ(noted.facts.number("exit_status"), 0);
+        EXPECT_EQ(testing::row_text(noted.after, 24), std::string(80, ' '));
+        break;
+    }
+    // No device's name became a file on drive C:, and /S kept the variable's file unwritten.
+    std::string file = c.value;
+    if (file.rfind("C:\\", 0) == 0) file = file.substr(3);
+    std::transform(file.begin(), file.end(), file.begin(),
+                   [](unsigned char letter) { return static_cast<char>(std::toupper(letter)); });
+    EXPECT_FALSE(std::filesystem::exists(run.work_dir + "/" + file)) << file;
+  }
+  EXPECT_FALSE(std::filesystem::exists(run.work_dir + "/ORV.BIN"));
+}
+
+TEST(DosboxScreenImage, ConsoleAndDevicesAreRefusedAndNulTakesTheImage) {
+  expect_outlets(dosbox("svga_s3"), {
+                                        {"CONSA", "CON", false, Outlet::console},
+                                        {"CONSB", "con.bin", false, Outlet::console},
+                                        {"CONSC", "C:\\CON", true, Outlet::console},
+                                        {"PRINTER", "LPT1", false, Outlet::device},
+                                        {"PORTBIN", "lpt1.bin", true, Outlet::device},
+                                        {"SERIAL", "COM1.BIN", false, Outlet::device},
+                                        {"NULLA", "NUL", false, Outlet::null_device},
+                                        {"NULLB", "C:\\NUL.BIN", true, Outlet::null_device},
+                                    });
+  expect_outlets({testing::Emulator::dosbox_x, "svga_s3", "386"},
+                 {
+                     {"AUXA", "AUX", false, Outlet::device},
+                     {"AUXB", "aux.txt", true, Outlet::device},
+                     {"CONSA", "CON", true, Outlet::console},
+                 });
+}
+
+// DOS keeps no identity of a file, so a name whose file has the drive, date, time and size
+// of the file a standard stream is open to is taken for that file and refused after the
+// report, as the Linux program refuses it: the text of /T goes on to the file standard
+// output goes to, and the file standard input comes from is left alone. A file of another
+// size beside them is written.
+TEST(DosboxScreenImage, FilesOfTheStandardStreamsAreRefused) {
+  const std::string folder = std::string(ORV_DOS_DIR) + "/dosbox/image_streams_files";
+  std::filesystem::create_directories(folder);
+  const std::string input(100, 'I');
+  std::ofstream(folder + "/IN.TXT", std::ios::binary) << input;
+  const DosboxRun run = run_dosbox(
+      "image_streams", dosbox("svga_s3"),
+      "ORVFACTS.COM ORVANDEL.COM /T /S C:\\OUT.TXT > OUT.TXT\n" + keep_notes_as("OUTPUT") +
+          "ORVFACTS.COM ORVANDEL.COM /S IN.TXT < IN.TXT\n" + keep_notes_as("INPUT") +
+          "ORVFACTS.COM ORVANDEL.COM /T /S C:\\OTHER.BIN > OTHER.TXT",
+      "C:\\ORV.BIN", {folder + "/IN.TXT"});
+  const auto message_of = [](const NotedCommand& noted) {
+    std::string row_24 = testing::row_text(noted.after, 24);
+    return row_24.erase(row_24.find_last_not_of(' ') + 1);
+  };
+  const NotedCommand output = noted_command(run, "OUTPUT");
+  EXPECT_EQ(output.facts.number("exit_status"), 1);
+  EXPECT_EQ(message_of(output),
+            "orvandel: cannot write the screen image C:\\OUT.TXT: it is standard output");
+  EXPECT_EQ(run.file("OUT.TXT"), run.file("OTHER.TXT")) << "the text is not the report's";
+  const NotedCommand input_run = noted_command(run, "INPUT");
+  EXPECT_EQ(input_run.facts.number("exit_status"), 1);
+  EXPECT_EQ(message_of(input_run),
+            "orvandel: cannot write the screen image IN.TXT: it is standard input");
+  EXPECT_EQ(run.file("IN.TXT"), input);
+  EXPECT_EQ(run.number("exit_status"), 0);
+  EXPECT_TRUE(run.file("OTHER.BIN") == run.screen_bytes) << "OTHER.BIN is not the screen";
+  EXPECT_NE(run.file("OTHER.TXT"), "");
+}
+
+// A 360 KB diskette image, FAT12, with the host's files under their DOS names; answers its
+// path. The image is made in the folder, with mtools and dosfstools as the package's are.
+std::string make_diskette(const std::string& folder, const std::string& name,
+                          const std::vector<std::pair<std::string, std::string>>& files) {
+  const std::string image = folder + "/" + name;
+  std::string command = "export MTOOLS_SKIP_CHECK=1 MTOOLSRC=/dev/null; rm -f '" + image +
+                        "' && " ORV_MKFS_FAT " -C '" + image + "' 360 > /dev/null";
+  for (const auto& [dos_name, path] : files) {
+    command += " && " ORV_MCOPY " -i '" + image + "' '" + path + "' '::" + dos_name + "'";
+  }
+  EXPECT_EQ(testing::run_command(command).status, 0) << command;
+  return image;
+}
+
+// The file on the image, "" when it is not there.
+std::string diskette_file(const std::string& image, const std::string& name) {
+  const testing::CommandRun copied =
+      testing::run_command("MTOOLS_SKIP_CHECK=1 MTOOLSRC=/dev/null " ORV_MCOPY " -n -i '" + image +
+                           "' '::" + name + "' - 2>/dev/null");
+  return copied.output;
+}
+
+// The image's file names, sorted, and a check of its file system.
+std::string diskette_names(const std::string& image) {
+  const testing::CommandRun listed = testing::run_command(
+      "MTOOLS_SKIP_CHECK=1 MTOOLSRC=/dev/null " ORV_MDIR " -b -i '" + image + "' :: | sort");
+  EXPECT_EQ(testing::run_command(ORV_FSCK_FAT " -n '" + image + "' > /dev/null").status, 0)
+      << image << " has faults";
+  return listed.output;
+}
+
+std::string file_of(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+// The image goes whole or not at all: on a full diskette the old file stays as it was and
+// no spare file is left; a read-only file and a file in the spare name's way are never
+// touched; otherwise the old file is replaced whole, and the spare file is gone.
+TEST(DosboxScreenImage, IsWrittenWholeOrNotAtAll) {
+  const std::string folder = std::string(ORV_DOS_DIR) + "/dosbox/image_whole_files";
+  std::filesystem::create_directories(folder);
+  const std::string old_image(3000, 'R');
+  const std::string read_only(3000, 'O');
+  const std::string taken(3000, 'T');
+  const std::string in_the_way(100, 'W');
+  // A diskette with 2 KB left besides the old 3,000-byte image: the new one needs 4 KB.
+  std::string full =
+      make_diskette(folder, "FULL.IMG", {{"REPORT.BIN", file_of(folder + "/r", old_image)}});
+  const testing::CommandRun free_bytes =
+      testing::run_command("MTOOLS_SKIP_CHECK=1 MTOOLSRC=/dev/null " ORV_MDIR " -i '" + full +
+                           "' :: | sed -n 's/ bytes free//p' | tr -dc 0-9");
+  const long filler = std::stol(free_bytes.output) - 2048;
+  full = make_diskette(folder, "FULL.IMG",
+                       {{"REPORT.BIN", folder + "/r"},
+                        {"FILLER.BIN", file_of(folder + "/f", std::string(filler, 'F'))}});
+  const std::string room = make_diskette(folder, "ROOM.IMG",
+                                         {{"REPORT.BIN", folder + "/r"},
+                                          {"READONLY.BIN", file_of(folder + "/o", read_only)},
+                                          {"TAKEN.BIN", file_of(folder + "/t", taken)},
+                                          {"TAKEN.$$$", file_of(folder + "/w", in_the_way)}});
+  ASSERT_EQ(testing::run_command("MTOOLS_SKIP_CHECK=1 MTOOLSRC=/dev/null " ORV_MATTRIB " -i '" +
+                                 room + "' +r ::READONLY.BIN")
+                .status,
+            0);
+  const DosboxRun run =
+      run_dosbox("image_whole", dosbox("svga_s3"),
+                 "imgmount a C:\\FULL.IMG -t floppy\nimgmount b C:\\ROOM.IMG -t floppy\n"
+                 "ORVFACTS.COM ORVANDEL.COM /S A:\\REPORT.BIN\n" +
+                     keep_notes_as("FULL") + "ORVFACTS.COM ORVANDEL.COM /S B:\\READONLY.BIN\n" +
+                     keep_notes_as("RDONLY") + "ORVFACTS.COM ORVANDEL.COM /S B:\\TAKEN.BIN\n" +
+                     keep_notes_as("TAKEN") + "ORVFACTS.COM ORVANDEL.COM /S B:\\NEW.$$$\n" +
+                     keep_notes_as("SPARE") + "ORVFACTS.COM ORVANDEL.COM /S B:\\REPORT.BIN",
+                 "C:\\ORV.BIN", {full, room});
+  const std::string full_after = run.work_dir + "/FULL.IMG";
+  const std::string room_after = run.work_dir + "/ROOM.IMG";
+  const auto message_of = [](const NotedCommand& noted) {
+    std::string row_24 = testing::row_text(noted.after, 24);
+    return row_24.erase(row_24.find_last_not_of(' ') + 1);
+  };
+  {
+    SCOPED_TRACE("a full diskette");
+    const NotedCommand noted = noted_command(run, "FULL");
+    EXPECT_EQ(noted.facts.number("exit_status"), 1);
+    EXPECT_EQ(message_of(noted),
+              "orvandel: cannot write the screen image A:\\REPORT.BIN: disk full");
+    EXPECT_TRUE(diskette_file(full_after, "REPORT.BIN") == old_image) << "REPORT.BIN changed";
+    EXPECT_EQ(diskette_names(full_after), "::/FILLER.BIN\n::/REPORT.BIN\n");
+  }
+  {
+    SCOPED_TRACE("a read-only file");
+    const NotedCommand noted = noted_command(run, "RDONLY");
+    EXPECT_EQ(noted.facts.number("exit_status"), 1);
+    EXPECT_EQ(message_of(noted),
+              "orvandel: cannot write the screen image B:\\READONLY.BIN: access denied");
+    EXPECT_TRUE(diskette_file(room_after, "READONLY.BIN") == read_only) << "READONLY.BIN changed";
+  }
+  {
+    SCOPED_TRACE("the spare name taken");
+    const NotedCommand noted = noted_command(run, "TAKEN");
+    EXPECT_EQ(noted.facts.number("exit_status"), 1);
+    EXPECT_EQ(message_of(noted),
+              "orvandel: a file is in the way of the screen image: B:\\TAKEN.$$$");
+    EXPECT_TRUE(diskette_file(room_after, "TAKEN.BIN") == taken) << "TAKEN.BIN changed";
+    EXPECT_TRUE(diskette_file(room_after, "TAKEN.$$$") == in_the_way) << "TAKEN.$$$ changed";
+  }
+  {
+    SCOPED_TRACE("a name whose extension is the spare one, and a file replaced");
+    EXPECT_EQ(noted_command(run, "SPARE").facts.number("exit_status"), 0);
+    EXPECT_TRUE(diskette_file(room_after, "NEW.$$$") == run.file("SPARE1.BIN"))
+        << "NEW.$$$ is not the screen";
+    EXPECT_EQ(run.number("exit_status"), 0);
+    EXPECT_TRUE(diskette_file(room_after, "REPORT.BIN") == run.screen_bytes)
+        << "REPORT.BIN is not the screen";
+    EXPECT_EQ(diskette_names(room_after),
+              "::/NEW.$$$\n::/READONLY.BIN\n::/REPORT.BIN\n::/TAKEN.$$$\n::/TAKEN.BIN\n");
+  }
+}
+
+// DOS 2.00, the oldest either emulator's DOS reports (ver set 2 0), on DOSBox's 386 and
+// DOSBox-X's 8086 (the IBM 5150's case): the report and its capture as on DOS 5. Reporting
+// 1.00, the program only says that it needs DOS 2, as on a real DOS 1.
+TEST(DosboxDosVersion, RunsOnDosTwoAndSaysSoOnDosOne) {
+  for (const testing::EmulatedPc& pc :
+       {dosbox("svga_s3"), testing::EmulatedPc{testing::Emulator::dosbox_x, "cga", "8086"}}) {
+    const bool x = pc.emulator == testing::Emulator::dosbox_x;
+    SCOPED_TRACE(x ? "DOSBox-X, 8086" : "DOSBox, 386");
+    const DosboxRun run =
+        run_dosbox("dos_2", pc,
+                   "ver set 1 0\nORVANDEL.COM > OLD.TXT\nORVANDEL.COM /D > OLD.INI\nver set 2 0\n" +
+                       CAPTURE_THEN_REPORT);
+    EXPECT_EQ(run.number("dos_version_ax"), 0x0002) << "DOS 2.00";
+    expect_paints_core_screen(run);
+    expect_capture_replays_the_report(run);
+    for (const char* file : {"OLD.TXT", "OLD.INI"}) {
+      EXPECT_EQ(run.file(file), "Needs DOS 2.0 or later.\r\n") << file;
+    }
+  }
+}
+
+struct DisketteCase {
+  const char* image;
+  const char* machine;
+};
+
+class DosboxDiskette : public ::testing::TestWithParam<DisketteCase> {};
+
+// Each diskette image mounted as drive A:, as a user would: A:ORVANDEL paints the core's
+// screen, and A:ORVANDEL /D > C:\P.INI captures the machine that replays it.
+TEST_P(DosboxDiskette, RunsFromDriveAAndItsCaptureReplaysTheReport) {
+  const DisketteCase diskette = GetParam();
+  const DosboxRun run =
+      run_dosbox(std::string("diskette_") + diskette.image, dosbox(diskette.machine),
+                 std::string("imgmount a C:\\") + diskette.image +
+                     " -t floppy\nA:ORVANDEL /D > C:\\P.INI\nORVFACTS.COM A:\\ORVANDEL.COM",
+                 "C:\\ORV.BIN", {std::string(ORV_DOS_DIR) + "/" + diskette.image});
+  expect_paints_core_screen(run);
+  const std::string profile = run.file("P.INI");
+  expect_profile_form(profile);
+  expect_capture_replays(run, loaded_profile(run.work_dir + "/P.INI"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, DosboxDiskette,
+                         ::testing::Values(DisketteCase{"ORV360.IMG", "cga"},
+                                           DisketteCase{"ORV1440.IMG", "svga_s3"}),
+                         [](const ::testing::TestParamInfo<DisketteCase>& run_case) {
+                           std::string name = run_case.param.image;
+                           return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace
 }  // namespace orv

@@ -1,16 +1,18 @@
 #!/bin/sh
 # Runs DOS commands once under DOSBox-X (the npm package `emulators`, in node), headless.
-# Usage: run_dosbox_x.sh DOS_DIR WORK_DIR MACHINE CPUTYPE CYCLES [COMMAND [SCREEN_IMAGE]]
+# Usage: run_dosbox_x.sh DOS_DIR WORK_DIR MACHINE CPUTYPE CYCLES [COMMAND [SCREEN_IMAGE
+# [FILE...]]]
 # The arguments are run_dosbox.sh's, CYCLES after CPUTYPE: the [cpu] cycles setting ("max",
 # "fixed 300"). NODE_PATH names the node_modules folder that holds `emulators`.
-# DOS_DIR's .COM programs are copied to WORK_DIR, which becomes drive C:; COMMAND's lines
-# (ORVFACTS.COM unless given) run from C:\RUN.BAT, and every file of C: is copied back to
-# WORK_DIR at the end, ERRLEVEL.TXT holding the errorlevel of COMMAND's last line (two
-# digits at least: 05).
+# DOS_DIR's .COM programs and the FILEs are copied to WORK_DIR, which becomes drive C:;
+# COMMAND's lines (ORVFACTS.COM unless given) run from C:\RUN.BAT, and every file of C: is
+# copied back to WORK_DIR at the end, ERRLEVEL.TXT holding the errorlevel of COMMAND's last
+# line (two digits at least: 05).
 set -eu
 dos_dir=$1 work_dir=$2 machine=$3 cputype=$4 cycles=$5
 command=${6:-ORVFACTS.COM}
 screen_image=${7-C:\\ORV.BIN}
+shift $(($# < 7 ? $# : 7))
 here=$(dirname "$0")
 
 # DOSBox-X's WebAssembly build crashes at start-up now and then, having written nothing:
@@ -19,7 +21,7 @@ attempt=1
 while :; do
   rm -rf "$work_dir"
   mkdir -p "$work_dir"
-  cp "$dos_dir"/*.COM "$work_dir/"
+  cp "$dos_dir"/*.COM "$@" "$work_dir/"
 
   # A goto in [autoexec] crashes this DOSBox-X, so the commands and the errorlevel's
   # reading sit in a batch file of their own.

@@ -7,33 +7,30 @@
 #include "profile/schema.h"
 #include "program_version.h"
 
-#define HEADER_CAPACITY (2 * TEXT_CAPACITY + 6) /* two comment lines, a blank line */
-#define LINE_CAPACITY (TEXT_CAPACITY + 2)
+/* The profile goes out a line at a time, so the program's block holds one line of it. */
+static Text line;
 
-static char profile_bytes[HEADER_CAPACITY + PROFILE_KEY_COUNT * LINE_CAPACITY];
-static unsigned profile_length = 0;
-
-static void add_chars(const char* chars) {
-  while (*chars != '\0') profile_bytes[profile_length++] = *chars++;
-}
-
-static void add_text(const Text* text) {
-  int i;
-  for (i = 0; i < text->length; ++i) profile_bytes[profile_length++] = text->chars[i];
+static unsigned write_line(void) {
+  text_append_chars(&line, "\r\n", 2);
+  return write_handle(DOS_STANDARD_OUTPUT, line.chars, line.length);
 }
 
 unsigned write_machine_profile(void) {
   Machine machine = capture_machine();
-  Text line;
+  Text version = dos_version_text(&machine.dos_version);
+  unsigned error;
   int key;
-  add_chars("# Captured by ORVANDEL.COM " PROGRAM_VERSION " under DOS ");
-  line = dos_version_text(&machine.dos_version);
-  add_text(&line);
-  add_chars(".\r\n# orvandelmuir --machine FILE reports this machine.\r\n\r\n");
-  for (key = 0; key < PROFILE_KEY_COUNT; ++key) {
+  line = text_of("# Captured by ORVANDEL.COM " PROGRAM_VERSION " under DOS ");
+  text_append(&line, &version);
+  text_append_char(&line, '.');
+  error = write_line();
+  line = text_of("# orvandelmuir --machine FILE reports this machine.");
+  if (error == 0) error = write_line();
+  line = text_of("");
+  if (error == 0) error = write_line();
+  for (key = 0; key < PROFILE_KEY_COUNT && error == 0; ++key) {
     line = key_line(&machine, key);
-    add_text(&line);
-    add_chars("\r\n");
+    error = write_line();
   }
-  return write_handle(DOS_STANDARD_OUTPUT, profile_bytes, profile_length);
+  return error;
 }

@@ -3,7 +3,7 @@
 
 #include "base/types.h"
 
-/* DOS handle calls for standard output and for the files this program writes. */
+/* DOS handle calls for the standard streams and for the files the DOS programs write. */
 
 #define DOS_STANDARD_INPUT 0u
 #define DOS_STANDARD_OUTPUT 1u
@@ -11,6 +11,18 @@
 
 /* The extended error DOS gives for a full disk; a write that stops short means the same. */
 #define DOS_DISK_FULL 0x27u
+#define DOS_FILE_NOT_FOUND 0x02u
+#define DOS_ACCESS_DENIED 0x05u
+
+/* The read-only attribute of a file (function 43h). */
+#define DOS_READ_ONLY 0x01u
+
+/* Device information (IOCTL 4400h): a character device, the console's input and output,
+   the null device. */
+#define DOS_DEVICE 0x80u
+#define DOS_CONSOLE_INPUT 0x01u
+#define DOS_CONSOLE_OUTPUT 0x02u
+#define DOS_NULL_DEVICE 0x04u
 
 ORV_BEGIN
 
@@ -22,16 +34,41 @@ void write_text(const char* text);
 
 /* Creates (or truncates) the file: 0 and its handle, else the DOS error code. */
 unsigned create_file(const char* path, unsigned* handle);
+/* Opens what the name leads to, a file or a device, for reading: 0 and its handle, else
+   the DOS error code. */
+unsigned open_for_reading(const char* path, unsigned* handle);
+/* The handle's device information: what IOCTL 4400h answers, 0 where it fails. */
+unsigned device_information(unsigned handle);
 /* 0 when the handle was closed, else the DOS error code. */
 unsigned close_file(unsigned handle);
-/* Creates (or truncates) the file and writes the bytes: 0 when all were written, otherwise
-   the DOS error code of the call that failed. */
-unsigned write_file(const char* path, const char* bytes, unsigned count);
+
+/* The file's attributes: 0 and them, else the DOS error code. */
+unsigned file_attributes(const char* path, unsigned* attributes);
+/* 0 when the file was deleted, else the DOS error code. Some DOSes (DOSBox's) delete a
+   read-only file too. */
+unsigned delete_file(const char* path);
+/* Gives the file the new name, in the same folder; DOS refuses a name that is taken.
+   0 when done, else the DOS error code. */
+unsigned rename_file(const char* path, const char* new_path);
 
 /* A DOS error code in words, for a message. */
 const char* dos_error_text(unsigned code);
 
-/* Device information (IOCTL 4400h): is the handle the console, for input or output? */
+/* What tells an open file apart under DOS, which keeps no identity of a file: its drive,
+   date and time, and size. Two handles with the same mark are taken for one file. */
+typedef struct FileMark {
+  orv_u16 drive;
+  orv_u16 time;
+  orv_u16 date;
+  orv_u32 size;
+} FileMark;
+
+/* The mark of the file the handle is open to, its position kept; false for a device or a
+   handle DOS does not know. */
+orv_bool file_mark(unsigned handle, FileMark* mark);
+orv_bool same_file_mark(const FileMark* left, const FileMark* right);
+
+/* Is the handle the console, for input or output? */
 orv_bool is_console_input(unsigned handle);
 orv_bool is_console_output(unsigned handle);
 

@@ -22,7 +22,7 @@ CodeAddress code_address(const void* location) {
 }
 
 void fatal_stop(unsigned error_number, const Text* message) {
-  save_screen_if_asked();
+  keep_screen();
   video_set_cursor_shape(start_cursor_shape);
   write_text("\r\n");
   write_handle(DOS_STANDARD_OUTPUT, message->chars, message->length);

@@ -6,11 +6,12 @@
 #define PROMPT_ATTRIBUTE 0x07u
 
 /* Setting the start mode again blanks the report the instant it is complete, so a user at
-   the console is given the time to read it; the image holds it without the prompt. */
+   the console is given the time to read it; the image and the text hold it without the
+   prompt. */
 void video_hold_report(int row, int column) {
   (void)row;
   (void)column;
-  save_screen_if_asked();
+  keep_screen();
   if (!console_on_both_ends()) return;
   video_put_cells(PROMPT_ROW, 1, KEY_PROMPT, sizeof KEY_PROMPT - 1, PROMPT_ATTRIBUTE);
   await_key();

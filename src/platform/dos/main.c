@@ -9,32 +9,43 @@
 #include "platform/dos/message_line.h"
 #include "platform/dos/screen_image.h"
 #include "platform/dos/switches.h"
+#include "program_version.h"
 #include "report/run_report.h"
 
 static char USAGE[] =
-    "Shows this PC's configuration and today's date on one text screen.\r\n"
+    "ORVANDEL " PROGRAM_VERSION
+    ": this PC's configuration and today's date on one text screen.\r\n"
     "\r\n"
-    "ORVANDEL [/D]\r\n"
+    "ORVANDEL [/T] [/S FILE]    paints the report\r\n"
+    "ORVANDEL /D                writes this PC's profile instead\r\n"
+    "ORVANDEL /?                shows this help\r\n"
     "\r\n"
-    "  /D  Writes this PC's profile to standard output instead, for example\r\n"
-    "      ORVANDEL /D > MYPC.INI\r\n"
-    "  /?  Shows this help.\r\n"
+    "  /T       Also writes the report as text (code page 437) to standard output,\r\n"
+    "           not to the console: ORVANDEL /T > REPORT.TXT, ORVANDEL /T > PRN.\r\n"
+    "           Plain ORVANDEL > FILE paints the screen and writes nothing to FILE.\r\n"
+    "  /S FILE  Also saves the screen as an 80 x 25 .BIN text-mode image in FILE.\r\n"
+    "  /D       Paints nothing and writes this PC's profile to standard output:\r\n"
+    "           ORVANDEL /D > MYPC.INI; orvandelmuir --machine MYPC.INI replays it.\r\n"
     "\r\n"
-    "To save the screen as an 80 x 25 .BIN text-mode image as well:\r\n"
-    "  SET ORVANDELMUIR_SCREEN=REPORT.BIN\r\n";
+    "SET ORVANDELMUIR_SCREEN=FILE saves the image as /S FILE does; /S wins over it.\r\n"
+    "The image is written whole or not at all, to a file or NUL, not to a device.\r\n"
+    "\r\n"
+    "Errorlevel: 0 done; 1 not enough memory, or an output could not be written;\r\n"
+    "2 a bad switch, or the image named the console (nothing is painted);\r\n"
+    "5, 6 or 39 a fatal error, its message on the screen.\r\n";
 
 static char HINT[] = "Try 'ORVANDEL /?'.\r\n";
 
 #define COMMAND_TAIL 0x80u /* in the PSP: a length byte, then the text */
 
-static Switches command_switches(void) {
+static void read_command_switches(Switches* switches) {
   char tail[COMMAND_TAIL_CAPACITY];
   unsigned psp = program_segment();
   int length = (int)far_peek(psp, COMMAND_TAIL);
   int i;
   if (length > COMMAND_TAIL_CAPACITY) length = COMMAND_TAIL_CAPACITY;
   for (i = 0; i < length; ++i) tail[i] = (char)far_peek(psp, COMMAND_TAIL + 1 + (unsigned)i);
-  return read_switches(tail, length);
+  read_switches(tail, length, switches);
 }
 
 /* 0 when the output was written whole, else 1, its cause named first. */
@@ -45,7 +56,9 @@ static int finish_output(unsigned error, const char* message) {
 }
 
 int main(void) {
-  Switches switches = command_switches();
+  Switches switches;
+  int refusal;
+  read_command_switches(&switches);
   switch (switches.request) {
     case REQUEST_DESCRIBE:
       return finish_output(write_machine_profile(), "orvandel: cannot write the profile");
@@ -59,7 +72,13 @@ int main(void) {
     case REQUEST_REPORT:
       break;
   }
+  refusal = choose_screen_outputs(switches.image_named ? switches.argument : (const char*)0,
+                                  switches.text);
+  if (refusal != 0) {
+    write_handle(DOS_STANDARD_ERROR, HINT, sizeof HINT - 1);
+    return refusal;
+  }
   note_start_cursor();
   run_report();
-  return save_screen_if_asked() ? 0 : 1;
+  return keep_screen() ? 0 : 1;
 }

@@ -3,60 +3,105 @@
 ORV_BEGIN
 
 #define SWITCH_MARK '/'
+#define SWITCH_LENGTH 2
 
 static orv_bool is_blank(char c) {
   return c == ' ' || c == '\t';
 }
 
-static Switches request_of(Request request) {
-  Switches switches;
-  int i;
-  switches.request = request;
-  switches.fault = "";
-  for (i = 0; i <= COMMAND_TAIL_CAPACITY; ++i) switches.argument[i] = '\0';
-  return switches;
+static const char* skip_blanks(const char* at, const char* end) {
+  while (at < end && is_blank(*at)) ++at;
+  return at;
 }
 
-static Switches fault(const char* what, const char* start, const char* end) {
-  Switches switches = request_of(REQUEST_FAULT);
-  int i;
-  switches.fault = what;
-  for (i = 0; start < end && i < COMMAND_TAIL_CAPACITY; ++i) switches.argument[i] = *start++;
-  return switches;
+static const char* word_end_of(const char* at, const char* end) {
+  while (at < end && !is_blank(*at)) ++at;
+  return at;
 }
 
-Switches read_switches(const char* tail, int length) {
+/* The argument from start to end, cut to the capacity, zero-ended. */
+static void set_argument(Switches* switches, const char* start, const char* end) {
+  char* to = switches->argument;
+  while (start < end && to < switches->argument + COMMAND_TAIL_CAPACITY) *to++ = *start++;
+  *to = '\0';
+}
+
+static void set_fault(Switches* switches, const char* what, const char* start, const char* end) {
+  switches->request = REQUEST_FAULT;
+  switches->text = false;
+  switches->image_named = false;
+  switches->fault = what;
+  set_argument(switches, start, end);
+}
+
+/* The letter of the switch at `at` (a SWITCH_MARK) in upper case when the switch is one
+   letter long; '\0' otherwise. */
+static char switch_letter(const char* at, const char* word_end) {
+  char letter;
+  if (at + SWITCH_LENGTH > word_end ||
+      (at + SWITCH_LENGTH < word_end && at[SWITCH_LENGTH] != SWITCH_MARK)) {
+    return '\0';
+  }
+  letter = at[1];
+  return letter >= 'a' && letter <= 'z' ? (char)(letter - 'a' + 'A') : letter;
+}
+
+void read_switches(const char* tail, int length, Switches* switches) {
   const char* end = tail;
   const char* at;
+  const char* beside_describe = (const char*)0; /* the first /T or /S */
   orv_bool describe = false;
   orv_bool usage = false;
+  switches->text = false;
+  switches->image_named = false;
+  switches->fault = "";
+  switches->argument[0] = '\0';
   if (length > COMMAND_TAIL_CAPACITY) length = COMMAND_TAIL_CAPACITY;
   while (end < tail + length && *end != '\r') ++end;
-  for (at = tail; at < end;) {
-    const char* word_end = at;
-    int left;
+  for (at = skip_blanks(tail, end); at < end; at = skip_blanks(at, end)) {
+    const char* word_end = word_end_of(at, end);
     char letter;
-    if (is_blank(*at)) {
-      ++at;
-      continue;
+    if (*at != SWITCH_MARK) {
+      set_fault(switches, "orvandel: unexpected argument ", at, word_end);
+      return;
     }
-    while (word_end < end && !is_blank(*word_end)) ++word_end;
-    if (*at != SWITCH_MARK) return fault("orvandel: unexpected argument ", at, word_end);
-    left = (int)(word_end - at);
-    letter = left == 2 || (left > 2 && at[2] == SWITCH_MARK) ? at[1] : '\0';
-    if (letter != 'D' && letter != 'd' && letter != '?') {
-      const char* switch_end = at + 1;
-      while (switch_end < word_end && *switch_end != SWITCH_MARK) ++switch_end;
-      return fault("orvandel: unknown switch ", at, switch_end);
+    letter = switch_letter(at, word_end);
+    if ((letter == 'S' || letter == 'T') && beside_describe == (const char*)0) {
+      beside_describe = at;
     }
     if (letter == '?') {
       usage = true;
-    } else {
+    } else if (letter == 'D') {
       describe = true;
+    } else if (letter == 'T') {
+      switches->text = true;
+    } else if (letter == 'S') {
+      const char* file = skip_blanks(word_end, end);
+      if (at + SWITCH_LENGTH != word_end || file == end || *file == SWITCH_MARK) {
+        set_fault(switches, "orvandel: missing file name after ", at, at + SWITCH_LENGTH);
+        return;
+      }
+      at = word_end_of(file, end);
+      switches->image_named = true;
+      set_argument(switches, file, at);
+      continue;
+    } else {
+      const char* switch_end = at + 1;
+      while (switch_end < word_end && *switch_end != SWITCH_MARK) ++switch_end;
+      set_fault(switches, "orvandel: unknown switch ", at, switch_end);
+      return;
     }
-    at += 2;
+    at += SWITCH_LENGTH;
   }
-  return request_of(usage ? REQUEST_USAGE : describe ? REQUEST_DESCRIBE : REQUEST_REPORT);
+  switches->request = usage ? REQUEST_USAGE : describe ? REQUEST_DESCRIBE : REQUEST_REPORT;
+  if (switches->request == REQUEST_DESCRIBE && beside_describe != (const char*)0) {
+    set_fault(switches, "orvandel: /D cannot be used with ", beside_describe,
+              beside_describe + SWITCH_LENGTH);
+  } else if (switches->request != REQUEST_REPORT) {
+    switches->text = false;
+    switches->image_named = false;
+    switches->argument[0] = '\0';
+  }
 }
 
 ORV_END

@@ -6,8 +6,8 @@
 
    Command line: [PROGRAM [K] [Mn] [/S ...]]. PROGRAM is run in place of ORVANDEL.COM; with
    K one key press (Enter) is put in the keyboard buffer first, for a program that awaits a
-   key; with Mn the BIOS video mode n (0 to 9) is set before anything is noted; the words
-   that start with / are the program's command line.
+   key; with Mn the BIOS video mode n (0 to 9) is set before anything is noted; the first
+   word that starts with / and every word after it are the program's command line.
 
    The BIOS and DOS answers are noted as the services leave the registers, for the test to
    decode, so the DOS platform's own decoding is checked against them rather than reused. */
@@ -17,6 +17,7 @@
 #include "platform/dos/interrupt.h"
 #include "platform/platform.h"
 #include "profile/words.h"
+#include "result_file.h"
 #include "run_program.h"
 
 #define FACTS_CAPACITY 2048
@@ -33,6 +34,7 @@ static char program[64] = "ORVANDEL.COM";
 static char program_tail[128] = {0, '\r'}; /* a length byte, the text, a CR */
 static orv_bool press_key;
 static int start_mode = -1; /* -1: the mode DOS is in */
+static orv_bool passing;
 
 static void append(const char* text) {
   while (*text != '\0' && facts_length < FACTS_CAPACITY) facts[facts_length++] = *text++;
@@ -90,7 +92,8 @@ static void pass_on(int start, int end) {
 static void note_word(int word, int start, int end) {
   int i;
   int length = end - start < 63 ? end - start : 63;
-  if (tail(start) == '/') {
+  if (passing || tail(start) == '/') {
+    passing = true;
     pass_on(start, end);
   } else if (word == 0) {
     for (i = 0; i < length; ++i) program[i] = tail(start + i);

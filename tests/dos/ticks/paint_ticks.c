@@ -2,6 +2,7 @@
    TICKS.TXT how many ticks of the BIOS timer (18.2 a second) passed from just before the
    run to just after, and the run's exit status, as "key value" lines. */
 
+#include "../facts/result_file.h"
 #include "../facts/run_program.h"
 #include "base/pc.h"
 #include "platform/dos/dos_io.h"
