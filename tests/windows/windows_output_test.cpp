@@ -326,6 +326,7 @@ TEST_F(WindowsOutput, LongPathsAreFilesComparedAsFiles) {
   EXPECT_EQ(apart.status, 0) << apart.err;
   EXPECT_TRUE(apart.out == expected);
   EXPECT_TRUE(fs::is_regular_file(path("-")));
+  EXPECT_EQ(temporary_files(), std::vector<std::string>{});
 }
 
 }  // namespace
