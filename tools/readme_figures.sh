@@ -59,6 +59,11 @@ dosbox_s=$(SDL_VIDEODRIVER=dummy median_ms 3 \
   "tests/dos/run_dosbox.sh $build/dos $work/dosbox ega 386" | awk '{ printf "%.1f", $1 / 1000 }')
 
 image_bytes=$(stat -c %s "$build/dos/ORVANDEL.COM")
+block_bytes=$(src/platform/dos/block_size.sh "$build/dos/ORVANDEL.COM.map")
+# The paint at an 8088's pace, on the colour adapter and on the monochrome one.
+paint=$(bench/dos_paint.sh "$build" cga mda)
+paint_seconds() { sed -n "s/.*(8086, machine $1): [0-9]* ticks = \([0-9.]*\) s.*/\1/p" <<<"$paint"; }
+command_ratio() { field "$1" | awk '{ print $1 }'; }
 
 # One run of the Windows program under Wine, its prefix made and its server running (the
 # warm-up runs start it, and it waits three seconds for the next; Wine's start-up is most
@@ -89,7 +94,10 @@ benchmarks of the release build:
 | what the picture writer (libpng, zlib, the font, the drawing) costs a plain report on a pseudo-terminal | $picture_instructions instructions, $picture_pages | nothing |
 | bytes sent to a UTF-8 truecolour terminal for the full report | $(grouped "$(terminal_bytes 'UTF-8 truecolour')") ($(grouped "$(terminal_bytes 'UTF-8 truecolour inside GNU screen')") inside GNU screen, which needs blanks written out) | 3,000 |
 | one number form (\`format_number\`, \`format_using\`), median | $forms over the benchmark's values | 2 µs |
-| \`ORVANDEL.COM\` | $(grouped "$image_bytes") bytes | 32 KB |
+| the other commands into a file, median wall time: \`-m ibm-pc-at\`, \`--list-machines\`, \`--describe\`, \`--describe --format=json\` | $(command_ratio '-m ibm-pc-at'), $(command_ratio '--list-machines'), $(command_ratio '--describe'), $(command_ratio '--describe --format=json') x the same C program | 1.2 x |
+| \`ORVANDEL.COM\` | $(grouped "$image_bytes") bytes | 48 KB |
+| the one memory block \`ORVANDEL.COM\` asks DOS for (code, data and stack) | $(grouped "$block_bytes") bytes | 40 KB |
+| the DOS report painted at a slow 8088's pace (DOSBox-X, 8086, 300 instructions a millisecond): CGA, MDA | $(paint_seconds cga) s, $(paint_seconds mda) s | 1 s |
 | one run under DOSBox, median wall time | $dosbox_s s | |
 | \`orvandelmuir.exe\` (MinGW-w64, static, stripped) | $(grouped "$exe_bytes") bytes (the Linux program, stripped: $(grouped "$linux_bytes") bytes) | |
 | one run of \`orvandelmuir.exe\` under Wine $("$wine" --version | sed 's/^wine-//; s/ .*//'), its server running, median wall time (a profile, output discarded) | $wine_ms ms (the Linux program: $linux_ms ms) | |
