@@ -93,7 +93,7 @@ benchmarks of the release build:
 | one report that also draws its picture (\`--png\`), median wall time | $picture_ms ms | 5 ms |
 | what the picture writer (libpng, zlib, the font, the drawing) costs a plain report on a pseudo-terminal | $picture_instructions instructions, $picture_pages | nothing |
 | bytes sent to a UTF-8 truecolour terminal for the full report | $(grouped "$(terminal_bytes 'UTF-8 truecolour')") ($(grouped "$(terminal_bytes 'UTF-8 truecolour inside GNU screen')") inside GNU screen, which needs blanks written out) | 3,000 |
-| one number form (\`format_number\`, \`format_using\`), median | $forms over the benchmark's values | 2 µs |
+| one number form (\`format_single\`, \`format_using_single\`), median | $forms over the benchmark's values | 2 µs |
 | the other commands into a file, median wall time: \`-m ibm-pc-at\`, \`--list-machines\`, \`--describe\`, \`--describe --format=json\` | $(command_ratio '-m ibm-pc-at'), $(command_ratio '--list-machines'), $(command_ratio '--describe'), $(command_ratio '--describe --format=json') x the same C program | 1.2 x |
 | \`ORVANDEL.COM\` | $(grouped "$image_bytes") bytes | 48 KB |
 | the one memory block \`ORVANDEL.COM\` asks DOS for (code, data and stack) | $(grouped "$block_bytes") bytes | 40 KB |
