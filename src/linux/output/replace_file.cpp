@@ -21,10 +21,6 @@ namespace orv::linux_output {
 
 namespace {
 
-std::string cause(int error) {
-  return std::strerror(error);
-}
-
 // Closes the descriptor when it goes.
 class Descriptor {
  public:

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include "linux/output/descriptor_name.h"
@@ -19,10 +18,6 @@
 namespace orv::linux_output {
 
 namespace {
-
-std::string cause(int error) {
-  return std::strerror(error);
-}
 
 // While it lives, a write to a FIFO whose reader left fails with EPIPE instead of SIGPIPE
 // ending the program.

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "linux/output/write_all.h"
 
@@ -37,7 +36,7 @@ bool closed_at_start(int fd) {
 
 void report_output_failure(std::string_view output, int error) {
   std::fprintf(stderr, "orvandelmuir: cannot write %.*s: %s\n", static_cast<int>(output.size()),
-               output.data(), std::strerror(error));
+               output.data(), cause(error).c_str());
 }
 
 bool print_whole(std::string_view output, std::string_view text) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace orv::linux_output {
 
@@ -21,6 +22,10 @@ int write_all(int fd, std::string_view bytes) {
     if (poll(&room, 1, -1) < 0 && errno != EINTR) return errno;
   }
   return 0;
+}
+
+std::string cause(int error) {
+  return std::strerror(error);
 }
 
 }  // namespace orv::linux_output

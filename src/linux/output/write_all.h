@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace orv::linux_output {
@@ -8,5 +9,8 @@ namespace orv::linux_output {
 // failure. A descriptor in non-blocking mode waits for room instead of failing with
 // EAGAIN; an interrupted write carries on.
 int write_all(int fd, std::string_view bytes);
+
+// An errno in the words a one-line message shows: "No space left on device".
+std::string cause(int error);
 
 }  // namespace orv::linux_output
