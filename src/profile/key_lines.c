@@ -11,12 +11,10 @@ static void append_text_of(Text* text, const char* chars) {
   text_append(text, &part);
 }
 
-static void append_word(Text* text, FieldValue value, const ChoiceWord* words, int count) {
-  append_text_of(text, word_for((int)value, words, count));
-}
-
 static void append_value(Text* text, const KeyRow* row, const Machine* machine) {
   FieldValue value = row->get(machine);
+  const ChoiceWord* words;
+  int count;
   Text part;
   switch (row->form) {
     case FORM_HEX_BYTE:
@@ -27,16 +25,11 @@ static void append_value(Text* text, const KeyRow* row, const Machine* machine) 
       append_decimal(text, (unsigned)value, 1);
       break;
     case FORM_ADAPTER:
-      append_word(text, value, ADAPTER_WORDS, ADAPTER_WORD_COUNT);
-      break;
     case FORM_MONITOR:
-      append_word(text, value, MONITOR_WORDS, MONITOR_WORD_COUNT);
-      break;
     case FORM_CPU:
-      append_word(text, value, CPU_WORDS, CPU_WORD_COUNT);
-      break;
     case FORM_YES_NO:
-      append_word(text, value, YES_NO_WORDS, YES_NO_WORD_COUNT);
+      words = form_words(row->form, &count);
+      append_text_of(text, word_for((int)value, words, count));
       break;
     case FORM_DOS_VERSION:
       part = dos_version_text(&machine->dos_version);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <utility>
 
 #include "base/calendar.h"
@@ -70,10 +71,11 @@ ValueFault take_number(FieldValue& taken, std::string_view value, FieldValue max
   return std::nullopt;
 }
 
-template <std::size_t N>
-ValueFault take_word(FieldValue& taken, std::string_view value, const ChoiceWord (&words)[N]) {
+ValueFault take_word(FieldValue& taken, std::string_view value, ValueForm form) {
+  int count = 0;
+  const ChoiceWord* const words = form_words(form, &count);
   std::string expected;
-  for (const ChoiceWord& word : words) {
+  for (const ChoiceWord& word : std::span(words, static_cast<std::size_t>(count))) {
     if (value == word.word) {
       taken = static_cast<FieldValue>(word.choice);
       return std::nullopt;
@@ -127,13 +129,10 @@ ValueFault take_value(FieldValue& taken, const KeyRow& row, std::string_view val
     case FORM_NUMBER:
       return take_number(taken, value, row.max);
     case FORM_ADAPTER:
-      return take_word(taken, value, ADAPTER_WORDS);
     case FORM_MONITOR:
-      return take_word(taken, value, MONITOR_WORDS);
     case FORM_CPU:
-      return take_word(taken, value, CPU_WORDS);
     case FORM_YES_NO:
-      return take_word(taken, value, YES_NO_WORDS);
+      return take_word(taken, value, row.form);
     case FORM_DOS_VERSION:
       return take_dos_version(taken, value);
     case FORM_DATE:

@@ -27,4 +27,28 @@ const char* word_for(int choice, const ChoiceWord* words, int count) {
   return "";
 }
 
+const ChoiceWord* form_words(ValueForm form, int* count) {
+  switch (form) {
+    case FORM_ADAPTER:
+      *count = ADAPTER_WORD_COUNT;
+      return ADAPTER_WORDS;
+    case FORM_MONITOR:
+      *count = MONITOR_WORD_COUNT;
+      return MONITOR_WORDS;
+    case FORM_CPU:
+      *count = CPU_WORD_COUNT;
+      return CPU_WORDS;
+    case FORM_YES_NO:
+      *count = YES_NO_WORD_COUNT;
+      return YES_NO_WORDS;
+    case FORM_HEX_BYTE:
+    case FORM_NUMBER:
+    case FORM_DOS_VERSION:
+    case FORM_DATE:
+      break;
+  }
+  *count = 0;
+  return 0;
+}
+
 ORV_END

@@ -3,6 +3,7 @@
 
 #include "base/types.h"
 #include "machine/machine.h"
+#include "profile/schema.h"
 
 /* The words a profile uses for the display hardware, the monitor, the processor and yes or
    no; the reader takes them and the writers write them. The command line names the monitor
@@ -29,6 +30,10 @@ extern const ChoiceWord YES_NO_WORDS[YES_NO_WORD_COUNT];
 /* The word for a choice among the count words; every choice of the enumerations above has
    one. */
 const char* word_for(int choice, const ChoiceWord* words, int count);
+
+/* The words of a form written as a word, their number in *count; for any other form none,
+   and a count of 0. */
+const ChoiceWord* form_words(ValueForm form, int* count);
 
 ORV_END
 
