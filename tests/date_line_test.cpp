@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/simulated/simulated_pc.h"
 #include "support/screen_golden.h"
@@ -57,7 +58,7 @@ class DateLineTest : public ::testing::Test {
 
 struct DateCase {
   CalendarDate date;
-  const char* date_text;
+  std::string_view date_text;
   const char* line;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "front/picture/console_font.h"
@@ -104,7 +105,7 @@ TEST(ConsoleFont, BytesThatAreNoUsableFont) {
   const struct {
     std::string bytes;
     int height;
-    const char* fault;
+    std::string_view fault;
   } cases[] = {
       {"", 16, "not a PSF console font"},
       {"hello, world", 16, "not a PSF console font"},
