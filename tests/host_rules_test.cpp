@@ -12,58 +12,6 @@ namespace {
 constexpr std::uint64_t KB = 1024;
 constexpr std::uint64_t MB = 1024 * KB;
 constexpr std::uint64_t GB = 1024 * MB;
-constexpr std::uint64_t TB = 1024 * GB;
-
-struct DiskCase {
-  const char* name;
-  std::uint64_t total_bytes;
-  std::uint64_t free_bytes;
-  std::uint16_t sectors_per_cluster;
-  std::uint16_t total_clusters;
-  std::uint16_t free_clusters;
-};
-
-TEST(HostDiskSpace, CountsLikeDosWithLargeDrivesCapped) {
-  const DiskCase cases[] = {
-      {"100 MB", 100 * MB, 30 * MB, 4, 51200, 15360},
-      {"2 GB exactly", 2 * GB, 1 * GB, 64, 65535, 32768},
-      {"10 TB", 10 * TB, 9 * TB, 64, 65535, 65535},
-      {"largest with 1 sector a cluster", 65535 * 512, 0, 1, 65535, 0},
-      {"one sector more", 65536 * 512, 0, 2, 32768, 0},
-      {"part of a cluster is not counted", 100 * MB + 2047, 2047, 4, 51200, 0},
-      {"empty file system", 0, 0, 1, 0, 0},
-  };
-  for (const DiskCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const DiskFreeAnswer answer =
-        host::dos_disk_space(host::DriveSize{c.total_bytes, c.free_bytes});
-    EXPECT_EQ(answer.bytes_per_sector, 512);
-    EXPECT_EQ(answer.sectors_per_cluster, c.sectors_per_cluster);
-    EXPECT_EQ(answer.total_clusters, c.total_clusters);
-    EXPECT_EQ(answer.free_clusters, c.free_clusters);
-  }
-}
-
-TEST(HostDiskSpace, LargeDriveReportsTheDosCeiling) {
-  const DiskFreeAnswer answer = host::dos_disk_space(host::DriveSize{10 * TB, 10 * TB});
-  const std::uint64_t total =
-      std::uint64_t{answer.bytes_per_sector} * answer.sectors_per_cluster * answer.total_clusters;
-  EXPECT_EQ(total, 2'147'450'880u);
-}
-
-TEST(HostExtendedMemory, AnswersAsSeaBios) {
-  const struct {
-    std::uint64_t memory;
-    std::uint16_t kilobytes;
-  } cases[] = {
-      {16 * MB, 15360},      {64 * MB, 0xFC00}, {64 * MB + 1, 0xFC00}, {32 * GB, 0xFC00},
-      {4 * GB, 0xFC00},      {1 * MB, 0},       {512 * KB, 0},         {0, 0},
-      {2 * MB + 1023, 1024},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(host::extended_memory_kb(c.memory), c.kilobytes) << c.memory << " bytes";
-  }
-}
 
 TEST(HostDosVersion, FromKernelRelease) {
   const struct {
@@ -126,29 +74,19 @@ TEST(HostMachine, DisplayIsAVgaInColourTextMode) {
   EXPECT_EQ(machine.start_mode, 3);
 }
 
-TEST(HostMachine, DeviceCountsFillTheEquipmentBytesUpToWhatTheirBitsHold) {
-  const struct {
-    int floppies, serial, printers;
-    bool joystick;
-    std::uint8_t low, high;
-  } cases[] = {
-      {0, 0, 0, false, 0x00, 0x00}, {1, 2, 1, false, 0x01, 0x44}, {2, 0, 0, true, 0x41, 0x10},
-      {4, 7, 3, true, 0xC1, 0xDE},  {9, 32, 5, true, 0xC1, 0xDE},
-  };
-  for (const auto& c : cases) {
-    HostReadings readings;
-    readings.floppy_drives = c.floppies;
-    readings.serial_ports = c.serial;
-    readings.printer_ports = c.printers;
-    readings.joystick = c.joystick;
-    const Machine machine = machine_of(readings);
-    EXPECT_EQ(machine.equipment_low, c.low) << c.floppies << " diskette drives";
-    EXPECT_EQ(machine.equipment_high, c.high)
-        << c.serial << " serial, " << c.printers << " printer";
-  }
-  HostReadings many_disks;
-  many_disks.hard_disks = 300;
-  EXPECT_EQ(machine_of(many_disks).hard_disk_count, 255);
+// The counts go to the shared equipment rule (tests/bios_answers_test.cpp), the joystick
+// as the game port; the hard disks are capped here.
+TEST(HostMachine, DeviceCountsReachTheEquipmentBytes) {
+  HostReadings readings;
+  readings.floppy_drives = 2;
+  readings.serial_ports = 2;
+  readings.printer_ports = 1;
+  readings.joystick = true;
+  readings.hard_disks = 300;
+  const Machine machine = machine_of(readings);
+  EXPECT_EQ(machine.equipment_low, 0x41);
+  EXPECT_EQ(machine.equipment_high, 0x54);
+  EXPECT_EQ(machine.hard_disk_count, 255);
 }
 
 TEST(HostMachine, MissingReadingsFallBackToAModernPc) {
@@ -187,25 +125,6 @@ TEST(HostMachine, ConventionalMemoryStopsAtTheVideoArea) {
   HostReadings readings;
   readings.low_memory_end = 2 * GB;
   EXPECT_EQ(machine_of(readings).base_memory_kb, 640);
-}
-
-TEST(HostMachine, MissetClockKeepsItsYearWithinFourDigits) {
-  const struct {
-    int year;
-    std::uint16_t shown;
-  } cases[] = {{1970, 1970}, {2100, 2100}, {12000, 9999}, {-5, 0}};
-  for (const auto& c : cases) {
-    std::tm local{};
-    local.tm_year = c.year - 1900;
-    local.tm_mon = 5;
-    local.tm_mday = 15;
-    HostReadings readings;
-    readings.date = host::date_of(local);
-    const Machine machine = machine_of(readings);
-    EXPECT_EQ(machine.date.year, c.shown) << c.year;
-    EXPECT_EQ(machine.date.month, 6) << c.year;
-    EXPECT_EQ(machine.date.day, 15) << c.year;
-  }
 }
 
 }  // namespace

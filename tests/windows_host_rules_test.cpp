@@ -64,34 +64,22 @@ TEST(WindowsDosVersion, IsTheWindowsVersion) {
   }
 }
 
-TEST(WindowsMachine, DrivesAndPortsInTheEquipmentBytesCapped) {
-  const struct {
-    int diskettes;
-    int serial;
-    int printers;
-    int controllers;
-    std::uint8_t low;
-    std::uint8_t high;
-  } cases[] = {
-      {0, 0, 0, 0, 0x00, 0x00},
-      {1, 1, 0, 0, 0x01, 0x02},
-      {2, 2, 1, 1, 0x41, 0x54},
-      {2, 9, 5, 3, 0x41, 0xDE},  // nine COM ports and five LPT ports: as many as the bits hold
-  };
-  for (const auto& c : cases) {
+// The counts go to the shared equipment rule (tests/bios_answers_test.cpp), any game
+// controller as the game port; the fixed disks are capped here.
+TEST(WindowsMachine, DeviceCountsReachTheEquipmentBytes) {
+  for (const int controllers : {0, 3}) {
     HostReadings readings;
-    readings.diskette_drives = c.diskettes;
-    readings.serial_ports = c.serial;
-    readings.printer_ports = c.printers;
-    readings.game_controllers = c.controllers;
+    readings.diskette_drives = 2;
+    readings.serial_ports = 2;
+    readings.printer_ports = 1;
+    readings.game_controllers = controllers;
+    readings.fixed_disks = 300;
     const Machine machine = machine_of(readings);
-    EXPECT_EQ(machine.equipment_low, c.low) << c.diskettes << " diskette drives";
-    EXPECT_EQ(machine.equipment_high, c.high)
-        << c.serial << " COM, " << c.printers << " LPT, " << c.controllers << " controllers";
+    EXPECT_EQ(machine.equipment_low, 0x41);
+    EXPECT_EQ(machine.equipment_high, controllers > 0 ? 0x54 : 0x44)
+        << controllers << " controllers";
+    EXPECT_EQ(machine.hard_disk_count, 255);
   }
-  HostReadings many_disks;
-  many_disks.fixed_disks = 300;
-  EXPECT_EQ(machine_of(many_disks).hard_disk_count, 255);
 }
 
 TEST(WindowsMachine, ReadingsArePresentedInTheirPcEncoding) {
