@@ -1,7 +1,7 @@
 # What `cmake --install` puts under the prefix, and the Debian package CPack makes of it
 # (`cpack -G DEB` in the release build): the program, its man pages, the shipped profiles
 # where the program looks for them (beside bin/, see program_facts.cmake), ORVANDEL.COM when
-# the DOS build is on, and the README.
+# the DOS build is on, and the README with its pages.
 
 include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -39,6 +39,9 @@ if(ORV_DOS)
   install(FILES ${ORV_DOS_DIR}/ORVANDEL.COM DESTINATION ${CMAKE_INSTALL_DATADIR}/orvandelmuir/dos)
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${ORV_DOC_INSTALL_DIR} RENAME README)
+# The pages and pictures the README links, in the folder its links name.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${ORV_DOC_INSTALL_DIR}/docs
+  FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 # The shell completions, each where its shell looks for a command's own: bash-completion's
 # completions/ (loaded on first use, by the command's name) and fish's
 # vendor_completions.d/. zsh has no one folder: a zsh built for a prefix searches that

@@ -1,12 +1,15 @@
-# The Windows zip (`cpack -G ZIP` in build/windows): orvandelmuir.exe, machines\, the README,
-# the manual pages and the licence, all in one folder, and ORVANDEL.COM for the DOS
-# emulators people run on Windows (built in this tree by the same bcc).
+# The Windows zip (`cpack -G ZIP` in build/windows): orvandelmuir.exe, machines\, the README
+# (its pages and pictures in docs\), the manual pages and the licence, all in one folder,
+# and ORVANDEL.COM for the DOS emulators people run on Windows (built in this tree by the
+# same bcc).
 install(TARGETS orvandelmuir RUNTIME DESTINATION .)
 if(ORV_DOS)
   install(FILES ${ORV_DOS_DIR}/ORVANDEL.COM DESTINATION .)
 endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/machines/ DESTINATION machines FILES_MATCHING PATTERN "*.ini")
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION docs
+  FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
 # The manual pages as HTML beside the program, as its help names them: Windows has no man,

@@ -1,6 +1,6 @@
 // The profile's keys are declared once, in src/profile/schema.c: the reader and the writers
 // interpret that table, and these tests hold it to the Machine and to the other places that
-// name the keys (the README, the manual page, the fuzzer's dictionary).
+// name the keys (the profile page of docs/, the manual page, the fuzzer's dictionary).
 #include "profile/schema.h"
 
 #include <gtest/gtest.h>
@@ -145,12 +145,12 @@ struct TableRow {
   std::string values;
 };
 
-// The README's key table: the keys of each row in backquotes in the first cell, their value
-// in the second.
-std::vector<TableRow> readme_key_table() {
+// The key table of docs/PROFILES.md: the keys of each row in backquotes in the first cell, their
+// value in the second.
+std::vector<TableRow> profile_page_key_table() {
   std::vector<TableRow> rows;
   bool in_table = false;
-  for (const std::string& line : lines_of(testing::read_source_file("README.md"))) {
+  for (const std::string& line : lines_of(testing::read_source_file("docs/PROFILES.md"))) {
     if (line.rfind("| Key |", 0) == 0) {
       in_table = true;
     } else if (in_table && line.rfind("|", 0) != 0) {
@@ -212,8 +212,8 @@ void expect_held_to_schema(const std::vector<TableRow>& rows, const std::string&
   EXPECT_EQ(keys, schema_keys()) << document;
 }
 
-TEST(ProfileKeys, TheReadmeKeyTableHoldsTheSchema) {
-  expect_held_to_schema(readme_key_table(), "README.md");
+TEST(ProfileKeys, TheProfilePageKeyTableHoldsTheSchema) {
+  expect_held_to_schema(profile_page_key_table(), "docs/PROFILES.md");
 }
 
 TEST(ProfileKeys, TheManualPageHoldsTheSchema) {

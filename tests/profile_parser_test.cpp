@@ -187,7 +187,7 @@ TEST(ShippedMachines, ColourAdapterWithoutAnEgaBiosMatchesItsGolden) {
   EXPECT_TRUE(testing::matches_golden(screen(), "screen_mcga_ps2_model_30"));
 }
 
-// The README's table of the shipped machines is the one the script writes from them.
+// The table of the shipped machines in docs/PROFILES.md is the one the script writes from them.
 TEST(ShippedMachines, ReadmeTableIsCurrent) {
   const testing::CommandRun check =
       testing::run_command(testing::source_path("tools/machine_table.sh") + " --check");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Writes the table of the shipped machine profiles into README.md, between its two marker
-# lines: one row a profile, by year and name, from the profile's first line (its
+# Writes the table of the shipped machine profiles into docs/PROFILES.md, between its two
+# marker lines: one row a profile, by year and name, from the profile's first line (its
 # description) and its "# Year:" line. With --check it changes nothing and says whether
 # the table there is current (status 1 and the difference when it is not).
 set -euo pipefail
@@ -11,6 +11,7 @@ export LC_ALL=C
 
 readonly BEGIN='<!-- machine table: written by tools/machine_table.sh from machines/*.ini -->'
 readonly END='<!-- end of machine table -->'
+readonly PAGE=docs/PROFILES.md
 
 table() {
   echo '| Name | Year | What it shows |'
@@ -29,16 +30,16 @@ table() {
     awk -F '\t' '{ printf "| `%s` | %s | %s |\n", $2, $1, $3 }'
 }
 
-new_readme=$(readme_with_section "$BEGIN" "$END" "$(table)") || {
-  echo "tools/machine_table.sh: README.md needs the marker lines $BEGIN and $END" >&2
+new_page=$(readme_with_section "$PAGE" "$BEGIN" "$END" "$(table)") || {
+  echo "tools/machine_table.sh: $PAGE needs the marker lines $BEGIN and $END" >&2
   exit 2
 }
 if [ "${1:-}" = "--check" ]; then
-  if ! difference=$(diff -u README.md <(printf '%s\n' "$new_readme")); then
-    echo "README.md's machine table is not current; run tools/machine_table.sh"
+  if ! difference=$(diff -u "$PAGE" <(printf '%s\n' "$new_page")); then
+    echo "$PAGE's machine table is not current; run tools/machine_table.sh"
     printf '%s\n' "$difference"
     exit 1
   fi
   exit 0
 fi
-printf '%s\n' "$new_readme" > README.md
+printf '%s\n' "$new_page" > "$PAGE"

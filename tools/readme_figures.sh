@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Measures the figures of the README's performance table on this machine and writes the
-# table into README.md between its two marker lines (and prints it): the cost of one run
+# Measures the figures of the performance table on this machine and writes the table into
+# docs/PERFORMANCE.md between its two marker lines (and prints it): the cost of one run
 # (bench/speed.sh), the bytes sent to a terminal, the number forms' times and the size of
 # ORVANDEL.COM, all from a release build, and the Windows program's size and its run under
 # Wine from the Windows build.
@@ -105,6 +105,7 @@ TABLE
 )
 echo "$table"
 
-readme_with_section "$BEGIN" "$END" "$table" >README.md.new ||
-  { rm -f README.md.new; echo "README.md lacks the marker lines" >&2; exit 3; }
-mv README.md.new README.md
+readonly PAGE=docs/PERFORMANCE.md
+readme_with_section "$PAGE" "$BEGIN" "$END" "$table" >"$PAGE.new" ||
+  { rm -f "$PAGE.new"; echo "$PAGE lacks the marker lines" >&2; exit 3; }
+mv "$PAGE.new" "$PAGE"

@@ -21,6 +21,13 @@ if [ -f "$build/dos/ORVANDEL.COM" ]; then
   cmp -s "$build/dos/ORVANDEL.COM" "$prefix/share/orvandelmuir/dos/ORVANDEL.COM" ||
     fail "ORVANDEL.COM is not installed as built"
 fi
+# Each page and picture the installed README links is where its link leads.
+doc=$prefix/share/doc/orvandelmuir
+pages=$(grep -o '](docs/[^)]*)' "$doc/README" | sed 's/^](//; s/)$//' | sort -u)
+[ -n "$pages" ] || fail "the installed README links nothing in docs/"
+for page in $pages; do
+  [ -f "$doc/$page" ] || fail "$page, which the README links, is not installed"
+done
 [ ! -e "$prefix/share/lintian" ] || fail "the Debian package's own files are installed"
 [ "$(ls "$prefix/share/orvandelmuir/machines"/*.ini | wc -l)" -eq "$(ls "$source/machines"/*.ini | wc -l)" ] ||
   fail "not every shipped profile is installed"

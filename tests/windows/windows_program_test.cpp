@@ -392,7 +392,7 @@ std::string screen_text(const testing::TerminalGrid& grid) {
 // --inline paints from the console's cursor line: below what the console already shows
 // (here a line that cmd wrote to it), without clearing. Wine's console on a Unix terminal
 // knows nothing of what the terminal showed before Wine started, and sends a row's cells to
-// the terminal's row of that number; that is Wine's, and left to it (see the README).
+// the terminal's row of that number; that is Wine's, and left to it (see docs/WINDOWS.md).
 TEST_F(WindowsProgram, InlineStartsBelowWhatTheConsoleShows) {
   std::string program = "Z:" + WINDOWS_TREE + "/orvandelmuir.exe";
   std::replace(program.begin(), program.end(), '/', '\\');
@@ -455,6 +455,16 @@ TEST_F(WindowsProgram, ZipHoldsTheProgramWithItsMachinesAndTheReadme) {
                            "FullGreek-VGA14.psf", "FullGreek-VGA16.psf", "FullGreek-VGA.txt"}) {
     EXPECT_TRUE(fs::is_regular_file(top / file)) << file;
   }
+  // Each page and picture the README links is where its link leads.
+  const std::string readme = read_file((top / "README.md").string());
+  int pages = 0;
+  for (std::size_t at = readme.find("](docs/"); at != std::string::npos;
+       at = readme.find("](docs/", at + 1)) {
+    const std::string page = readme.substr(at + 2, readme.find(')', at) - at - 2);
+    EXPECT_TRUE(fs::is_regular_file(top / page)) << page;
+    ++pages;
+  }
+  EXPECT_GT(pages, 0) << readme;
   // The manuals the help names are there, each a page of its own.
   const std::string help = run_exe({"--help"}).out;
   for (const char* manual : {"orvandelmuir.html", "orvandelmuir-profile.html"}) {
