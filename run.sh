@@ -4,18 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # On Debian, says which of the packages the build needs are missing, and how to get them.
-packages=(cmake g++ libpng-dev zlib1g-dev nlohmann-json3-dev)
-if command -v dpkg-query >/dev/null; then
-  missing=()
-  for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-      missing+=("$package")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "run.sh needs these Debian packages: ${missing[*]}" >&2
-    echo "Install them with: sudo apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
+mapfile -t missing < <(tools/missing_packages.sh cmake g++ libpng-dev zlib1g-dev nlohmann-json3-dev)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "run.sh needs these Debian packages: ${missing[*]}" >&2
+  echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+  exit 1
 fi
 
 # The program alone: ORVANDEL.COM, which needs the 8086 compiler, is test.sh's.

@@ -12,11 +12,7 @@ packages=(git cmake make ninja-build g++ clang-format libgtest-dev libbenchmark-
           libpng-dev zlib1g-dev
           console-setup-linux man-db groff lintian strace g++-mingw-w64-x86-64-posix wine64
           bash-completion zsh fish jq nlohmann-json3-dev)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
-done
+mapfile -t missing < <(tools/missing_packages.sh "${packages[@]}")
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
