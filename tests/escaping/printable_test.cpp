@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace orv::linux_host {
+namespace orv {
 namespace {
 
 struct Shown {
@@ -62,4 +62,4 @@ TEST(Printable, CuttingNeverSplitsACharacter) {
 }
 
 }  // namespace
-}  // namespace orv::linux_host
+}  // namespace orv

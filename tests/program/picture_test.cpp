@@ -23,7 +23,7 @@
 #include "support/program_run.h"
 #include "support/source_files.h"
 
-namespace orv::linux_host {
+namespace orv {
 namespace {
 
 using testing::Picture;
@@ -340,4 +340,4 @@ TEST(ProgramPicture, OptionWinsOverTheVariable) {
 }
 
 }  // namespace
-}  // namespace orv::linux_host
+}  // namespace orv

@@ -37,7 +37,7 @@
 #include "support/terminal_run.h"
 #include "support/test_machine.h"
 
-namespace orv::linux_host {
+namespace orv {
 namespace {
 
 using testing::ChildRun;
@@ -693,4 +693,4 @@ TEST(FatalStopInShell, KeyWaitComesBackToTheForegroundWithEveryJobControlStep) {
 }
 
 }  // namespace
-}  // namespace orv::linux_host
+}  // namespace orv

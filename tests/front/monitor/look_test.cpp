@@ -6,7 +6,7 @@
 #include <climits>
 #include <vector>
 
-namespace orv::linux_host {
+namespace orv::monitor {
 namespace {
 
 const monitor::Monitor COLOUR{MONITOR_COLOUR, false};
@@ -178,4 +178,4 @@ TEST(MonochromeLook, ColoursAsBrightnessesOfThePhosphor) {
 }
 
 }  // namespace
-}  // namespace orv::linux_host
+}  // namespace orv::monitor

@@ -10,7 +10,7 @@
 #include "front/picture/console_font.h"
 #include "front/picture/screen_picture.h"
 
-namespace orv::linux_host {
+namespace orv::picture {
 namespace {
 
 using simulated::Cell;
@@ -260,4 +260,4 @@ TEST(ScreenPicture, MonochromeMonitorInItsPhosphorWithUnderline) {
 }
 
 }  // namespace
-}  // namespace orv::linux_host
+}  // namespace orv::picture

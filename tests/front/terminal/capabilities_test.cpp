@@ -4,7 +4,7 @@
 
 #include "support/style_print.h"
 
-namespace orv::linux_host {
+namespace orv::terminal {
 namespace {
 
 terminal::TerminalEnvironment environment(const std::string& term,
@@ -140,4 +140,4 @@ TEST(TerminalCapabilities, Utf8FromTheFirstLocaleVariableSet) {
 }
 
 }  // namespace
-}  // namespace orv::linux_host
+}  // namespace orv::terminal

@@ -16,7 +16,7 @@
 #include "support/terminal_grid.h"
 #include "support/test_machine.h"
 
-namespace orv::linux_host {
+namespace orv::terminal {
 namespace {
 
 using simulated::Cell;
@@ -458,4 +458,4 @@ TEST(PlainScreen, EmptyScreenIsNoText) {
 }
 
 }  // namespace
-}  // namespace orv::linux_host
+}  // namespace orv::terminal

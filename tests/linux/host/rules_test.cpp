@@ -74,7 +74,7 @@ TEST(HostMachine, DisplayIsAVgaInColourTextMode) {
   EXPECT_EQ(machine.start_mode, 3);
 }
 
-// The counts go to the shared equipment rule (tests/bios_answers_test.cpp), the joystick
+// The counts go to the shared equipment rule (tests/front/host/bios_answers_test.cpp), the joystick
 // as the game port; the hard disks are capped here.
 TEST(HostMachine, DeviceCountsReachTheEquipmentBytes) {
   HostReadings readings;

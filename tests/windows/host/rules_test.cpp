@@ -64,7 +64,7 @@ TEST(WindowsDosVersion, IsTheWindowsVersion) {
   }
 }
 
-// The counts go to the shared equipment rule (tests/bios_answers_test.cpp), any game
+// The counts go to the shared equipment rule (tests/front/host/bios_answers_test.cpp), any game
 // controller as the game port; the fixed disks are capped here.
 TEST(WindowsMachine, DeviceCountsReachTheEquipmentBytes) {
   for (const int controllers : {0, 3}) {
