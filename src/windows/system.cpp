@@ -12,15 +12,15 @@
 #include "windows/output/safe_file.h"
 #include "windows/output/standard_streams.h"
 #include "windows/output/system_error.h"
+#include "windows/output/wide.h"
 #include "windows/picture/save_picture.h"
-#include "windows/text/wide.h"
 
 namespace orv::commands {
 
 namespace {
 
-using windows_text::to_utf8;
-using windows_text::to_wide;
+using windows_output::to_utf8;
+using windows_output::to_wide;
 
 constexpr std::size_t START_OF_FILE_BYTES = 256;
 constexpr std::size_t LARGEST_FONT_FILE = 1 << 20;

@@ -9,7 +9,7 @@
 
 #include "escaping/printable.h"
 #include "front/cli/value_words.h"
-#include "front/environment/variable.h"
+#include "front/terminal/environment.h"
 #include "profile/words.h"
 
 namespace orv::cli {
@@ -17,6 +17,7 @@ namespace orv::cli {
 namespace {
 
 using terminal::ColorChoice;
+using terminal::environment_variable;
 
 enum LongOnly : int {
   color = 256,
@@ -270,12 +271,12 @@ class Parser {
 
 // The variables of the report's files where the command line leaves them unset.
 void take_file_variables(Options& options) {
-  if (options.screen.empty() && !environment::variable("ORVANDELMUIR_SCREEN").empty()) {
-    options.screen = environment::variable("ORVANDELMUIR_SCREEN");
+  if (options.screen.empty() && !environment_variable("ORVANDELMUIR_SCREEN").empty()) {
+    options.screen = environment_variable("ORVANDELMUIR_SCREEN");
     options.screen_named_by = "ORVANDELMUIR_SCREEN";
   }
-  if (options.png.empty() && !environment::variable("ORVANDELMUIR_PNG").empty()) {
-    options.png = environment::variable("ORVANDELMUIR_PNG");
+  if (options.png.empty() && !environment_variable("ORVANDELMUIR_PNG").empty()) {
+    options.png = environment_variable("ORVANDELMUIR_PNG");
     options.png_named_by = "ORVANDELMUIR_PNG";
   }
 }
@@ -284,9 +285,9 @@ void take_file_variables(Options& options) {
 // CLICOLOR_FORCE to anything but 0 (bixense.com/clicolors); NO_COLOR set wins over both, as
 // no-color.org has it.
 bool colour_forced() {
-  if (!environment::variable("NO_COLOR").empty()) return false;
-  const std::string clicolor_force = environment::variable("CLICOLOR_FORCE");
-  return !environment::variable("FORCE_COLOR").empty() ||
+  if (!environment_variable("NO_COLOR").empty()) return false;
+  const std::string clicolor_force = environment_variable("CLICOLOR_FORCE");
+  return !environment_variable("FORCE_COLOR").empty() ||
          (!clicolor_force.empty() && clicolor_force != "0");
 }
 
@@ -294,7 +295,7 @@ bool colour_forced() {
 // worded as for its option.
 std::string take_monitor_variables(Options& options) {
   for (const char* name : MONITOR_VARIABLES) {
-    const std::string value = environment::variable(name);
+    const std::string value = environment_variable(name);
     if (options.monitor || value.empty()) continue;
     MonitorKind kind{};
     std::string fault = value_fault(value, name, MONITOR_VALUE_WORDS, kind);
@@ -341,7 +342,7 @@ ParsedOptions parse_command_line(int argc, char* argv[]) {
   if (std::string fault = parser.conflict(); !fault.empty()) return ParsedOptions{{}, fault};
   Options& options = parser.options();
   if (options.command == Command::report || options.command == Command::describe) {
-    if (options.machine.empty()) options.machine = environment::variable("ORVANDELMUIR_MACHINE");
+    if (options.machine.empty()) options.machine = environment_variable("ORVANDELMUIR_MACHINE");
     if (std::string fault = take_monitor_variables(options); !fault.empty()) {
       return ParsedOptions{{}, fault};
     }

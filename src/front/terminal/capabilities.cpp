@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "front/environment/variable.h"
+#include "front/terminal/environment.h"
 
 namespace orv::terminal {
 
@@ -62,10 +62,10 @@ bool announces_256_colours(const TerminalEnvironment& environment) {
 }  // namespace
 
 TerminalEnvironment read_terminal_environment() {
-  using environment::variable;
-  return TerminalEnvironment{variable("TERM"),   variable("COLORTERM"), variable("NO_COLOR"),
-                             variable("LC_ALL"), variable("LC_CTYPE"),  variable("LANG"),
-                             variable("STY"),    variable("TMUX")};
+  return TerminalEnvironment{environment_variable("TERM"),     environment_variable("COLORTERM"),
+                             environment_variable("NO_COLOR"), environment_variable("LC_ALL"),
+                             environment_variable("LC_CTYPE"), environment_variable("LANG"),
+                             environment_variable("STY"),      environment_variable("TMUX")};
 }
 
 bool is_monochrome(const TerminalEnvironment& environment, ColorChoice color) {

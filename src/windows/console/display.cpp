@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "front/environment/variable.h"
 #include "front/terminal/cp437.h"
+#include "front/terminal/environment.h"
 #include "front/terminal/pen.h"
 #include "windows/console/console_guard.h"
 #include "windows/output/standard_streams.h"
-#include "windows/text/wide.h"
+#include "windows/output/wide.h"
 
 namespace orv::windows_console {
 
@@ -23,7 +23,7 @@ using terminal::ScreenEnding;
 
 bool wants_monochrome(terminal::ColorChoice color) {
   if (color != terminal::ColorChoice::automatic) return color == terminal::ColorChoice::never;
-  return !environment::variable("NO_COLOR").empty();
+  return !terminal::environment_variable("NO_COLOR").empty();
 }
 
 struct Window {
@@ -55,7 +55,7 @@ const std::array<wchar_t, 256>& console_characters() {
     std::array<wchar_t, 256> table{};
     for (int glyph = 0; glyph < 256; ++glyph) {
       const std::wstring wide =
-          windows_text::to_wide(terminal::cp437_to_utf8(static_cast<std::uint8_t>(glyph)));
+          windows_output::to_wide(terminal::cp437_to_utf8(static_cast<std::uint8_t>(glyph)));
       table[static_cast<std::size_t>(glyph)] = glyph == 0 || wide.empty() ? L' ' : wide[0];
     }
     return table;

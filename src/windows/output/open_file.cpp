@@ -3,13 +3,11 @@
 #include <cstring>
 
 #include "windows/output/path_names.h"
-#include "windows/text/wide.h"
+#include "windows/output/wide.h"
 
 namespace orv::windows_output {
 
 namespace {
-
-using windows_text::to_wide;
 
 // Room a folder's path keeps for a file's name: CreateDirectory's own limit.
 constexpr std::size_t LONGEST_SHORT_PATH = MAX_PATH - 12;
@@ -35,7 +33,7 @@ std::string final_path_of(HANDLE handle) {
   }
   if (length == 0 || length >= path.size()) return "";
   path.resize(length);
-  return windows_text::to_utf8(in_capitals(std::move(path)));
+  return to_utf8(in_capitals(std::move(path)));
 }
 
 // The folder a full path's last name is in, and that name.

@@ -9,14 +9,11 @@
 #include "windows/output/path_names.h"
 #include "windows/output/standard_streams.h"
 #include "windows/output/system_error.h"
-#include "windows/text/wide.h"
+#include "windows/output/wide.h"
 
 namespace orv::windows_output {
 
 namespace {
-
-using windows_text::to_utf8;
-using windows_text::to_wide;
 
 std::string cause(DWORD error) {
   return system_error_text(error);

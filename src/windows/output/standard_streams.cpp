@@ -4,7 +4,7 @@
 #include <string>
 
 #include "windows/output/system_error.h"
-#include "windows/text/wide.h"
+#include "windows/output/wide.h"
 
 namespace orv::windows_output {
 
@@ -34,7 +34,7 @@ DWORD write_in_parts(std::size_t total, Write write) {
 }
 
 DWORD write_to_console(HANDLE console, std::string_view text) {
-  const std::wstring wide = windows_text::to_wide(text);
+  const std::wstring wide = to_wide(text);
   return write_in_parts(wide.size(), [&](std::size_t at, DWORD wanted, DWORD& written) {
     return WriteConsoleW(console, wide.data() + at, wanted, &written, nullptr);
   });

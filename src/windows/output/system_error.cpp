@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "windows/text/wide.h"
+#include "windows/output/wide.h"
 
 namespace orv::windows_output {
 
@@ -20,7 +20,7 @@ std::string system_error_text(unsigned long error) {
     message.pop_back();
   }
   if (message.empty()) return "error " + std::to_string(error);
-  return windows_text::to_utf8(message);
+  return to_utf8(message);
 }
 
 }  // namespace orv::windows_output

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace orv::environment {
+namespace orv::terminal {
 
 // The value of the process's environment variable, or "" when it is not set.
-std::string variable(const char* name);
+std::string environment_variable(const char* name);
 
-}  // namespace orv::environment
+}  // namespace orv::terminal

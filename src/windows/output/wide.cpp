@@ -1,10 +1,10 @@
-#include "windows/text/wide.h"
+#include "windows/output/wide.h"
 
 #include <windows.h>
 
 #include <climits>
 
-namespace orv::windows_text {
+namespace orv::windows_output {
 
 std::wstring to_wide(std::string_view utf8) {
   if (utf8.empty() || utf8.size() > INT_MAX) return {};
@@ -25,4 +25,4 @@ std::string to_utf8(std::wstring_view wide) {
   return utf8;
 }
 
-}  // namespace orv::windows_text
+}  // namespace orv::windows_output
