@@ -13,6 +13,7 @@
    decode, so the DOS platform's own decoding is checked against them rather than reused. */
 
 #include "base/pc.h"
+#include "base/text_digits.h"
 #include "platform/dos/dos_io.h"
 #include "platform/dos/interrupt.h"
 #include "platform/platform.h"
@@ -41,17 +42,11 @@ static void append(const char* text) {
 }
 
 static void append_number(unsigned value) {
-  char digits[6];
-  int count = 0;
-  do {
-    digits[count++] = (char)('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  while (count > 0) {
-    char digit[2];
-    digit[0] = digits[--count];
-    digit[1] = '\0';
-    append(digit);
+  Text digits = text_of("");
+  int i;
+  append_decimal(&digits, value, 1);
+  for (i = 0; i < digits.length && facts_length < FACTS_CAPACITY; ++i) {
+    facts[facts_length++] = digits.chars[i];
   }
 }
 

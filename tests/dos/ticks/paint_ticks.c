@@ -5,6 +5,7 @@
 #include "../facts/result_file.h"
 #include "../facts/run_program.h"
 #include "base/pc.h"
+#include "base/text_digits.h"
 #include "platform/dos/dos_io.h"
 #include "platform/dos/interrupt.h"
 
@@ -18,20 +19,14 @@ static void append(const char* text) {
   while (*text != '\0' && report_length < sizeof report) report[report_length++] = *text++;
 }
 
-static void add_number(const char* key, orv_u32 value) {
-  char digits[11];
-  int count = 0;
+static void add_number(const char* key, unsigned value) {
+  Text digits = text_of("");
+  int i;
   append(key);
   append(" ");
-  do {
-    digits[count++] = (char)('0' + (int)(value % 10UL));
-    value /= 10UL;
-  } while (value != 0);
-  while (count > 0) {
-    char digit[2];
-    digit[0] = digits[--count];
-    digit[1] = '\0';
-    append(digit);
+  append_decimal(&digits, value, 1);
+  for (i = 0; i < digits.length && report_length < sizeof report; ++i) {
+    report[report_length++] = digits.chars[i];
   }
   append("\r\n");
 }
@@ -53,7 +48,9 @@ int main(void) {
   orv_u32 before = timer_ticks();
   int status = run_program("ORVANDEL.COM", no_switches);
   orv_u32 after = timer_ticks();
-  add_number("paint_ticks", after >= before ? after - before : after + TICKS_A_DAY - before);
-  add_number("exit_status", status < 0 ? 255UL : (orv_u32)status);
+  orv_u32 ticks = after >= before ? after - before : after + TICKS_A_DAY - before;
+  /* A paint takes a few ticks: 16 bits would hold an hour of them. */
+  add_number("paint_ticks", (unsigned)ticks);
+  add_number("exit_status", status < 0 ? 255u : (unsigned)status);
   return write_file("TICKS.TXT", report, report_length) == 0 ? 0 : 1;
 }
