@@ -9,6 +9,7 @@ source_dir=${1:?usage: each_layer_alone.sh SOURCE_DIR TREE_DIR [CMAKE_OPTION...]
 tree=${2:?usage: each_layer_alone.sh SOURCE_DIR TREE_DIR [CMAKE_OPTION...]}
 shift 2
 rm -rf "$tree"
+mkdir -p "$tree"
 cmake -G Ninja -S "$source_dir" -B "$tree" -DORV_TESTS=OFF -DORV_DOS=OFF "$@" >"$tree.configure.log" 2>&1 ||
   { cat "$tree.configure.log"; exit 2; }
 mapfile -t checks < <(ninja -C "$tree" -t targets all | sed -n 's/^\(orv_[a-z_]*_alone\): .*/\1/p' |
