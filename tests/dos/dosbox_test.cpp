@@ -979,6 +979,10 @@ struct DisketteCase {
   const char* machine;
 };
 
+void PrintTo(const DisketteCase& diskette, std::ostream* out) {
+  *out << diskette.image << " on " << diskette.machine;
+}
+
 class DosboxDiskette : public ::testing::TestWithParam<DisketteCase> {};
 
 // Each diskette image mounted as drive A:, as a user would: A:ORVANDEL paints the core's
