@@ -4,7 +4,7 @@
 # test builds each of them alone in a fresh tree (tests/build/each_layer_alone.sh).
 set(ORV_LAYERS orv_base orv_machine orv_escaping orv_profile orv_simulated orv_host
   orv_monitor orv_terminal orv_cli orv_picture orv_picture_files orv_linux_host orv_linux_output
-  orv_linux_terminal orv_linux_program)
+  orv_linux_terminal orv_linux_program orv_windows_host_rules orv_windows_output_rules)
 set(ORV_LAYER_CHECK_MAIN ${CMAKE_BINARY_DIR}/layer_check_main.cpp)
 file(WRITE ${ORV_LAYER_CHECK_MAIN} "int main() { return 0; }\n")
 foreach(layer ${ORV_LAYERS})
