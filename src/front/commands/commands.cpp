@@ -145,7 +145,8 @@ int list_machines(const cli::Options& options) {
 }
 
 int bad_invocation(const Fault& fault) {
-  std::fprintf(stderr, "%s\nTry 'orvandelmuir --help'.\n", fault_line(fault).c_str());
+  print_fault(fault);
+  std::fputs("Try 'orvandelmuir --help'.\n", stderr);
   return 2;
 }
 
