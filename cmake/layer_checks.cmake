@@ -2,7 +2,7 @@
 # layers it declares: a symbol the layer uses without linking its layer fails that link, and
 # a header it includes from a layer it does not link fails its compile. The build label's
 # test builds each of them alone in a fresh tree (tests/build/each_layer_alone.sh).
-set(ORV_LAYERS orv_base orv_machine orv_escaping orv_profile orv_simulated orv_host
+set(ORV_LAYERS orv_base orv_machine orv_message orv_profile orv_simulated orv_host
   orv_monitor orv_terminal orv_cli orv_picture orv_picture_files orv_linux_host orv_linux_output
   orv_linux_terminal orv_linux_program orv_windows_host_rules orv_windows_output_rules)
 set(ORV_LAYER_CHECK_MAIN ${CMAKE_BINARY_DIR}/layer_check_main.cpp)

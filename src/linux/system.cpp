@@ -10,13 +10,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 #include "linux/host/describe_host.h"
 #include "linux/host/files.h"
 #include "linux/output/output_target.h"
 #include "linux/output/safe_file.h"
-#include "linux/output/standard_streams.h"
+#include "linux/output/write_all.h"
 #include "linux/save_picture.h"
 #include "linux/terminal/display.h"
 #include "linux/terminal/fatal_stop.h"
@@ -25,8 +24,8 @@ namespace orv::commands {
 
 namespace {
 
-std::string cannot_read(int error) {
-  return std::string("cannot be read: ") + std::strerror(error);
+Fault cannot_read(int error) {
+  return because("cannot be read: " + errno_fault(error).cause);
 }
 
 // Reads the file's bytes into text, up to one more than the limit so that a larger file
@@ -77,24 +76,24 @@ const char* const MANUALS = "See orvandelmuir(1) and orvandelmuir-profile(5).";
 const char* const LICENCE_FILE = "the LICENSE file of the sources";
 const char* const PATH_SEPARATORS = "/";
 
-FileBytes read_named_file(const std::string& path, std::size_t limit) {
+OrFault<std::string> read_named_file(const std::string& path, std::size_t limit) {
   const bool standard_input = path == STANDARD_STREAM_PATH;
   // A FIFO is opened as cat opens it: for the user who named it, waiting for its writer.
   const int fd =
       standard_input ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return FileBytes{std::nullopt, errno == ENOENT ? "no such file" : cannot_read(errno)};
+  if (fd < 0) return errno == ENOENT ? because("no such file") : cannot_read(errno);
   struct stat status {};
-  FileBytes file{std::string(), ""};
+  std::string bytes;
   int error = 0;
   if (fstat(fd, &status) != 0) {
     error = errno;
   } else if (!S_ISDIR(status.st_mode)) {
-    read_all(fd, limit, *file.bytes, error);
+    read_all(fd, limit, bytes, error);
   }
   if (!standard_input) close(fd);
-  if (error != 0) return FileBytes{std::nullopt, cannot_read(error)};
-  if (S_ISDIR(status.st_mode)) return FileBytes{std::nullopt, "is a directory, not a profile"};
-  return file;
+  if (error != 0) return cannot_read(error);
+  if (S_ISDIR(status.st_mode)) return because("is a directory, not a profile");
+  return bytes;
 }
 
 // Read with the host's small-file reader: no stream library is linked for it.
@@ -168,24 +167,24 @@ Machine host_machine() {
   return linux_host::describe_host("/");
 }
 
-bool print_whole(std::string_view output, std::string_view text) {
-  return linux_output::print_whole(output, text);
+std::optional<Fault> print_whole(std::string_view text) {
+  return linux_output::write_all(STDOUT_FILENO, text);
 }
 
-std::string show_screen(const simulated::Screen& screen, const terminal::Presentation& presentation,
-                        terminal::ScreenEnding ending) {
-  const int error = ending == terminal::ScreenEnding::message_below_content
-                        ? linux_terminal::present_screen_before_message(screen, presentation)
-                        : linux_terminal::present_screen(screen, presentation);
-  return error == 0 ? "" : std::strerror(error);
+std::optional<Fault> show_screen(const simulated::Screen& screen,
+                                 const terminal::Presentation& presentation,
+                                 terminal::ScreenEnding ending) {
+  return ending == terminal::ScreenEnding::message_below_content
+             ? linux_terminal::present_screen_before_message(screen, presentation)
+             : linux_terminal::present_screen(screen, presentation);
 }
 
-std::string standard_output_fault(const RunInputs& inputs) {
+std::optional<Fault> standard_output_fault(const RunInputs& inputs) {
   return linux_output::standard_output_fault(input_files<linux_output::InputFile>(inputs));
 }
 
-std::string write_file_safely(const std::string& path, std::string_view bytes,
-                              const RunInputs& inputs) {
+std::optional<Fault> write_file_safely(const std::string& path, std::string_view bytes,
+                                       const RunInputs& inputs) {
   return linux_output::write_file_safely(output_path(path), bytes,
                                          input_files<linux_output::InputFile>(inputs));
 }
@@ -194,9 +193,9 @@ std::string picture_font(const char* named, Adapter adapter, std::uint8_t video_
   return linux_program::picture_font(named, adapter, video_mode);
 }
 
-std::string save_picture(const simulated::Screen& screen, Adapter adapter, MonitorKind monitor,
-                         const std::string& path, const std::string& font_path,
-                         const RunInputs& inputs) {
+std::optional<Fault> save_picture(const simulated::Screen& screen, Adapter adapter,
+                                  MonitorKind monitor, const std::string& path,
+                                  const std::string& font_path, const RunInputs& inputs) {
   return linux_program::save_picture(screen, adapter, monitor, path, font_path, inputs);
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "base/calendar.h"
-#include "escaping/printable.h"
+#include "message/printable.h"
 #include "profile/key_lines.h"
 #include "profile/key_reader.h"
 #include "profile/schema.h"
@@ -130,7 +130,7 @@ class JsonReader {
   }
 
   ProfileResult finish() const {
-    if (fault_) return ProfileResult{std::nullopt, *fault_};
+    if (fault_) return *fault_;
     return keys_.finish();
   }
 
@@ -158,7 +158,7 @@ class JsonReader {
   bool fail(const std::string& message) { return fail_at(line(), message); }
 
   bool fail_at(int line, const std::string& message) {
-    if (!fault_) fault_ = ProfileFault{line, message};
+    if (!fault_) fault_ = at_line(line, message);
     return false;
   }
 
@@ -174,7 +174,7 @@ class JsonReader {
       return fail_at(line_, name_ + ": " + shown(taken) + out_of_range(row.max));
     }
     if (auto fault = keys_.take(name_, *text, line_, [&taken] { return shown(taken); })) {
-      return fail_at(line_, *fault);
+      return fail_at(line_, fault->cause);
     }
     return true;
   }
@@ -237,7 +237,7 @@ class JsonReader {
   int line_ = 0;      // a member said of the machine
   bool derived_ = false;
   std::map<std::string, int> members_;  // the members beside the keys, and their lines
-  std::optional<ProfileFault> fault_;
+  std::optional<Fault> fault_;
 };
 
 }  // namespace

@@ -28,10 +28,10 @@ class KeyReader {
   explicit KeyReader(const CalendarDate& today);
 
   // Takes the value, written as a key line writes it, of the key set at that line; the
-  // fault when the key is unknown or repeated, or its value is not of its form and range,
-  // which shows the value as given (shown is asked only then).
-  std::optional<std::string> take(std::string_view name, std::string_view value, int line,
-                                  const std::function<std::string()>& shown);
+  // fault, at that line, when the key is unknown or repeated, or its value is not of its
+  // form and range, which shows the value as given (shown is asked only then).
+  std::optional<Fault> take(std::string_view name, std::string_view value, int line,
+                            const std::function<std::string()>& shown);
 
   bool any_key() const { return any_key_; }
 
@@ -40,7 +40,7 @@ class KeyReader {
   ProfileResult finish() const;
 
  private:
-  std::optional<ProfileFault> missing_keys_fault() const;
+  std::optional<Fault> missing_keys_fault() const;
 
   Machine machine_;
   int lines_[PROFILE_KEY_COUNT] = {};  // where each key was set, 0 while it is not

@@ -10,7 +10,7 @@
 #include "base/calendar.h"
 #include "base/pc.h"
 #include "base/text_digits.h"
-#include "escaping/printable.h"
+#include "message/printable.h"
 #include "profile/json_form.h"
 #include "profile/key_reader.h"
 #include "profile/schema.h"
@@ -23,9 +23,9 @@ namespace {
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr std::size_t QUOTED_TEXT_LIMIT = 40;
 
-// A value's fault, said of the value as a message shows it (" is not a number"), or
-// nothing when the value was taken.
-using ValueFault = std::optional<std::string>;
+// A value's fault, its cause said of the value as a message shows it (" is not a number"),
+// or nothing when the value was taken.
+using ValueFault = std::optional<Fault>;
 
 bool is_blank(char c) {
   return c == ' ' || c == '\t';
@@ -65,8 +65,8 @@ std::optional<std::uint32_t> number_of(std::string_view text) {
 // A number of the row's range, or its fault.
 ValueFault take_number(FieldValue& taken, std::string_view value, FieldValue max) {
   const std::optional<std::uint32_t> number = number_of(value);
-  if (!number) return " is not a number";
-  if (*number > max) return out_of_range(max);
+  if (!number) return because(" is not a number");
+  if (*number > max) return because(out_of_range(max));
   taken = *number;
   return std::nullopt;
 }
@@ -83,7 +83,7 @@ ValueFault take_word(FieldValue& taken, std::string_view value, ValueForm form) 
     expected += expected.empty() ? "" : ", ";
     expected += word.word;
   }
-  return " is none of " + expected;
+  return because(" is none of " + expected);
 }
 
 bool all_digits(std::string_view text) {
@@ -99,7 +99,7 @@ ValueFault take_dos_version(FieldValue& taken, std::string_view value) {
   const std::string_view minor = point == std::string_view::npos ? "" : value.substr(point + 1);
   if (major.empty() || major.size() > 3 || !all_digits(major) || minor.size() != 2 ||
       !all_digits(minor) || std::stoi(std::string(major)) > 255) {
-    return " is not a DOS version M.mm (major 0 to 255, two digits after the point)";
+    return because(" is not a DOS version M.mm (major 0 to 255, two digits after the point)");
   }
   taken =
       static_cast<FieldValue>(std::stoi(std::string(major)) * 256 + std::stoi(std::string(minor)));
@@ -119,7 +119,7 @@ ValueFault take_date(FieldValue& taken, std::string_view value) {
       return std::nullopt;
     }
   }
-  return " is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)";
+  return because(" is not a date DOS can hold (YYYY-MM-DD, a real day, 1980 to 2099)");
 }
 
 // The value of a key as its row's form takes it, or its fault.
@@ -138,7 +138,7 @@ ValueFault take_value(FieldValue& taken, const KeyRow& row, std::string_view val
     case FORM_DATE:
       return take_date(taken, value);
   }
-  return " has a form this reader does not know";
+  return because(" has a form this reader does not know");
 }
 
 constexpr std::size_t KEY_COUNT = PROFILE_KEY_COUNT;
@@ -164,12 +164,12 @@ std::string hex_digits(unsigned char byte) {
 
 // Control bytes other than tab mark a file that is not text (LF ends a line, and a CR is
 // taken only just before it).
-std::optional<std::string> binary_fault(std::string_view line) {
+std::optional<Fault> binary_fault(std::string_view line, int number) {
   for (char c : line) {
     const auto byte = static_cast<unsigned char>(c);
     if (is_control(byte) && c != '\t') {
-      return "binary byte 0x" + hex_digits(byte) + (byte == 0 ? " (NUL)" : "") +
-             ": not a text file";
+      return at_line(number, "binary byte 0x" + hex_digits(byte) + (byte == 0 ? " (NUL)" : "") +
+                                 ": not a text file");
     }
   }
   return std::nullopt;
@@ -178,25 +178,23 @@ std::optional<std::string> binary_fault(std::string_view line) {
 // Combinations no real machine could have: a monochrome adapter knows only mode 7 and
 // drives only a monochrome monitor, the CGA and MCGA have no mode 7, and the 8086
 // generation has no protected mode.
-std::optional<ProfileFault> hardware_fault(const Machine& machine, const int (&lines)[KEY_COUNT]) {
+std::optional<Fault> hardware_fault(const Machine& machine, const int (&lines)[KEY_COUNT]) {
   if (machine.protected_mode && is_8086_generation(machine.cpu)) {
-    return ProfileFault{
-        lines[index_of("protected_mode")],
-        "protected_mode = yes, but an 8086-generation processor has no protected mode"};
+    return at_line(lines[index_of("protected_mode")],
+                   "protected_mode = yes, but an 8086-generation processor has no protected mode");
   }
   const bool mda = machine.adapter == ADAPTER_MDA;
   const bool without_mode_7 = machine.adapter == ADAPTER_CGA || machine.adapter == ADAPTER_MCGA;
   if ((mda && machine.start_mode != PC_MONOCHROME_TEXT_MODE) ||
       (without_mode_7 && machine.start_mode == PC_MONOCHROME_TEXT_MODE)) {
-    return ProfileFault{lines[index_of("start_mode")],
-                        "start_mode " + std::to_string(machine.start_mode) +
-                            (mda ? " on an mda adapter, which has only mode 7"
-                                 : " on a cga or mcga adapter, which has no mode 7")};
+    return at_line(lines[index_of("start_mode")],
+                   "start_mode " + std::to_string(machine.start_mode) +
+                       (mda ? " on an mda adapter, which has only mode 7"
+                            : " on a cga or mcga adapter, which has no mode 7"));
   }
   if (mda && machine.monitor == MONITOR_COLOUR) {
-    return ProfileFault{lines[index_of("monitor")],
-                        "monitor = colour on an mda adapter, which drives only a monochrome "
-                        "monitor"};
+    return at_line(lines[index_of("monitor")],
+                   "monitor = colour on an mda adapter, which drives only a monochrome monitor");
   }
   return std::nullopt;
 }
@@ -207,29 +205,30 @@ class LineReader {
   explicit LineReader(const CalendarDate& today) : keys_(today) {}
 
   // The fault of one line, if it has one.
-  std::optional<std::string> read_line(std::string_view line, int number) {
+  std::optional<Fault> read_line(std::string_view line, int number) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.size() > MAX_LINE_BYTES) {
       // Appended, as missing_keys_fault builds its message, for the same wrong warning.
       std::string fault = "line longer than ";
       fault += std::to_string(MAX_LINE_BYTES);
       fault += " bytes";
-      return fault;
+      return at_line(number, std::move(fault));
     }
-    if (auto fault = binary_fault(line)) return fault;
+    if (auto fault = binary_fault(line, number)) return fault;
     line = trimmed(line.substr(0, line.find('#')));
     if (line.empty()) return std::nullopt;
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return quoted(line) + " is not a key = value line";
+    if (equals == std::string_view::npos) {
+      return at_line(number, quoted(line) + " is not a key = value line");
+    }
     const std::string_view name = trimmed(line.substr(0, equals));
-    if (name.empty()) return "no key before \"=\"";
+    if (name.empty()) return at_line(number, "no key before \"=\"");
     const std::string_view value = trimmed(line.substr(equals + 1));
     return keys_.take(name, value, number, [value] { return quoted(value); });
   }
 
   ProfileResult finish() const {
-    if (!keys_.any_key())
-      return ProfileResult{std::nullopt, {0, "empty file: no key = value lines"}};
+    if (!keys_.any_key()) return at_line(0, "empty file: no key = value lines");
     return keys_.finish();
   }
 
@@ -264,37 +263,37 @@ std::string out_of_range(FieldValue max) {
   return " is out of range 0 to " + std::to_string(max);
 }
 
-std::optional<std::string> KeyReader::take(std::string_view name, std::string_view value, int line,
-                                           const std::function<std::string()>& shown) {
+std::optional<Fault> KeyReader::take(std::string_view name, std::string_view value, int line,
+                                     const std::function<std::string()>& shown) {
   const std::optional<std::size_t> index = key_index(name);
-  if (!index) return "unknown key " + quoted(name);
+  if (!index) return at_line(line, "unknown key " + quoted(name));
   if (lines_[*index] != 0) {
-    return "repeated key " + quoted(name) + " (first set on line " +
-           std::to_string(lines_[*index]) + ")";
+    return at_line(line, "repeated key " + quoted(name) + " (first set on line " +
+                             std::to_string(lines_[*index]) + ")");
   }
   lines_[*index] = line;
   any_key_ = true;
   const KeyRow& row = PROFILE_SCHEMA[*index];
   FieldValue taken = 0;
   if (auto fault = take_value(taken, row, value)) {
-    return std::string(name) + ": " + shown() + *fault;
+    return at_line(line, std::string(name) + ": " + shown() + fault->cause);
   }
   row.set(&machine_, taken);
   return std::nullopt;
 }
 
 ProfileResult KeyReader::finish() const {
-  if (auto fault = missing_keys_fault()) return ProfileResult{std::nullopt, *fault};
+  if (auto fault = missing_keys_fault()) return *fault;
   Machine machine = machine_;
   if (lines_[index_of("monitor")] == 0) machine.monitor = default_monitor(machine.adapter);
-  if (auto fault = hardware_fault(machine, lines_)) return ProfileResult{std::nullopt, *fault};
-  return ProfileResult{machine, {}};
+  if (auto fault = hardware_fault(machine, lines_)) return *fault;
+  return machine;
 }
 
 // Every required key the file lacks, named at once and cited for the file as a whole.
 // Built by appending: g++ 12 under whole-program optimisation wrongly warns that
 // `literal + std::string` here copies more than any object can hold.
-std::optional<ProfileFault> KeyReader::missing_keys_fault() const {
+std::optional<Fault> KeyReader::missing_keys_fault() const {
   std::string missing;
   int count = 0;
   for (std::size_t i = 0; i < KEY_COUNT; ++i) {
@@ -305,7 +304,7 @@ std::optional<ProfileFault> KeyReader::missing_keys_fault() const {
   if (count == 0) return std::nullopt;
   std::string message = count == 1 ? "missing key " : "missing keys ";
   message += missing;
-  return ProfileFault{0, message};
+  return at_line(0, message);
 }
 
 ProfileResult parse_profile(std::string_view text, const CalendarDate& today) {
@@ -320,9 +319,7 @@ ProfileResult parse_profile(std::string_view text, const CalendarDate& today) {
     const std::size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (auto fault = reader.read_line(line, number)) {
-      return ProfileResult{std::nullopt, {number, *fault}};
-    }
+    if (auto fault = reader.read_line(line, number)) return *fault;
   }
   return reader.finish();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "machine/machine.h"
+#include "message/fault.h"
 
 // A described machine: the text of a profile, "key = value" lines or JSON, turned into the
 // Machine the simulated PC answers for.
@@ -12,19 +13,11 @@ namespace orv::profile {
 
 inline constexpr std::size_t MAX_LINE_BYTES = 4096;
 
-// What is wrong with a profile. Line 0 stands for the file as a whole, as for missing
-// keys, which are all named in the one fault.
-struct ProfileFault {
-  int line = 0;
-  std::string message;
-};
-
 // Either the machine or the first fault found, reading from the top (missing keys once the
-// whole file is read).
-struct ProfileResult {
-  std::optional<Machine> machine;
-  ProfileFault fault;
-};
+// whole file is read). The fault is at the line it was found on, or at line 0 for the file
+// as a whole, as for missing keys, which are all named in the one fault; its name is left
+// to the reader of the file, which knows it.
+using ProfileResult = OrFault<Machine>;
 
 // Every key but date is required, each at most once; a profile without a date runs on
 // today's date. A text whose first byte that is not blank is "{" is read as the JSON of

@@ -25,22 +25,21 @@ using windows_output::to_wide;
 constexpr std::size_t START_OF_FILE_BYTES = 256;
 constexpr std::size_t LARGEST_FONT_FILE = 1 << 20;
 
-FileBytes no_bytes(std::string fault) {
-  return FileBytes{std::nullopt, std::move(fault)};
-}
-
 using windows_output::file_path;
 using windows_output::name_of_path;
 using windows_output::NamedKind;
 
-std::optional<std::string> read_up_to(HANDLE file, std::size_t limit, DWORD& error) {
+// The bytes up to one more than the limit. A pipe whose writer has closed its end is at its
+// end: nothing.
+OrFault<std::string> read_up_to(HANDLE file, std::size_t limit) {
   std::string bytes;
   char buffer[8192];
   while (bytes.size() <= limit) {
     DWORD count = 0;
     if (ReadFile(file, buffer, sizeof buffer, &count, nullptr) == 0) {
-      error = GetLastError();
-      return std::nullopt;
+      const DWORD error = GetLastError();
+      if (error == ERROR_BROKEN_PIPE) return std::string();
+      return because("cannot be read: " + windows_output::system_fault(error).cause);
     }
     if (count == 0) return bytes;
     bytes.append(buffer, count);
@@ -61,11 +60,11 @@ const char* const PATH_SEPARATORS = "/\\:";
 // A file named is read only where it is a file: a device's name would read the device (or
 // wait on it for ever), and a Unix FIFO, which Wine opens for writing too, never ends.
 // Standard input is read whatever it is.
-FileBytes read_named_file(const std::string& path, std::size_t limit) {
+OrFault<std::string> read_named_file(const std::string& path, std::size_t limit) {
   const bool standard_input = path == STANDARD_STREAM_PATH;
   if (const windows_output::PathName name = name_of_path(path);
       !standard_input && name.kind != NamedKind::file) {
-    return no_bytes("is " + name.what + ", not a file");
+    return because("is " + name.what + ", not a file");
   }
   // Standard input stays open for whoever else reads it.
   const windows_output::Handle opened(
@@ -78,34 +77,27 @@ FileBytes read_named_file(const std::string& path, std::size_t limit) {
   // file specified"), as every other fault is.
   if (handle == INVALID_HANDLE_VALUE || handle == nullptr) {
     const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
-      return no_bytes(windows_output::system_error_text(error));
-    }
-    return no_bytes("cannot be read: " + windows_output::system_error_text(error));
+    const Fault fault = windows_output::system_fault(error);
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return fault;
+    return because("cannot be read: " + fault.cause);
   }
   const DWORD type = GetFileType(handle);
   if (!standard_input && type == FILE_TYPE_PIPE) {
-    return no_bytes("is a FIFO, not a file (Wine opens it for writing too, so it never ends)");
+    return because("is a FIFO, not a file (Wine opens it for writing too, so it never ends)");
   }
-  if (!standard_input && type != FILE_TYPE_DISK) return no_bytes("is a device, not a file");
+  if (!standard_input && type != FILE_TYPE_DISK) return because("is a device, not a file");
   BY_HANDLE_FILE_INFORMATION information{};
   if (type == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &information) != 0 &&
       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return no_bytes("is a directory, not a profile");
+    return because("is a directory, not a profile");
   }
-  DWORD error = 0;
-  std::optional<std::string> bytes = read_up_to(handle, limit, error);
-  // A pipe whose writer has closed its end is at its end.
-  if (!bytes && error != ERROR_BROKEN_PIPE) {
-    return no_bytes("cannot be read: " + windows_output::system_error_text(error));
-  }
-  return FileBytes{bytes ? std::move(bytes) : std::string(), ""};
+  return read_up_to(handle, limit);
 }
 
 std::string start_of_file(const std::string& path) {
-  FileBytes file = read_named_file(path, START_OF_FILE_BYTES);
-  if (!file.bytes) return "";
-  return file.bytes->substr(0, START_OF_FILE_BYTES);
+  const OrFault<std::string> file = read_named_file(path, START_OF_FILE_BYTES);
+  if (!file) return "";
+  return file->substr(0, START_OF_FILE_BYTES);
 }
 
 std::string program_folder() {
@@ -170,25 +162,24 @@ Machine host_machine() {
   return windows_host::machine_of(windows_host::read_host());
 }
 
-bool print_whole(std::string_view output, std::string_view text) {
-  return windows_output::print_whole(output, text);
+std::optional<Fault> print_whole(std::string_view text) {
+  return windows_output::write_whole(GetStdHandle(STD_OUTPUT_HANDLE), text);
 }
 
-std::string show_screen(const simulated::Screen& screen, const terminal::Presentation& presentation,
-                        terminal::ScreenEnding ending) {
-  const DWORD error = windows_console::present_screen(screen, presentation, ending);
-  return error == 0 ? "" : windows_output::system_error_text(error);
+std::optional<Fault> show_screen(const simulated::Screen& screen,
+                                 const terminal::Presentation& presentation,
+                                 terminal::ScreenEnding ending) {
+  return windows_console::present_screen(screen, presentation, ending);
 }
 
-std::string standard_output_fault(const RunInputs& inputs) {
+std::optional<Fault> standard_output_fault(const RunInputs& inputs) {
   return windows_output::standard_output_fault(input_files<windows_output::InputFile>(inputs));
 }
 
-std::string write_file_safely(const std::string& path, std::string_view bytes,
-                              const RunInputs& inputs) {
+std::optional<Fault> write_file_safely(const std::string& path, std::string_view bytes,
+                                       const RunInputs& inputs) {
   if (path == STANDARD_STREAM_PATH) {
-    const DWORD error = windows_output::write_whole(GetStdHandle(STD_OUTPUT_HANDLE), bytes);
-    return error == 0 ? "" : windows_output::system_error_text(error);
+    return windows_output::write_whole(GetStdHandle(STD_OUTPUT_HANDLE), bytes);
   }
   return windows_output::write_file_safely(path, bytes,
                                            input_files<windows_output::InputFile>(inputs));
@@ -202,15 +193,11 @@ std::string picture_font(const char* named, Adapter adapter, std::uint8_t video_
   return is_regular_file(shipped) ? shipped : "";
 }
 
-std::string save_picture(const simulated::Screen& screen, Adapter adapter, MonitorKind monitor,
-                         const std::string& path, const std::string& font_path,
-                         const RunInputs& inputs) {
-  windows_picture::FontFile font{font_path, std::nullopt, ""};
-  if (!font_path.empty()) {
-    FileBytes read = read_named_file(font_path, LARGEST_FONT_FILE);
-    font.bytes = std::move(read.bytes);
-    font.fault = read.fault;
-  }
+std::optional<Fault> save_picture(const simulated::Screen& screen, Adapter adapter,
+                                  MonitorKind monitor, const std::string& path,
+                                  const std::string& font_path, const RunInputs& inputs) {
+  const windows_picture::FontFile font{
+      font_path, font_path.empty() ? std::string() : read_named_file(font_path, LARGEST_FONT_FILE)};
   return windows_picture::save_picture(screen, adapter, monitor, path, font,
                                        input_files<windows_output::InputFile>(inputs));
 }

@@ -267,8 +267,8 @@ void expect_profile_form(const std::string& text) {
 
 Machine loaded_profile(const std::string& path) {
   const profile::ProfileResult result = commands::load_profile(path, {});
-  EXPECT_TRUE(result.machine) << commands::fault_report(path, result.fault);
-  return result.machine.value_or(default_machine());
+  EXPECT_TRUE(result) << fault_line(result.fault());
+  return result ? *result : default_machine();
 }
 
 // A captured profile describes the machine that ORVFACTS.COM noted just before or after

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/calendar.h"
-#include "escaping/printable.h"
+#include "message/printable.h"
 #include "platform/simulated/simulated_pc.h"
 #include "profile/parser.h"
 #include "report/run_report.h"
@@ -29,11 +29,11 @@ bool is_one_printable_line(const std::string& message) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const profile::ProfileResult result = profile::parse_profile(text, CalendarDate{1990, 1, 1});
-  if (!result.machine) {
-    if (!is_one_printable_line(result.fault.message) || result.fault.line < 0) __builtin_trap();
+  if (!result) {
+    if (!is_one_printable_line(result.fault().cause) || result.fault().line < 0) __builtin_trap();
     return 0;
   }
-  const Machine& machine = *result.machine;
+  const Machine& machine = *result;
   if (!is_dos_date(machine.date.year, machine.date.month, machine.date.day)) __builtin_trap();
   if (machine.protected_mode && is_8086_generation(machine.cpu)) __builtin_trap();
   simulated::install_machine(machine);

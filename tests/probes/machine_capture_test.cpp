@@ -53,8 +53,8 @@ Machine captured_and_read_back(const Machine& machine) {
   testing::install_test_machine(machine);
   const std::string text = profile::profile_text(capture_machine(), {});
   const profile::ProfileResult result = profile::parse_profile(text, first_dos_date());
-  EXPECT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message << "\n" << text;
-  return result.machine.value_or(default_machine());
+  EXPECT_TRUE(result) << result.fault().line << ": " << result.fault().cause << "\n" << text;
+  return result ? *result : default_machine();
 }
 
 void expect_round_trip(const Machine& machine) {
@@ -71,8 +71,8 @@ TEST(MachineCapture, CaptureOfEveryShippedMachineReplaysIt) {
     SCOPED_TRACE(entry.path().string());
     const profile::ProfileResult result =
         commands::load_profile(entry.path().string(), first_dos_date());
-    ASSERT_TRUE(result.machine);
-    expect_round_trip(*result.machine);
+    ASSERT_TRUE(result);
+    expect_round_trip(*result);
     ++machines;
   }
   EXPECT_GE(machines, 9);

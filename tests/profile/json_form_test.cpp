@@ -64,16 +64,16 @@ TEST(ProfileJson, EveryShippedMachineReadsBackFromItsJson) {
     ++machines;
     const ProfileResult text = parse_profile(
         testing::read_source_file("machines/" + entry.path().filename().string()), TODAY);
-    ASSERT_TRUE(text.machine) << text.fault.message;
+    ASSERT_TRUE(text) << text.fault().cause;
     Json document = Json::object();
     document[JSON_FORMAT_MEMBER] = JSON_FORMAT;
-    add_profile_keys(document, *text.machine);
+    add_profile_keys(document, *text);
     for (const char* member : JSON_DERIVED_MEMBERS) {
       document[member] = Json::parse(R"({"any": [1, {"model_byte": "x"}], "cpu": null})");
     }
     const ProfileResult json = read(document);
-    ASSERT_TRUE(json.machine) << json.fault.line << ": " << json.fault.message;
-    EXPECT_EQ(*json.machine, *text.machine);
+    ASSERT_TRUE(json) << json.fault().line << ": " << json.fault().cause;
+    EXPECT_EQ(*json, *text);
   }
   EXPECT_GT(machines, 20);
 }
@@ -85,9 +85,9 @@ TEST(ProfileJson, WithoutADateOrAMonitorAsInKeyLines) {
   document["adapter"] = "mda";
   document["start_mode"] = 7;
   const ProfileResult result = read(document);
-  ASSERT_TRUE(result.machine) << result.fault.message;
-  EXPECT_EQ(result.machine->date, TODAY);
-  EXPECT_EQ(result.machine->monitor, MONITOR_GREEN);
+  ASSERT_TRUE(result) << result.fault().cause;
+  EXPECT_EQ(result->date, TODAY);
+  EXPECT_EQ(result->monitor, MONITOR_GREEN);
 }
 
 TEST(ProfileJson, AWholeNumberInAnyNotation) {
@@ -97,8 +97,8 @@ TEST(ProfileJson, AWholeNumberInAnyNotation) {
     const std::string member = "\"equipment_high\": 68";
     text.replace(text.find(member), member.size(), std::string("\"equipment_high\": ") + number);
     const ProfileResult result = parse_profile(text, TODAY);
-    ASSERT_TRUE(result.machine) << result.fault.message;
-    EXPECT_EQ(result.machine->equipment_high, 66);
+    ASSERT_TRUE(result) << result.fault().cause;
+    EXPECT_EQ(result->equipment_high, 66);
   }
 }
 
@@ -139,9 +139,9 @@ TEST(ProfileJson, FaultsAtTheLineOfTheirKey) {
     if (std::string(c.key) == "protected_mode" && c.value == true) document["cpu"] = "8088";
     document[c.key] = c.value;
     const ProfileResult result = read(document);
-    ASSERT_FALSE(result.machine);
-    EXPECT_EQ(result.fault.line, line_of(c.key));
-    EXPECT_EQ(result.fault.message, c.message);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.fault().line, line_of(c.key));
+    EXPECT_EQ(result.fault().cause, c.message);
   }
 }
 
@@ -177,28 +177,28 @@ TEST(ProfileJson, FaultsOfTheDocument) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const ProfileResult result = parse_profile(c.text, TODAY);
-    ASSERT_FALSE(result.machine);
-    EXPECT_EQ(result.fault.line, c.line);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.fault().line, c.line);
     const std::string expected = c.message;
     if (expected.starts_with("not valid JSON")) {
-      EXPECT_EQ(result.fault.message.substr(0, expected.size()), expected);
-      EXPECT_EQ(result.fault.message.find_first_of("\x01\n"), std::string::npos);
+      EXPECT_EQ(result.fault().cause.substr(0, expected.size()), expected);
+      EXPECT_EQ(result.fault().cause.find_first_of("\x01\n"), std::string::npos);
     } else {
-      EXPECT_EQ(result.fault.message, expected);
+      EXPECT_EQ(result.fault().cause, expected);
     }
   }
   const ProfileResult array = parse_profile_json("[1]", TODAY);
-  EXPECT_EQ(array.fault.line, 1);
-  EXPECT_EQ(array.fault.message, "the document is not a JSON object");
+  EXPECT_EQ(array.fault().line, 1);
+  EXPECT_EQ(array.fault().cause, "the document is not a JSON object");
 }
 
 // Only a text that starts with "{" is JSON; a key line that looks like one is still a key
 // line, and its fault is a key line's.
 TEST(ProfileJson, KeyLinesStayKeyLines) {
   const ProfileResult result = parse_profile("[machine]\nmodel_byte = {}\n", TODAY);
-  ASSERT_FALSE(result.machine);
-  EXPECT_EQ(result.fault.line, 1);
-  EXPECT_EQ(result.fault.message, "\"[machine]\" is not a key = value line");
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.fault().line, 1);
+  EXPECT_EQ(result.fault().cause, "\"[machine]\" is not a key = value line");
 }
 
 }  // namespace

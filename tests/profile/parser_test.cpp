@@ -27,16 +27,16 @@ constexpr CalendarDate TODAY{2024, 6, 30};
 
 Machine parsed(const std::string& text) {
   const ProfileResult result = parse_profile(text, TODAY);
-  EXPECT_TRUE(result.machine.has_value()) << result.fault.line << ": " << result.fault.message;
-  return result.machine.value_or(default_machine());
+  EXPECT_TRUE(result) << result.fault().line << ": " << result.fault().cause;
+  return result ? *result : default_machine();
 }
 
 // The worked example is written once as a profile and once as the tests' own machine.
 TEST(ProfileParser, TheWorkedExampleFileReadsAsTheTestSuitesMachine) {
   const ProfileResult result =
       commands::load_profile(testing::source_path("machines/worked-example.ini"), TODAY);
-  ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
-  EXPECT_EQ(*result.machine, testing::worked_example_machine());
+  ASSERT_TRUE(result) << result.fault().line << ": " << result.fault().cause;
+  EXPECT_EQ(*result, testing::worked_example_machine());
 }
 
 TEST(ProfileParser, AcceptsCommentsBlankLinesSpacingAndLineEnds) {
@@ -114,33 +114,33 @@ TEST(ProfileParser, MissingKeysAreNamedTogetherForTheWholeFile) {
       testing::profile_without("cpu").replace(0, std::string("model_byte = 0xFC\n").size(), "") +
       "\n# end\n";
   const ProfileResult result = parse_profile(text, TODAY);
-  ASSERT_FALSE(result.machine);
-  EXPECT_EQ(result.fault.line, 0);
-  EXPECT_EQ(result.fault.message, "missing keys model_byte, cpu");
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.fault().line, 0);
+  EXPECT_EQ(result.fault().cause, "missing keys model_byte, cpu");
 }
 
 TEST(ProfileParser, TheFirstFaultFromTheTopWins) {
   const std::string text = testing::profile_with("model_byte", "999") + "model_byte = 1\nbad\n";
   const ProfileResult result = parse_profile(text, TODAY);
-  ASSERT_FALSE(result.machine);
-  EXPECT_EQ(result.fault.line, 1);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.fault().line, 1);
 }
 
 TEST(ProfileParser, LongValuesAreShortenedInTheMessage) {
   const ProfileResult result =
       parse_profile(testing::profile_with("adapter", std::string(3000, 'x')), TODAY);
-  ASSERT_FALSE(result.machine);
-  EXPECT_LT(result.fault.message.size(), 120u);
-  EXPECT_NE(result.fault.message.find("...\""), std::string::npos);
+  ASSERT_FALSE(result);
+  EXPECT_LT(result.fault().cause.size(), 120u);
+  EXPECT_NE(result.fault().cause.find("...\""), std::string::npos);
 }
 
 TEST(ProfileParser, LineLengthLimitIsOnTheLineWithoutItsEnd) {
   const std::string longest = "# " + std::string(MAX_LINE_BYTES - 2, 'x');
-  EXPECT_TRUE(parse_profile(testing::worked_example_profile() + longest + "\r\n", TODAY).machine);
+  EXPECT_TRUE(parse_profile(testing::worked_example_profile() + longest + "\r\n", TODAY));
   const std::string profile = testing::worked_example_profile();
   const ProfileResult result = parse_profile(profile + longest + "x\n", TODAY);
-  ASSERT_FALSE(result.machine);
-  EXPECT_EQ(result.fault.line, std::count(profile.begin(), profile.end(), '\n') + 1);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.fault().line, std::count(profile.begin(), profile.end(), '\n') + 1);
 }
 
 // The first line of a file, without its line end.
@@ -164,10 +164,10 @@ TEST(ShippedMachines, EveryProfileLoadsAndPaints) {
     EXPECT_TRUE(std::regex_match(first_line_of(entry.path()), description))
         << first_line_of(entry.path());
     const ProfileResult result = commands::load_profile(entry.path().string(), TODAY);
-    ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
-    testing::install_test_machine(*result.machine);
+    ASSERT_TRUE(result) << result.fault().line << ": " << result.fault().cause;
+    testing::install_test_machine(*result);
     run_report();
-    const std::uint8_t start_mode = result.machine->start_mode;
+    const std::uint8_t start_mode = result->start_mode;
     EXPECT_EQ(screen().mode, start_mode);
     const bool kept = start_mode == 3 || start_mode == 7;
     EXPECT_EQ(simulated::service_log().mode_sets, kept ? 0 : 2);
@@ -181,8 +181,8 @@ TEST(ShippedMachines, EveryProfileLoadsAndPaints) {
 TEST(ShippedMachines, ColourAdapterWithoutAnEgaBiosMatchesItsGolden) {
   const ProfileResult result =
       commands::load_profile(testing::source_path("machines/ibm-ps2-model-30.ini"), TODAY);
-  ASSERT_TRUE(result.machine) << result.fault.line << ": " << result.fault.message;
-  testing::install_test_machine(*result.machine);
+  ASSERT_TRUE(result) << result.fault().line << ": " << result.fault().cause;
+  testing::install_test_machine(*result);
   run_report();
   EXPECT_TRUE(testing::matches_golden(screen(), "screen_mcga_ps2_model_30"));
 }

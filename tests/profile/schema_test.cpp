@@ -89,8 +89,8 @@ TEST(ProfileSchema, EachRowSurvivesTheWriterAndTheReader) {
     Machine machine = default_machine();
     row.set(&machine, changed_value(row));
     const ProfileResult read = parse_profile(profile_text(machine, {}), CalendarDate{2001, 2, 3});
-    ASSERT_TRUE(read.machine) << row.name << ": " << read.fault.message;
-    EXPECT_EQ(*read.machine, machine) << row.name;
+    ASSERT_TRUE(read) << row.name << ": " << read.fault().cause;
+    EXPECT_EQ(*read, machine) << row.name;
   }
 }
 

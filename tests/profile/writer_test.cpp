@@ -90,8 +90,8 @@ TEST(ProfileWriter, TheReaderTakesBackWhatItWrote) {
   for (const Machine& machine : machines) {
     const std::string text = profile_text(machine, {"round trip"});
     const ProfileResult read = parse_profile(text, CalendarDate{1990, 6, 15});
-    ASSERT_TRUE(read.machine) << text << read.fault.line << ": " << read.fault.message;
-    EXPECT_EQ(profile_text(*read.machine, {"round trip"}), text);
+    ASSERT_TRUE(read) << text << read.fault().line << ": " << read.fault().cause;
+    EXPECT_EQ(profile_text(*read, {"round trip"}), text);
   }
 }
 
@@ -103,8 +103,8 @@ TEST(ProfileWriter, AClockOutsideDosYearsIsOnlyAComment) {
   const std::string text = profile_text(machine, {});
   EXPECT_NE(text.find("\n# date = 2150-03-01\n"), std::string::npos) << text;
   const ProfileResult read = parse_profile(text, machine.date);
-  ASSERT_TRUE(read.machine) << read.fault.message;
-  EXPECT_EQ(profile_text(*read.machine, {}), text);
+  ASSERT_TRUE(read) << read.fault().cause;
+  EXPECT_EQ(profile_text(*read, {}), text);
 }
 
 }  // namespace

@@ -288,8 +288,8 @@ class MachineStartingInAnotherMode : public ::testing::TestWithParam<const char*
 TEST_P(MachineStartingInAnotherMode, TerminalPipeAndImageHoldTheReport) {
   const char* program = std::getenv("ORV_PROGRAM");
   const std::string profile = testing::source_path(std::string("machines/") + GetParam() + ".ini");
-  const std::optional<Machine> machine = commands::load_machine_or_report(profile);
-  ASSERT_TRUE(machine.has_value());
+  const OrFault<Machine> machine = commands::load_machine(profile);
+  ASSERT_TRUE(machine) << fault_line(machine.fault());
   testing::install_test_machine(*machine);
   run_report();
   ASSERT_EQ(simulated::screen().mode, machine->start_mode) << "the start mode was set again";

@@ -208,8 +208,8 @@ TEST_F(WindowsProgram, HostIsWhatWin32AnswersOurOwnQuestions) {
   const ProgramRun described = run_exe({"--describe"});
   ASSERT_EQ(described.status, 0) << described.err;
   const profile::ProfileResult read = profile::parse_profile(described.out, expected.date);
-  ASSERT_TRUE(read.machine) << read.fault.message << "\n" << described.out;
-  Machine shown = *read.machine;
+  ASSERT_TRUE(read) << read.fault().cause << "\n" << described.out;
+  Machine shown = *read;
   // The free space of Wine's drive (the build machine's root) may move between the runs.
   shown.disk.free_clusters = expected.disk.free_clusters;
   EXPECT_EQ(shown, expected) << "Win32 answered:\n"

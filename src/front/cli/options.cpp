@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "escaping/printable.h"
 #include "front/cli/value_words.h"
 #include "front/terminal/environment.h"
+#include "message/printable.h"
 #include "profile/words.h"
 
 namespace orv::cli {
@@ -107,20 +107,21 @@ std::string option_as_typed(char* argv[], int option, bool long_option) {
 }
 
 template <typename Choice, std::size_t N>
-std::string value_fault(std::string_view value, const std::string& named_by,
-                        const std::array<ValueWord<Choice>, N>& words, Choice& choice) {
+std::optional<Fault> value_fault(std::string_view value, const std::string& named_by,
+                                 const std::array<ValueWord<Choice>, N>& words, Choice& choice) {
   const Matched<Choice> matched = match_value<Choice>(value, words);
   if (matched.match == Match::found) {
     choice = matched.choice;
-    return "";
+    return std::nullopt;
   }
   if (matched.match == Match::ambiguous) {
-    return "ambiguous value " + quoted(value) + " for " + named_by + " (" +
-           word_list(matched.words) + ")";
+    return because("ambiguous value " + quoted(value) + " for " + named_by + " (" +
+                   word_list(matched.words) + ")");
   }
   std::vector<std::string_view> all;
   for (const ValueWord<Choice>& known : words) all.push_back(known.word);
-  return "invalid value " + quoted(value) + " for " + named_by + " (" + word_list(all) + ")";
+  return because("invalid value " + quoted(value) + " for " + named_by + " (" + word_list(all) +
+                 ")");
 }
 
 class Parser {
@@ -129,7 +130,7 @@ class Parser {
 
   // The fault of one option getopt_long returned, if it has one. Cold: a plain report is
   // run without options, and its code is kept apart from theirs.
-  [[gnu::cold]] std::string take(int option, const std::string& typed) {
+  [[gnu::cold]] std::optional<Fault> take(int option, const std::string& typed) {
     if (option != ':' && option != '?') taken_.emplace_back(option, typed);
     switch (option) {
       case 'm':
@@ -144,20 +145,20 @@ class Parser {
         // Alone, --color means always, as GNU ls takes it.
         if (optarg == nullptr) {
           options_.color = ColorChoice::always;
-          return "";
+          return std::nullopt;
         }
         return value_fault(optarg, quoted(typed), COLOR_WORDS, options_.color);
       case LongOnly::monitor: {
         MonitorKind kind{};
-        std::string fault = value_fault(optarg, quoted(typed), MONITOR_VALUE_WORDS, kind);
-        if (fault.empty()) options_.monitor = kind;
+        std::optional<Fault> fault = value_fault(optarg, quoted(typed), MONITOR_VALUE_WORDS, kind);
+        if (!fault) options_.monitor = kind;
         return fault;
       }
       case LongOnly::format:
         return value_fault(optarg, quoted(typed), FORMAT_WORDS, options_.format);
       case LongOnly::from_cursor_line:
         options_.from_cursor_line = true;
-        return "";
+        return std::nullopt;
       case LongOnly::describe:
         return take_command(Command::describe, typed);
       case LongOnly::list_machines:
@@ -167,16 +168,16 @@ class Parser {
         // takes none as a missing one; the "=" tells them apart.
         if (std::string_view(argv_[optind - 1]).starts_with("--") &&
             std::string_view(argv_[optind - 1]).find('=') != std::string_view::npos) {
-          return "option " + quoted(typed) + " takes no value";
+          return because("option " + quoted(typed) + " takes no value");
         }
-        return "option " + quoted(typed) + " needs a value";
+        return because("option " + quoted(typed) + " needs a value");
       default:
         return unknown_option(typed);
     }
   }
 
   // The first option, in the order typed, that has no effect with the command.
-  std::string conflict() const {
+  std::optional<Fault> conflict() const {
     for (const auto& [option, typed] : taken_) {
       if (options_.command == Command::report) {
         // The report as JSON is not painted, so it starts on no line.
@@ -191,7 +192,7 @@ class Parser {
                            ((option == 'm' || option == LongOnly::monitor) && listing);
       if (useless) return together(typed_as(command_code()), typed);
     }
-    return "";
+    return std::nullopt;
   }
 
   Options& options() { return options_; }
@@ -199,18 +200,18 @@ class Parser {
   bool took(int code) const { return !typed_as(code).empty(); }
 
  private:
-  std::string take_value(std::string& field, const std::string& typed) {
-    if (*optarg == '\0') return "option " + quoted(typed) + " needs a value";
+  std::optional<Fault> take_value(std::string& field, const std::string& typed) {
+    if (*optarg == '\0') return because("option " + quoted(typed) + " needs a value");
     field = optarg;
-    return "";
+    return std::nullopt;
   }
 
-  std::string take_command(Command command, const std::string& typed) {
+  std::optional<Fault> take_command(Command command, const std::string& typed) {
     if (options_.command != Command::report && options_.command != command) {
       return together(typed_as(command_code()), typed);
     }
     options_.command = command;
-    return "";
+    return std::nullopt;
   }
 
   // How the option of that code was typed, the first time.
@@ -226,23 +227,24 @@ class Parser {
     return options_.command == Command::describe ? LongOnly::describe : LongOnly::list_machines;
   }
 
-  static std::string together(const std::string& first, const std::string& second) {
-    return "options " + quoted(first) + " and " + quoted(second) + " cannot be used together";
+  static Fault together(const std::string& first, const std::string& second) {
+    return because("options " + quoted(first) + " and " + quoted(second) +
+                   " cannot be used together");
   }
 
   // getopt_long leaves in optopt the option it could not take: a long option given a
   // value it does not take has its own code there, an unknown short option its letter, and
   // an unknown long option 0.
-  static std::string unknown_option(const std::string& typed) {
-    if (is_option_code(optopt)) return "option " + quoted(typed) + " takes no value";
+  static Fault unknown_option(const std::string& typed) {
+    if (is_option_code(optopt)) return because("option " + quoted(typed) + " takes no value");
     if (optopt != 0)
-      return "unknown option " + quoted(std::string("-") + static_cast<char>(optopt));
+      return because("unknown option " + quoted(std::string("-") + static_cast<char>(optopt)));
     // getopt_long reports a shortened name that fits several options the same way.
     const std::string candidates = long_options_starting(typed);
     if (candidates.find(',') != std::string::npos) {
-      return "option " + quoted(typed) + " is ambiguous (" + candidates + ")";
+      return because("option " + quoted(typed) + " is ambiguous (" + candidates + ")");
     }
-    return "unknown option " + quoted(typed);
+    return because("unknown option " + quoted(typed));
   }
 
   // The long options that "--prefix" could shorten, as "--a, --b".
@@ -293,21 +295,22 @@ bool colour_forced() {
 
 // The monitor's variables where the command line leaves it unset; the fault of one,
 // worded as for its option.
-std::string take_monitor_variables(Options& options) {
+std::optional<Fault> take_monitor_variables(Options& options) {
   for (const char* name : MONITOR_VARIABLES) {
     const std::string value = environment_variable(name);
     if (options.monitor || value.empty()) continue;
     MonitorKind kind{};
-    std::string fault = value_fault(value, name, MONITOR_VALUE_WORDS, kind);
-    if (!fault.empty()) return fault;
+    if (std::optional<Fault> fault = value_fault(value, name, MONITOR_VALUE_WORDS, kind)) {
+      return fault;
+    }
     options.monitor = kind;
   }
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace
 
-ParsedOptions parse_command_line(int argc, char* argv[]) {
+OrFault<Options> parse_command_line(int argc, char* argv[]) {
   Parser parser(argv);
   opterr = 0;
   optind = 1;
@@ -326,7 +329,7 @@ ParsedOptions parse_command_line(int argc, char* argv[]) {
     if (option == 'h' || option == 'V' || asks_help) {
       Options acted;
       acted.command = option == 'V' ? Command::version : Command::help;
-      return ParsedOptions{acted, ""};
+      return acted;
     }
     // An option found is long when getopt_long says which; for a fault ('?' or ':') it tells
     // only the code, and the argument it was reading says whether it was long.
@@ -334,24 +337,23 @@ ParsedOptions parse_command_line(int argc, char* argv[]) {
     const bool long_option =
         fault ? std::string_view(argv[optind - 1]).starts_with("--") : long_index >= 0;
     const int named = fault ? optopt : option;
-    std::string taken = parser.take(option, option_as_typed(argv, named, long_option));
-    if (!taken.empty()) return ParsedOptions{{}, taken};
+    if (auto refused = parser.take(option, option_as_typed(argv, named, long_option))) {
+      return *refused;
+    }
   }
   if (unexpected.empty() && optind < argc) unexpected = argv[optind];  // after "--"
-  if (!unexpected.empty()) return ParsedOptions{{}, "unexpected argument " + quoted(unexpected)};
-  if (std::string fault = parser.conflict(); !fault.empty()) return ParsedOptions{{}, fault};
+  if (!unexpected.empty()) return because("unexpected argument " + quoted(unexpected));
+  if (std::optional<Fault> fault = parser.conflict()) return *fault;
   Options& options = parser.options();
   if (options.command == Command::report || options.command == Command::describe) {
     if (options.machine.empty()) options.machine = environment_variable("ORVANDELMUIR_MACHINE");
-    if (std::string fault = take_monitor_variables(options); !fault.empty()) {
-      return ParsedOptions{{}, fault};
-    }
+    if (std::optional<Fault> fault = take_monitor_variables(options)) return *fault;
   }
   if (options.command == Command::report) {
     take_file_variables(options);
     if (!parser.took(LongOnly::color) && colour_forced()) options.color = ColorChoice::always;
   }
-  return ParsedOptions{options, ""};
+  return options;
 }
 
 std::string usage_text(std::string_view host_system, std::string_view manuals) {

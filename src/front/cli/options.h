@@ -6,6 +6,7 @@
 
 #include "front/terminal/capabilities.h"
 #include "machine/monitor.h"
+#include "message/fault.h"
 
 // The command line: GNU options, each of which wins over its environment variable.
 namespace orv::cli {
@@ -30,11 +31,6 @@ struct Options {
   bool from_cursor_line = false;  // --inline
 };
 
-struct ParsedOptions {
-  Options options;
-  std::string fault;  // what is wrong with the command line, empty when nothing is
-};
-
 // The options of argv, parsed by getopt_long: long options take "--name=value" and
 // "--name value" (--color only the first), and may be shortened while they stay unambiguous;
 // a value may be shortened too while it stays unambiguous. --help and --version act at once,
@@ -43,9 +39,9 @@ struct ParsedOptions {
 // them in: ORVANDELMUIR_MACHINE and ORVANDELMUIR_MONITOR (else ORVANDELMUIR_PHOSPHOR) for
 // the report and --describe, ORVANDELMUIR_SCREEN and ORVANDELMUIR_PNG for the report, and
 // for the report's colour without --color, FORCE_COLOR or CLICOLOR_FORCE unless NO_COLOR
-// is set. A fault names the option as it was typed, or the variable. On Windows "/?" is
-// --help; elsewhere it is an argument like any other.
-ParsedOptions parse_command_line(int argc, char* argv[]);
+// is set. A fault (what is wrong with the command line) names the option as it was typed,
+// or the variable. On Windows "/?" is --help; elsewhere it is an argument like any other.
+OrFault<Options> parse_command_line(int argc, char* argv[]);
 
 // What --help prints, for a program that reports the host of that system ("Linux") and
 // whose manuals the line given names.

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "escaping/printable.h"
 #include "front/cli/value_words.h"
 #include "front/commands/json_output.h"
 #include "front/commands/machine_library.h"
 #include "front/commands/nearest_names.h"
 #include "front/commands/profile_file.h"
 #include "front/commands/system.h"
+#include "message/printable.h"
 #include "profile/writer.h"
 #include "program_facts.h"
 
@@ -38,14 +38,14 @@ std::string looked_in() {
 
 // Why a name is no shipped machine, with what was most likely meant: the file of that name
 // in the current folder, or the nearest shipped names.
-std::string unknown_machine_fault(const std::string& name) {
-  const std::string fault = "no shipped machine is named " + quoted(name);
+Fault unknown_machine_fault(const std::string& name) {
+  const std::string unknown = "no shipped machine is named " + quoted(name);
   if (is_regular_file(name)) {
-    return fault + "; for the file in this folder, write " + quoted("./" + name);
+    return because(unknown + "; for the file in this folder, write " + quoted("./" + name));
   }
   std::vector<std::string> names;
   for (const ShippedMachine& machine : shipped_machines()) names.push_back(machine.name);
-  if (names.empty()) return fault + ": no shipped machines are installed " + looked_in();
+  if (names.empty()) return because(unknown + ": no shipped machines are installed " + looked_in());
   const std::vector<std::string> nearest = nearest_names(name, names);
   std::string suggestion;
   for (std::size_t i = 0; i < nearest.size(); ++i) {
@@ -53,15 +53,23 @@ std::string unknown_machine_fault(const std::string& name) {
     suggestion += quoted(nearest[i]);
   }
   if (!suggestion.empty()) suggestion = "; did you mean " + suggestion + "?";
-  return fault + suggestion + " ('orvandelmuir --list-machines' lists them all)";
+  return because(unknown + suggestion + " ('orvandelmuir --list-machines' lists them all)");
 }
 
 // The profile's path: standard input, the file named, or the shipped profile of the name.
-std::optional<std::string> profile_path(const std::string& machine) {
+OrFault<std::string> profile_path(const std::string& machine) {
   if (machine == STANDARD_STREAM_PATH || !is_machine_name(machine)) return machine;
   std::optional<std::string> path = find_shipped_machine(machine);
-  if (!path) std::fprintf(stderr, "orvandelmuir: %s\n", unknown_machine_fault(machine).c_str());
-  return path;
+  if (!path) return unknown_machine_fault(machine);
+  return *path;
+}
+
+// Prints the output (what a message calls it: "the help") whole on standard output: 0, or
+// 1 after its fault.
+int print_output(const char* output, std::string_view text) {
+  const std::optional<Fault> fault = print_whole(text);
+  if (fault) print_fault(failed(std::string("cannot write ") + output, "", *fault));
+  return fault ? 1 : 0;
 }
 
 // The names, and after the longest two columns on, the descriptions.
@@ -80,11 +88,11 @@ std::string listing_text(const std::vector<ShippedMachine>& machines) {
 }
 
 // The machine of a profile: cold, as a report of the host reads none (commands.h).
-[[gnu::cold]] std::optional<ChosenMachine> choose_profile(const std::string& machine) {
-  const std::optional<std::string> path = profile_path(machine);
-  if (!path) return std::nullopt;
-  const std::optional<Machine> loaded = load_machine_or_report(*path);
-  if (!loaded) return std::nullopt;
+[[gnu::cold]] OrFault<ChosenMachine> choose_profile(const std::string& machine) {
+  const OrFault<std::string> path = profile_path(machine);
+  if (!path) return path.fault();
+  const OrFault<Machine> loaded = load_machine(*path);
+  if (!loaded) return loaded.fault();
   if (*path == STANDARD_STREAM_PATH) {
     return ChosenMachine{*loaded, "a profile read from standard input", ""};
   }
@@ -93,51 +101,57 @@ std::string listing_text(const std::vector<ShippedMachine>& machines) {
 
 }  // namespace
 
-std::optional<ChosenMachine> choose_machine(const cli::Options& options) {
+// Printed as they are on both systems: on Windows standard error is in binary mode, so
+// the line ends as on Linux.
+void print_fault(const Fault& fault) {
+  std::fprintf(stderr, "%s\n", fault_line(fault).c_str());
+}
+
+OrFault<ChosenMachine> choose_machine(const cli::Options& options) {
   if (options.machine.empty()) return ChosenMachine{host_machine(), HOST_ORIGIN, ""};
   return choose_profile(options.machine);
 }
 
 int describe_machine(const cli::Options& options) {
-  std::optional<ChosenMachine> chosen = choose_machine(options);
-  if (!chosen) return 2;
+  OrFault<ChosenMachine> chosen = choose_machine(options);
+  if (!chosen) {
+    print_fault(chosen.fault());
+    return 2;
+  }
   // The monitor asked for is the profile's, as the report would show the machine on it.
   if (options.monitor) chosen->machine.monitor = *options.monitor;
-  const std::string fault = standard_output_fault(RunInputs{chosen->profile_path, ""});
-  if (!fault.empty()) {
-    std::fprintf(stderr, "orvandelmuir: cannot write the profile: %s\n", fault.c_str());
+  if (const auto fault = standard_output_fault(RunInputs{chosen->profile_path, ""})) {
+    print_fault(failed("cannot write the profile", "", *fault));
     return 1;
-  }
-  if (options.format == cli::Format::json) {
-    const std::string json = machine_json(chosen->machine, facts_of(chosen->machine));
-    return print_whole("the profile", json) ? 0 : 1;
   }
   const std::vector<std::string> header = {
       "Described by " + program_name_and_version() + " from " + chosen->origin + ".",
       "orvandelmuir --machine FILE reports this machine.",
   };
-  return print_whole("the profile", profile::profile_text(chosen->machine, header)) ? 0 : 1;
+  return print_output("the profile", options.format == cli::Format::json
+                                         ? machine_json(chosen->machine, facts_of(chosen->machine))
+                                         : profile::profile_text(chosen->machine, header));
 }
 
 int list_machines(const cli::Options& options) {
   const std::vector<ShippedMachine> machines = shipped_machines();
   if (machines.empty()) {
-    std::fprintf(stderr, "orvandelmuir: no shipped machines are installed %s\n",
-                 looked_in().c_str());
+    print_fault(because("no shipped machines are installed " + looked_in()));
     return 1;
   }
-  const std::string listing =
-      options.format == cli::Format::json ? machines_json(machines) : listing_text(machines);
-  return print_whole("the list of machines", listing) ? 0 : 1;
+  return print_output("the list of machines", options.format == cli::Format::json
+                                                  ? machines_json(machines)
+                                                  : listing_text(machines));
 }
 
-int bad_invocation(const std::string& fault) {
-  std::fprintf(stderr, "orvandelmuir: %s\nTry 'orvandelmuir --help'.\n", fault.c_str());
+int bad_invocation(const Fault& fault) {
+  print_fault(fault);
+  std::fputs("Try 'orvandelmuir --help'.\n", stderr);
   return 2;
 }
 
 int print_usage() {
-  return print_whole("the help", cli::usage_text(HOST_SYSTEM, MANUALS)) ? 0 : 1;
+  return print_output("the help", cli::usage_text(HOST_SYSTEM, MANUALS));
 }
 
 int print_version() {
@@ -149,7 +163,7 @@ int print_version() {
                               licence +
                               "This is free software: you are free to change and redistribute it.\n"
                               "There is NO WARRANTY, to the extent permitted by law.\n";
-  return print_whole("the version", version) ? 0 : 1;
+  return print_output("the version", version);
 }
 
 }  // namespace orv::commands

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "front/cli/options.h"
 #include "machine/machine.h"
+#include "message/fault.h"
 
 // What the program does besides painting the report: choose the machine, describe it,
 // list the shipped machines, print the help and the version.
@@ -17,9 +16,13 @@ struct ChosenMachine {
   std::string profile_path;  // the profile read, empty for the host
 };
 
-// The machine the options name (a profile's file, a shipped name, or the host), or nothing
-// after one line on standard error said why it cannot be used.
-std::optional<ChosenMachine> choose_machine(const cli::Options& options);
+// The machine the options name (a profile's file, a shipped name, or the host), or why it
+// cannot be used.
+OrFault<ChosenMachine> choose_machine(const cli::Options& options);
+
+// The fault's one line on standard error: every fault of a run is printed here, by the
+// command that owns the run.
+void print_fault(const Fault& fault);
 
 // The commands other than the report; each returns the exit status. These, and the other
 // functions marked cold, are off a report's path: the compiler sets their code, and what
@@ -29,7 +32,7 @@ std::optional<ChosenMachine> choose_machine(const cli::Options& options);
 [[gnu::cold]] int print_usage();
 [[gnu::cold]] int print_version();
 
-// The fault of a bad invocation on standard error, one line and the hint; returns 2.
-[[gnu::cold]] int bad_invocation(const std::string& fault);
+// The fault of a bad invocation on standard error, its line and the hint; returns 2.
+[[gnu::cold]] int bad_invocation(const Fault& fault);
 
 }  // namespace orv::commands

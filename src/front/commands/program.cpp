@@ -1,6 +1,5 @@
 #include "front/commands/program.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <optional>
@@ -8,7 +7,6 @@
 #include <string_view>
 #include <tuple>
 
-#include "escaping/printable.h"
 #include "front/cli/options.h"
 #include "front/commands/commands.h"
 #include "front/commands/json_output.h"
@@ -37,8 +35,8 @@ terminal::Presentation presentation() {
                                     : terminal::Placement::cleared_terminal};
 }
 
-void report_output_failure(const std::string& cause) {
-  std::fprintf(stderr, "orvandelmuir: cannot write the report: %s\n", cause.c_str());
+void report_output_failure(const Fault& cause) {
+  print_fault(failed("cannot write the report", "", cause));
 }
 
 bool to_standard_output(const std::string& path) {
@@ -47,10 +45,10 @@ bool to_standard_output(const std::string& path) {
 
 // Standard output shows the report unless it takes the screen image, the picture or the
 // report as JSON.
-std::string show_report(const simulated::Screen& screen, terminal::ScreenEnding ending) {
+std::optional<Fault> show_report(const simulated::Screen& screen, terminal::ScreenEnding ending) {
   if (to_standard_output(run_options.screen) || to_standard_output(run_options.png) ||
       run_options.format == cli::Format::json) {
-    return "";
+    return std::nullopt;
   }
   return show_screen(screen, presentation(), ending);
 }
@@ -58,80 +56,87 @@ std::string show_report(const simulated::Screen& screen, terminal::ScreenEnding 
 // What is wrong with the outputs asked for, before anything is painted: the screen image
 // and the picture in one file, or either of them to a terminal (standard output or any name
 // that leads to one), which would take their bytes as characters and controls.
-std::string output_fault() {
+std::optional<Fault> output_fault() {
   const Options& options = run_options;
   if (!options.screen.empty() && !options.png.empty() && same_file(options.screen, options.png)) {
-    return options.screen_named_by + " and " + options.png_named_by + " name the same file";
+    return because(options.screen_named_by + " and " + options.png_named_by +
+                   " name the same file");
   }
   for (const auto& [path, named_by, what] :
        {std::tuple{options.screen, options.screen_named_by, "the screen image"},
         std::tuple{options.png, options.png_named_by, "the picture"}}) {
     if (!path.empty() && output_is_terminal(path)) {
-      return named_by + ": " + what + " is not written to a terminal";
+      return because(named_by + ": " + what + " is not written to a terminal");
     }
     if (to_standard_output(path) && options.format == cli::Format::json) {
-      return named_by + ": " + what + " and the report as JSON cannot both go to standard output";
+      return because(named_by + ": " + what +
+                     " and the report as JSON cannot both go to standard output");
     }
   }
-  return "";
+  return std::nullopt;
 }
 
-// False when a screen image was asked for and could not be written.
+// False after its fault when a screen image was asked for and could not be written.
 bool save_screen_if_asked() {
   const std::string& path = run_options.screen;
   if (path.empty()) return true;
-  const std::string fault = write_screen_image(simulated::report_screen(), path, run_inputs);
-  if (fault.empty()) return true;
-  std::fprintf(stderr, "orvandelmuir: cannot write the screen image %s: %s\n",
-               output_name(path).c_str(), fault.c_str());
-  return false;
+  const std::optional<Fault> fault =
+      write_screen_image(simulated::report_screen(), path, run_inputs);
+  if (fault) print_fault(failed("cannot write the screen image", output_name(path), *fault));
+  return !fault;
 }
 
-// False when a picture was asked for and could not be drawn or written.
+// False after its fault when a picture was asked for and could not be drawn or written.
 bool save_picture_if_asked() {
   const std::string& path = run_options.png;
   if (path.empty()) return true;
-  std::string fault;
+  std::optional<Fault> fault;
   try {
     fault = save_picture(simulated::report_screen(), run_adapter, run_monitor, path,
                          run_inputs.font_path, run_inputs);
   } catch (const std::bad_alloc&) {
-    // What the drawing took is free again, so the line can most likely still be built.
-    fault = "cannot draw the picture " + output_name(path) + ": out of memory";
+    // What the drawing took is free again, so the fault can most likely still be built.
+    fault = failed("cannot draw the picture", output_name(path), because("out of memory"));
   }
-  if (fault.empty()) return true;
-  std::fprintf(stderr, "orvandelmuir: %s\n", fault.c_str());
-  return false;
+  if (fault) print_fault(*fault);
+  return !fault;
 }
 
 [[noreturn]] void stop_after_fatal(std::uint8_t error_number, const Text& message) {
-  const std::string fault =
-      show_report(simulated::screen(), terminal::ScreenEnding::message_below_content);
-  if (!fault.empty()) report_output_failure(fault);
+  if (const std::optional<Fault> fault =
+          show_report(simulated::screen(), terminal::ScreenEnding::message_below_content)) {
+    report_output_failure(*fault);
+  }
   save_screen_if_asked();
   save_picture_if_asked();
   finish_fatal_stop(error_number, text_view(message));
 }
 
-// False after one line on standard error said why the report could not be shown.
+// False after its fault when the report could not be shown.
 bool show_whole_report() {
-  const std::string fault =
+  const std::optional<Fault> fault =
       show_report(simulated::report_screen(), terminal::ScreenEnding::prompt_below_cursor);
-  if (!fault.empty()) report_output_failure(fault);
-  return fault.empty();
+  if (fault) report_output_failure(*fault);
+  return !fault;
 }
 
-// The report as JSON, the machine with the monitor it was shown on; false after one line
-// on standard error said why it could not be written.
+// The report as JSON, the machine with the monitor it was shown on; false after its fault
+// when it could not be written.
 [[gnu::cold]] bool print_report_json(Machine machine, const ReportFacts& facts) {
   machine.monitor = run_monitor;
-  return print_whole("the report", report_json(machine, facts, simulated::report_screen()));
+  const std::optional<Fault> fault =
+      print_whole(report_json(machine, facts, simulated::report_screen()));
+  if (fault) report_output_failure(*fault);
+  return !fault;
 }
 
 int report() {
-  if (const std::string fault = output_fault(); !fault.empty()) return bad_invocation(fault);
-  const std::optional<ChosenMachine> chosen = choose_machine(run_options);
-  if (!chosen) return 2;
+  if (const std::optional<Fault> fault = output_fault()) return bad_invocation(*fault);
+  const OrFault<ChosenMachine> chosen = choose_machine(run_options);
+  if (!chosen) {
+    print_fault(chosen.fault());
+    return 2;
+  }
   run_adapter = chosen->machine.adapter;
   run_monitor = run_options.monitor.value_or(chosen->machine.monitor);
   run_inputs.profile_path = chosen->profile_path;
@@ -141,8 +146,8 @@ int report() {
     run_inputs.font_path =
         picture_font(std::getenv("ORVANDELMUIR_FONT"), run_adapter, chosen->machine.start_mode);
   }
-  if (const std::string fault = standard_output_fault(run_inputs); !fault.empty()) {
-    report_output_failure(fault);
+  if (const std::optional<Fault> fault = standard_output_fault(run_inputs)) {
+    report_output_failure(*fault);
     return 1;
   }
   // Read before the report, since reading them sets up the display as the report does.
@@ -160,9 +165,9 @@ int report() {
 }  // namespace
 
 int run_program(int argc, char* argv[]) {
-  const cli::ParsedOptions parsed = cli::parse_command_line(argc, argv);
-  if (!parsed.fault.empty()) return bad_invocation(parsed.fault);
-  run_options = parsed.options;
+  const OrFault<Options> parsed = cli::parse_command_line(argc, argv);
+  if (!parsed) return bad_invocation(parsed.fault());
+  run_options = *parsed;
   switch (run_options.command) {
     case cli::Command::describe:
       return describe_machine(run_options);

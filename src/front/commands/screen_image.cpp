@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "escaping/printable.h"
 #include "front/commands/system.h"
+#include "message/printable.h"
 
 namespace orv::commands {
 
@@ -11,8 +11,8 @@ std::string output_name(const std::string& path) {
   return path == STANDARD_STREAM_PATH ? "to standard output" : printable(path);
 }
 
-std::string write_screen_image(const simulated::Screen& screen, const std::string& path,
-                               const RunInputs& inputs) {
+std::optional<Fault> write_screen_image(const simulated::Screen& screen, const std::string& path,
+                                        const RunInputs& inputs) {
   char image[simulated::SCREEN_ROWS * simulated::SCREEN_COLUMNS * 2];
   int at = 0;
   for (const auto& row : screen.cells) {

@@ -11,18 +11,13 @@
 #include "front/monitor/look.h"
 #include "front/terminal/encoder.h"
 #include "machine/machine.h"
+#include "message/fault.h"
 #include "platform/simulated/simulated_pc.h"
 
 // What the commands ask of the operating system. Each front end answers with calls of its
-// own system (linux/system.cpp, windows/system.cpp); the commands hold the decisions.
+// own system (linux/system.cpp, windows/system.cpp); the commands hold the decisions. A
+// fault comes back as a value, its cause in the system's words, for the command to print.
 namespace orv::commands {
-
-// The bytes of a file, or why there are none.
-struct FileBytes {
-  std::optional<std::string> bytes;
-  std::string fault;  // "no such file" (on Windows, its own words), "cannot be read: CAUSE",
-                      // "is a directory, not a profile"
-};
 
 // The path that stands for standard input where a file is read, and for standard output
 // where one is written.
@@ -30,8 +25,9 @@ inline constexpr const char* STANDARD_STREAM_PATH = "-";
 
 // The file the user named read to its end, up to limit + 1 bytes (so that a larger file
 // shows as such): a regular file, a pipe, a FIFO (once its writer comes), a device, or
-// standard input for "-". A directory is a fault.
-FileBytes read_named_file(const std::string& path, std::size_t limit);
+// standard input for "-". A directory is a fault. The fault's cause: "no such file" (on
+// Windows, its own words), "cannot be read: CAUSE", "is a directory, not a profile".
+OrFault<std::string> read_named_file(const std::string& path, std::size_t limit);
 
 // The first bytes of a small regular file (up to 256), "" where there is none.
 std::string start_of_file(const std::string& path);
@@ -75,14 +71,14 @@ extern const char* const HOST_SYSTEM;
 extern const char* const MANUALS;
 extern const char* const LICENCE_FILE;
 
-// Writes the output whole to standard output; false after one line on standard error said
-// why it could not.
-bool print_whole(std::string_view output, std::string_view text);
+// Writes the text whole to standard output; nothing when it did, otherwise the cause.
+std::optional<Fault> print_whole(std::string_view text);
 
 // Shows the screen on standard output as the user asked, the cursor left as the ending
-// says; "" when all of it was written, otherwise the cause.
-std::string show_screen(const simulated::Screen& screen, const terminal::Presentation& presentation,
-                        terminal::ScreenEnding ending);
+// says; nothing when all of it was written, otherwise the cause.
+std::optional<Fault> show_screen(const simulated::Screen& screen,
+                                 const terminal::Presentation& presentation,
+                                 terminal::ScreenEnding ending);
 
 // The files a run reads: nothing it writes may go over them or into them.
 struct RunInputs {
@@ -101,14 +97,15 @@ std::vector<InputFile> input_files(const RunInputs& inputs) {
   return files;
 }
 
-// Why standard output must not take this run's output, or "" when it may: it goes to one
-// of the inputs (">> profile.ini"). Asked before anything is written.
-std::string standard_output_fault(const RunInputs& inputs);
+// Why standard output must not take this run's output, or nothing when it may: it goes to
+// one of the inputs (">> profile.ini"). Asked before anything is written.
+std::optional<Fault> standard_output_fault(const RunInputs& inputs);
 
 // Writes the bytes to the file at path whole or not at all, never over or into the
-// inputs, or for "-" to standard output; "" when they were written, otherwise the cause.
-std::string write_file_safely(const std::string& path, std::string_view bytes,
-                              const RunInputs& inputs);
+// inputs, or for "-" to standard output; nothing when they were written, otherwise the
+// cause.
+std::optional<Fault> write_file_safely(const std::string& path, std::string_view bytes,
+                                       const RunInputs& inputs);
 
 // The font a picture of the adapter's screen in that video mode is drawn with: the one
 // named (ORVANDELMUIR_FONT) when it is not empty, else the system's default for the
@@ -116,12 +113,12 @@ std::string write_file_safely(const std::string& path, std::string_view bytes,
 std::string picture_font(const char* named, Adapter adapter, std::uint8_t video_mode);
 
 // Draws the screen in the adapter's cells as the monitor shows it with the font at
-// font_path (picture_font) and writes it as a PNG file at path ("-": standard output); ""
-// when it was written, otherwise the one line that says why not. Running out of memory
-// throws std::bad_alloc.
-std::string save_picture(const simulated::Screen& screen, Adapter adapter, MonitorKind monitor,
-                         const std::string& path, const std::string& font_path,
-                         const RunInputs& inputs);
+// font_path (picture_font) and writes it as a PNG file at path ("-": standard output);
+// nothing when it was written, otherwise the fault of drawing or writing the picture.
+// Running out of memory throws std::bad_alloc.
+std::optional<Fault> save_picture(const simulated::Screen& screen, Adapter adapter,
+                                  MonitorKind monitor, const std::string& path,
+                                  const std::string& font_path, const RunInputs& inputs);
 
 // The rest of the fatal stop once the screen is shown: the message, the key wait where
 // the user can answer it, and the end of the program with the error number as its status.

@@ -117,29 +117,29 @@ char32_t next_utf8(std::string_view bytes, std::size_t& at) {
 }
 
 FontReading parse_console_font(std::string_view bytes, int height) {
-  FontReading reading;
   Layout layout;
-  if (!read_layout(bytes, layout)) return {{}, "not a PSF console font"};
+  if (!read_layout(bytes, layout)) return because("not a PSF console font");
   const auto rows = static_cast<std::size_t>(height);
   if (layout.width != GLYPH_WIDTH || layout.height != rows || layout.glyph_bytes != rows) {
-    return {{}, "not a font of 8 x " + std::to_string(height) + " glyphs"};
+    return because("not a font of 8 x " + std::to_string(height) + " glyphs");
   }
-  if (!layout.has_table) return {{}, "the font has no Unicode table"};
+  if (!layout.has_table) return because("the font has no Unicode table");
   if (layout.glyph_count == 0 || layout.glyphs_at > bytes.size() ||
       (bytes.size() - layout.glyphs_at) / layout.glyph_bytes < layout.glyph_count) {
-    return {{}, "the font is cut short"};
+    return because("the font is cut short");
   }
-  reading.font.height = height;
-  reading.font.glyphs.resize(layout.glyph_count);
+  ConsoleFont font;
+  font.height = height;
+  font.glyphs.resize(layout.glyph_count);
   for (std::size_t glyph = 0; glyph < layout.glyph_count; ++glyph) {
-    std::memcpy(reading.font.glyphs[glyph].data(),
+    std::memcpy(font.glyphs[glyph].data(),
                 bytes.data() + layout.glyphs_at + glyph * layout.glyph_bytes, rows);
   }
   if (!read_table(bytes, layout.glyphs_at + layout.glyph_count * layout.glyph_bytes, layout,
-                  reading.font)) {
-    return {{}, "the font's Unicode table is cut short"};
+                  font)) {
+    return because("the font's Unicode table is cut short");
   }
-  return reading;
+  return font;
 }
 
 std::string default_font_name(int height) {

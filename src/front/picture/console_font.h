@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "message/fault.h"
+
 // A console font in PSF form (version 1 or 2), with its Unicode table: the glyphs a
 // picture of the text screen is drawn with.
 namespace orv::picture {
@@ -24,10 +26,8 @@ struct ConsoleFont {
   std::unordered_map<char32_t, int> glyph_of;  // a Unicode character to its glyph
 };
 
-struct FontReading {
-  ConsoleFont font;
-  std::string fault;  // why the bytes are no font this picture can use; empty when they are
-};
+// The font, or why the bytes are no font this picture can use.
+using FontReading = OrFault<ConsoleFont>;
 
 // The font that PSF bytes hold; it must have a Unicode table and glyphs 8 pixels wide and
 // height rows tall (at most 16).

@@ -31,29 +31,30 @@ const InputFile* input_that_is(const struct stat& file, const std::vector<InputF
 
 }  // namespace
 
-std::string input_fault(const struct stat& target, bool named_as_descriptor,
-                        const std::vector<InputFile>& inputs) {
-  if (!holds_data(target)) return "";
-  if (const InputFile* input = input_that_is(target, inputs)) return "is " + input->role;
+std::optional<Fault> input_fault(const struct stat& target, bool named_as_descriptor,
+                                 const std::vector<InputFile>& inputs) {
+  if (!holds_data(target)) return std::nullopt;
+  if (const InputFile* input = input_that_is(target, inputs)) return because("is " + input->role);
   if (is_stream_of(STDIN_FILENO, target)) {
-    return S_ISFIFO(target.st_mode) ? "is the pipe standard input comes from"
-                                    : "is the file standard input comes from";
+    return because(S_ISFIFO(target.st_mode) ? "is the pipe standard input comes from"
+                                            : "is the file standard input comes from");
   }
   // Through its descriptor's name the output follows what the stream holds; replacing
   // the file by its own name would throw that away.
-  if (named_as_descriptor || !S_ISREG(target.st_mode)) return "";
-  if (is_stream_of(STDOUT_FILENO, target)) return "is the file standard output goes to";
-  if (is_stream_of(STDERR_FILENO, target)) return "is the file standard error goes to";
-  return "";
+  if (named_as_descriptor || !S_ISREG(target.st_mode)) return std::nullopt;
+  if (is_stream_of(STDOUT_FILENO, target)) return because("is the file standard output goes to");
+  if (is_stream_of(STDERR_FILENO, target)) return because("is the file standard error goes to");
+  return std::nullopt;
 }
 
-std::string standard_output_fault(const std::vector<InputFile>& inputs) {
+std::optional<Fault> standard_output_fault(const std::vector<InputFile>& inputs) {
   // A report of the host reads no file that standard output could be.
-  if (inputs.empty()) return "";
+  if (inputs.empty()) return std::nullopt;
   struct stat output = {};
-  if (fstat(STDOUT_FILENO, &output) != 0 || !holds_data(output)) return "";
+  if (fstat(STDOUT_FILENO, &output) != 0 || !holds_data(output)) return std::nullopt;
   const InputFile* input = input_that_is(output, inputs);
-  return input == nullptr ? "" : "standard output goes to " + input->role;
+  if (input == nullptr) return std::nullopt;
+  return because("standard output goes to " + input->role);
 }
 
 }  // namespace orv::linux_output

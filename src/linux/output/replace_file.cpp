@@ -126,16 +126,16 @@ std::string system_file_system_of(int folder) {
   return found;
 }
 
-// Why nothing is made or replaced in the folder, or "" when it may be: it is in /dev or
-// /proc, or on one of their file systems, whatever name led to it.
-std::string system_folder_fault(int folder) {
+// Why nothing is made or replaced in the folder, or nothing when it may be: it is in /dev
+// or /proc, or on one of their file systems, whatever name led to it.
+std::optional<Fault> system_folder_fault(int folder) {
   const std::string above = system_folder_above(folder);
-  if (!above.empty()) return "is in " + above + ", where no file is made or replaced";
+  if (!above.empty()) return because("is in " + above + ", where no file is made or replaced");
   const std::string mounted = system_file_system_of(folder);
   if (!mounted.empty()) {
-    return "is on the file system of " + mounted + ", where no file is made or replaced";
+    return because("is on the file system of " + mounted + ", where no file is made or replaced");
   }
-  return "";
+  return std::nullopt;
 }
 
 constexpr std::string_view TEMPORARY_PREFIX = ".orvandelmuir-";
@@ -208,13 +208,15 @@ bool keep_owner(int fd, const struct stat& old_file) {
 }
 
 // The bytes, the old file's owner and permissions (or a new file's), all on the disk.
-int fill(int fd, std::string_view bytes, const std::optional<struct stat>& old_file) {
-  if (const int error = write_all(fd, bytes)) return error;
+std::optional<Fault> fill(int fd, std::string_view bytes,
+                          const std::optional<struct stat>& old_file) {
+  if (std::optional<Fault> fault = write_all(fd, bytes)) return fault;
   if (old_file) {
     keep_owner(fd, *old_file);
-    if (fchmod(fd, old_file->st_mode & 0777) != 0) return errno;
+    if (fchmod(fd, old_file->st_mode & 0777) != 0) return errno_fault(errno);
   }
-  return fsync(fd) == 0 ? 0 : errno;
+  if (fsync(fd) != 0) return errno_fault(errno);
+  return std::nullopt;
 }
 
 // A new file, locked from the start (remove_if_left), or -1.
@@ -236,26 +238,25 @@ bool link_unnamed(int fd, int folder, const std::string& name) {
 }
 
 // A temporary file written and named in the folder, and its descriptor, which holds its
-// lock until it is renamed; no descriptor when it could not be made.
+// lock until it is renamed.
 struct Temporary {
   std::string name;
   int fd = -1;
 };
 
-// Writes the bytes to a new file in the folder and gives it a temporary name there; the
-// error is set when that failed.
-Temporary write_temporary(int folder, std::string_view bytes,
-                          const std::optional<struct stat>& old_file, int& error) {
+// Writes the bytes to a new file in the folder and gives it a temporary name there.
+OrFault<Temporary> write_temporary(int folder, std::string_view bytes,
+                                   const std::optional<struct stat>& old_file) {
   const int unnamed = open_unnamed(folder);
   if (unnamed >= 0) {
-    error = fill(unnamed, bytes, old_file);
-    for (unsigned attempt = 0; error == 0 && attempt < 16; ++attempt) {
+    const std::optional<Fault> fault = fill(unnamed, bytes, old_file);
+    for (unsigned attempt = 0; !fault && attempt < 16; ++attempt) {
       std::string name = temporary_name(attempt);
       if (link_unnamed(unnamed, folder, name)) return Temporary{std::move(name), unnamed};
       if (errno != EEXIST) break;
     }
     close(unnamed);
-    if (error != 0) return {};
+    if (fault) return *fault;
   }
   // A file system without unnamed files (or without /proc to name one): a named one.
   for (unsigned attempt = 0; attempt < 16; ++attempt) {
@@ -264,47 +265,44 @@ Temporary write_temporary(int folder, std::string_view bytes,
         openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (named < 0) {
       if (errno == EEXIST) continue;
-      error = errno;
-      return {};
+      return errno_fault(errno);
     }
-    error = fill(named, bytes, old_file);
-    if (error == 0) return Temporary{std::move(name), named};
+    const std::optional<Fault> fault = fill(named, bytes, old_file);
+    if (!fault) return Temporary{std::move(name), named};
     close(named);
     unlinkat(folder, name.c_str(), 0);
-    return {};
+    return *fault;
   }
-  error = EEXIST;
-  return {};
+  return errno_fault(EEXIST);
 }
 
 }  // namespace
 
-std::string replace_file(const std::string& path, std::string_view bytes,
-                         const std::optional<struct stat>& old_file) {
+std::optional<Fault> replace_file(const std::string& path, std::string_view bytes,
+                                  const std::optional<struct stat>& old_file) {
   const SplitName name = split(path);
   // Opened only to work in: a folder the user may write but not list is written too.
   const Descriptor folder(open(name.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() < 0) return cause(errno);
-  if (std::string fault = system_folder_fault(folder.get()); !fault.empty()) return fault;
+  if (folder.get() < 0) return errno_fault(errno);
+  if (std::optional<Fault> fault = system_folder_fault(folder.get())) return fault;
   if (old_file && faccessat(folder.get(), name.base.c_str(), W_OK, AT_EACCESS) != 0) {
-    return cause(errno);
+    return errno_fault(errno);
   }
   remove_left_temporaries(folder.get());
   const EndingSignalsHeld held;
-  int error = 0;
-  const Temporary temporary = write_temporary(folder.get(), bytes, old_file, error);
-  if (temporary.fd < 0) return cause(error);
-  const Descriptor lock_held(temporary.fd);
-  if (renameat(folder.get(), temporary.name.c_str(), folder.get(), name.base.c_str()) != 0) {
-    error = errno;
-    unlinkat(folder.get(), temporary.name.c_str(), 0);
-    return cause(error);
+  const OrFault<Temporary> temporary = write_temporary(folder.get(), bytes, old_file);
+  if (!temporary) return temporary.fault();
+  const Descriptor lock_held(temporary->fd);
+  if (renameat(folder.get(), temporary->name.c_str(), folder.get(), name.base.c_str()) != 0) {
+    const Fault fault = errno_fault(errno);
+    unlinkat(folder.get(), temporary->name.c_str(), 0);
+    return fault;
   }
   // The rename itself reaches the disk with the folder, where it can be opened to be
   // flushed; the file is in place either way.
   const Descriptor flushed(openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (flushed.get() >= 0) fsync(flushed.get());
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace orv::linux_output

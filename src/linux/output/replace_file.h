@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "message/fault.h"
+
 namespace orv::linux_output {
 
 // Puts a new file holding the bytes at path, in place of whatever entry is there (a
 // regular file or a symbolic link; the file a link points to is left as it was), and
-// returns "" or the cause. The new file is complete on the disk before it takes the name,
+// returns nothing or the cause. The new file is complete on the disk before it takes the name,
 // so the old one stays whole until then. It is written unnamed where the file system
 // allows and has a temporary name (.orvandelmuir-XXXXXXXXXXXX.tmp) only from its last
 // flush to its rename, or for the whole write on a file system without unnamed files; it
@@ -21,7 +23,7 @@ namespace orv::linux_output {
 // written by another user must not inherit; a file the user may not write is refused, as
 // cp refuses it. Nothing is made or replaced in /dev or /proc, below them, or on a file
 // system mounted there, wherever it is mounted again.
-std::string replace_file(const std::string& path, std::string_view bytes,
-                         const std::optional<struct stat>& old_file);
+std::optional<Fault> replace_file(const std::string& path, std::string_view bytes,
+                                  const std::optional<struct stat>& old_file);
 
 }  // namespace orv::linux_output

@@ -39,58 +39,59 @@ class PipeSignalIgnored {
 
 constexpr const char* TERMINAL_FAULT = "is a terminal";
 
-// Why a name's target of this kind takes no output, or "" when it may: a regular file is
-// replaced, a FIFO and /dev/null are written through. No other device is ever opened.
-std::string kind_fault(const struct stat& target) {
-  if (S_ISDIR(target.st_mode)) return cause(EISDIR);
-  if (S_ISBLK(target.st_mode)) return "is a block device, not a file";
-  if (S_ISSOCK(target.st_mode)) return "is a socket, not a file";
+// Why a name's target of this kind takes no output, or nothing when it may: a regular file
+// is replaced, a FIFO and /dev/null are written through. No other device is ever opened.
+std::optional<Fault> kind_fault(const struct stat& target) {
+  if (S_ISDIR(target.st_mode)) return errno_fault(EISDIR);
+  if (S_ISBLK(target.st_mode)) return because("is a block device, not a file");
+  if (S_ISSOCK(target.st_mode)) return because("is a socket, not a file");
   if (S_ISCHR(target.st_mode) && !is_null_device(target)) {
-    return is_terminal_device(target.st_rdev) ? TERMINAL_FAULT
-                                              : "is a character device, not a file";
+    return because(is_terminal_device(target.st_rdev) ? TERMINAL_FAULT
+                                                      : "is a character device, not a file");
   }
-  return "";
+  return std::nullopt;
 }
 
 // What a descriptor holds was opened by whoever started the program, for it to write: it
 // takes the output unless it is a folder, a block device or a terminal.
-std::string write_to_descriptor(int fd, std::string_view bytes,
-                                const std::vector<InputFile>& inputs) {
+std::optional<Fault> write_to_descriptor(int fd, std::string_view bytes,
+                                         const std::vector<InputFile>& inputs) {
   struct stat target = {};
-  if (closed_at_start(fd) || fstat(fd, &target) != 0) return cause(EBADF);
+  if (closed_at_start(fd) || fstat(fd, &target) != 0) return errno_fault(EBADF);
   if (S_ISDIR(target.st_mode) || S_ISBLK(target.st_mode)) return kind_fault(target);
-  if (isatty(fd) == 1) return TERMINAL_FAULT;
-  if (std::string fault = input_fault(target, true, inputs); !fault.empty()) return fault;
-  const int error = write_all(fd, bytes);
-  return error == 0 ? "" : cause(error);
+  if (isatty(fd) == 1) return because(TERMINAL_FAULT);
+  if (std::optional<Fault> fault = input_fault(target, true, inputs)) return fault;
+  return write_all(fd, bytes);
 }
 
 // A FIFO or /dev/null takes the bytes as they come. It is opened without waiting, so that
 // a FIFO nobody reads is a fault at once, and it must still be what the name led to once it
 // is open; the writes then wait for room as any writer's do. A reader that leaves is a
 // fault of this output, not the end of the program.
-std::string write_through(const std::string& path, const struct stat& target,
-                          std::string_view bytes) {
+std::optional<Fault> write_through(const std::string& path, const struct stat& target,
+                                   std::string_view bytes) {
   const PipeSignalIgnored pipe_signal_ignored;
   const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0 && errno == ENXIO) return "is a FIFO that nobody reads (" + cause(ENXIO) + ")";
-  if (fd < 0) return cause(errno);
+  if (fd < 0 && errno == ENXIO) {
+    return because("is a FIFO that nobody reads (" + errno_fault(ENXIO).cause + ")");
+  }
+  if (fd < 0) return errno_fault(errno);
   struct stat opened = {};
   if (fstat(fd, &opened) != 0 || !same_file(opened, target) ||
       (opened.st_mode & S_IFMT) != (target.st_mode & S_IFMT)) {
     close(fd);
-    return "was changed while it was opened";
+    return because("was changed while it was opened");
   }
   const int flags = fcntl(fd, F_GETFL);
-  int error = 0;
-  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) error = errno;
-  if (error == 0) error = write_all(fd, bytes);
-  if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-  return error == 0 ? "" : cause(error);
+  std::optional<Fault> fault;
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) fault = errno_fault(errno);
+  if (!fault) fault = write_all(fd, bytes);
+  if (close(fd) != 0 && !fault && errno != EINTR) fault = errno_fault(errno);
+  return fault;
 }
 
-std::string write_by_name(const std::string& path, std::string_view bytes,
-                          const std::vector<InputFile>& inputs) {
+std::optional<Fault> write_by_name(const std::string& path, std::string_view bytes,
+                                   const std::vector<InputFile>& inputs) {
   // Opened only to learn what the name leads to, through the kernel's own rules for
   // following links.
   const int probe = open(path.c_str(), O_PATH | O_CLOEXEC);
@@ -107,10 +108,10 @@ std::string write_by_name(const std::string& path, std::string_view bytes,
     if (leads_nowhere && (new_name || (named && S_ISLNK(link.st_mode)))) {
       return replace_file(path, bytes, std::nullopt);
     }
-    return error == ELOOP ? "leads through a loop of symbolic links" : cause(error);
+    return error == ELOOP ? because("leads through a loop of symbolic links") : errno_fault(error);
   }
-  if (std::string fault = kind_fault(target); !fault.empty()) return fault;
-  if (std::string fault = input_fault(target, false, inputs); !fault.empty()) return fault;
+  if (std::optional<Fault> fault = kind_fault(target)) return fault;
+  if (std::optional<Fault> fault = input_fault(target, false, inputs)) return fault;
   if (S_ISFIFO(target.st_mode) || S_ISCHR(target.st_mode)) {
     return write_through(path, target, bytes);
   }
@@ -121,14 +122,14 @@ std::string write_by_name(const std::string& path, std::string_view bytes,
 
 }  // namespace
 
-std::string write_file_safely(const std::string& path, std::string_view bytes,
-                              const std::vector<InputFile>& inputs) {
-  if (path.empty()) return cause(ENOENT);
+std::optional<Fault> write_file_safely(const std::string& path, std::string_view bytes,
+                                       const std::vector<InputFile>& inputs) {
+  if (path.empty()) return errno_fault(ENOENT);
   if (path.back() == '/') {
     struct stat status = {};
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)
-               ? cause(EISDIR)
-               : "ends in '/', so it names a folder, not a file";
+               ? errno_fault(EISDIR)
+               : because("ends in '/', so it names a folder, not a file");
   }
   if (const std::optional<int> descriptor = descriptor_named(path)) {
     return write_to_descriptor(*descriptor, bytes, inputs);

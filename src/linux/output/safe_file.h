@@ -1,16 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "linux/output/input_files.h"
+#include "message/fault.h"
 
 namespace orv::linux_output {
 
-// Writes bytes to the output named path whole or not at all, and returns "" when they
-// were written, otherwise the cause as short text for a one-line message. One rule for
-// every name:
+// Writes bytes to the output named path whole or not at all, and returns nothing when
+// they were written, otherwise the cause as short text for a one-line message. One rule
+// for every name:
 // - A regular file, a symbolic link that leads to one, a link that leads nowhere and a
 //   new name are replaced (replace_file): the link itself is replaced, never the file it
 //   points to.
@@ -27,7 +29,8 @@ namespace orv::linux_output {
 //   pipes of the standard streams (input_fault) are refused.
 // Cold: only an option asks for a file to be written, and its code is kept apart from the
 // report's.
-[[gnu::cold]] std::string write_file_safely(const std::string& path, std::string_view bytes,
-                                            const std::vector<InputFile>& inputs);
+[[gnu::cold]] std::optional<Fault> write_file_safely(const std::string& path,
+                                                     std::string_view bytes,
+                                                     const std::vector<InputFile>& inputs);
 
 }  // namespace orv::linux_output

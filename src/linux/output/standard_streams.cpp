@@ -5,9 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-
-#include "linux/output/write_all.h"
 
 namespace orv::linux_output {
 
@@ -32,17 +29,6 @@ void prepare_standard_streams() {
 
 bool closed_at_start(int fd) {
   return fd >= STDIN_FILENO && fd <= STDERR_FILENO && g_closed_at_start[fd];
-}
-
-void report_output_failure(std::string_view output, int error) {
-  std::fprintf(stderr, "orvandelmuir: cannot write %.*s: %s\n", static_cast<int>(output.size()),
-               output.data(), cause(error).c_str());
-}
-
-bool print_whole(std::string_view output, std::string_view text) {
-  const int error = write_all(STDOUT_FILENO, text);
-  if (error != 0) report_output_failure(output, error);
-  return error == 0;
 }
 
 }  // namespace orv::linux_output

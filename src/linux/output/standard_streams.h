@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace orv::linux_output {
 
 // Called first thing. A standard descriptor the program was started without (">&-") is
@@ -14,12 +12,5 @@ void prepare_standard_streams();
 // True for a standard descriptor that was closed when the program started: it holds
 // /dev/null now, and nothing is written through it.
 bool closed_at_start(int fd);
-
-// The one line on standard error for an output that standard output did not take:
-// "cannot write the report: No space left on device".
-void report_output_failure(std::string_view output, int error);
-
-// Writes the output whole to standard output; false after report_output_failure said why.
-bool print_whole(std::string_view output, std::string_view text);
 
 }  // namespace orv::linux_output

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <string>
+#include <optional>
 #include <string_view>
+
+#include "message/fault.h"
 
 namespace orv::linux_output {
 
-// Writes every byte to the descriptor: 0 when all went out, otherwise the errno of the
-// failure. A descriptor in non-blocking mode waits for room instead of failing with
-// EAGAIN; an interrupted write carries on.
-int write_all(int fd, std::string_view bytes);
-
-// An errno in the words a one-line message shows: "No space left on device".
-std::string cause(int error);
+// Writes every byte to the descriptor: nothing when all went out, otherwise the fault of
+// the failed write in the system's words. A descriptor in non-blocking mode waits for room
+// instead of failing with EAGAIN; an interrupted write carries on.
+std::optional<Fault> write_all(int fd, std::string_view bytes);
 
 }  // namespace orv::linux_output

@@ -74,9 +74,9 @@ Cut cut_of(const simulated::Screen& screen, terminal::TerminalSize size,
                size.columns, size.rows, needed.c_str(), what.c_str(), several ? "are" : "is");
 }
 
-int present(const simulated::Screen& screen, terminal::ScreenEnding ending,
-            const terminal::Presentation& presentation) {
-  if (std::fflush(stdout) != 0) return errno;
+std::optional<Fault> present(const simulated::Screen& screen, terminal::ScreenEnding ending,
+                             const terminal::Presentation& presentation) {
+  if (std::fflush(stdout) != 0) return errno_fault(errno);
   const bool terminal = isatty(STDOUT_FILENO) == 1;
   terminal::TerminalCapabilities capabilities = terminal::detect_capabilities(
       terminal::read_terminal_environment(), terminal,
@@ -87,22 +87,23 @@ int present(const simulated::Screen& screen, terminal::ScreenEnding ending,
   terminal::encode_screen(screen, capabilities, ending, presentation.placement, bytes);
   if (!capabilities.cursor_control) return linux_output::write_all(STDOUT_FILENO, bytes.view());
   const InterruptGuard guard;
-  const int error = linux_output::write_all(STDOUT_FILENO, bytes.view());
-  if (error != 0 || ending != terminal::ScreenEnding::prompt_below_cursor) return error;
+  std::optional<Fault> fault = linux_output::write_all(STDOUT_FILENO, bytes.view());
+  if (fault || ending != terminal::ScreenEnding::prompt_below_cursor) return fault;
   const Cut cut = cut_of(screen, capabilities.size, presentation.placement);
   if (cut.rows > 0 || cut.columns > 0)
     say_what_is_cut(cut, capabilities.size, presentation.placement);
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace
 
-int present_screen(const simulated::Screen& screen, const terminal::Presentation& presentation) {
+std::optional<Fault> present_screen(const simulated::Screen& screen,
+                                    const terminal::Presentation& presentation) {
   return present(screen, terminal::ScreenEnding::prompt_below_cursor, presentation);
 }
 
-int present_screen_before_message(const simulated::Screen& screen,
-                                  const terminal::Presentation& presentation) {
+std::optional<Fault> present_screen_before_message(const simulated::Screen& screen,
+                                                   const terminal::Presentation& presentation) {
   return present(screen, terminal::ScreenEnding::message_below_content, presentation);
 }
 

@@ -1,5 +1,7 @@
 #include "windows/console/display.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "front/terminal/pen.h"
 #include "windows/console/console_guard.h"
 #include "windows/output/standard_streams.h"
+#include "windows/output/system_error.h"
 #include "windows/output/wide.h"
 
 namespace orv::windows_console {
@@ -104,11 +107,10 @@ std::vector<CHAR_INFO> console_cells(const simulated::Screen& screen, int rows, 
 
 // The rows from the cursor's line down as the screen's content needs them: the console
 // scrolls as it does for text, and the top of the rows comes back.
-std::optional<SHORT> rows_from_cursor_line(HANDLE console, int rows) {
-  const DWORD failure = windows_output::write_whole(console, std::string(rows, '\n'));
-  if (failure != 0) return std::nullopt;
+OrFault<SHORT> rows_from_cursor_line(HANDLE console, int rows) {
+  if (auto fault = windows_output::write_whole(console, std::string(rows, '\n'))) return *fault;
   const std::optional<Window> window = console_window(console);
-  if (!window) return std::nullopt;
+  if (!window) return windows_output::system_fault(GetLastError());
   return static_cast<SHORT>(window->cursor.Y - rows);
 }
 
@@ -124,10 +126,10 @@ int last_row_showing_anything(const simulated::Screen& screen, int rows) {
 
 // Writes the cells straight into the console's window (or from the cursor's line down) and
 // leaves the cursor as the ending says.
-DWORD paint_cells(HANDLE console, const simulated::Screen& screen,
-                  const terminal::Presentation& presentation, ScreenEnding ending) {
+std::optional<Fault> paint_cells(HANDLE console, const simulated::Screen& screen,
+                                 const terminal::Presentation& presentation, ScreenEnding ending) {
   std::optional<Window> window = console_window(console);
-  if (!window) return GetLastError();
+  if (!window) return windows_output::system_fault(GetLastError());
   const int columns = painted_columns(window->columns());
   const bool here = presentation.placement == terminal::Placement::from_cursor_line;
   const int last_shown = last_row_showing_anything(screen, SCREEN_ROWS);
@@ -137,8 +139,8 @@ DWORD paint_cells(HANDLE console, const simulated::Screen& screen,
            : painted_rows(window->rows());
   SHORT top = window->area.Top;
   if (here) {
-    const std::optional<SHORT> start = rows_from_cursor_line(console, rows);
-    if (!start) return GetLastError();
+    const OrFault<SHORT> start = rows_from_cursor_line(console, rows);
+    if (!start) return start.fault();
     top = *start;
   } else {
     DWORD filled = 0;
@@ -153,18 +155,18 @@ DWORD paint_cells(HANDLE console, const simulated::Screen& screen,
   if (WriteConsoleOutputW(console, cells.data(),
                           COORD{static_cast<SHORT>(columns), static_cast<SHORT>(rows)}, COORD{0, 0},
                           &area) == 0) {
-    return GetLastError();
+    return windows_output::system_fault(GetLastError());
   }
   const int next_row = ending == ScreenEnding::message_below_content
                            ? last_row_showing_anything(screen, rows) - 1
                            : std::min({screen.cursor_row, rows, std::max(window->rows() - 1, 1)});
   SetConsoleCursorPosition(console, COORD{window->area.Left, static_cast<SHORT>(top + next_row)});
-  return 0;
+  return std::nullopt;
 }
 
-DWORD paint_with_sequences(HANDLE console, const simulated::Screen& screen,
-                           const terminal::Presentation& presentation, ScreenEnding ending,
-                           const Window& window) {
+std::optional<Fault> paint_with_sequences(HANDLE console, const simulated::Screen& screen,
+                                          const terminal::Presentation& presentation,
+                                          ScreenEnding ending, const Window& window) {
   terminal::TerminalCapabilities capabilities;
   capabilities.style =
       wants_monochrome(presentation.color) ? DisplayStyle::monochrome : DisplayStyle::truecolor;
@@ -187,7 +189,7 @@ bool takes_escape_sequences(HANDLE console) {
   DWORD count = 0;
   ReadConsoleOutputCharacterW(console, characters, PROBE_LENGTH, before->cursor, &count);
   ReadConsoleOutputAttribute(console, attributes, PROBE_LENGTH, before->cursor, &count);
-  if (windows_output::write_whole(console, "\x1b[m") != 0) return false;
+  if (windows_output::write_whole(console, "\x1b[m")) return false;
   const std::optional<Window> after = console_window(console);
   if (!after) return false;
   if (after->cursor.X == before->cursor.X && after->cursor.Y == before->cursor.Y) return true;
@@ -198,8 +200,8 @@ bool takes_escape_sequences(HANDLE console) {
 }
 
 // A pipe or a file: the text the Linux program writes there.
-DWORD write_text(HANDLE output, const simulated::Screen& screen,
-                 const terminal::Presentation& presentation) {
+std::optional<Fault> write_text(HANDLE output, const simulated::Screen& screen,
+                                const terminal::Presentation& presentation) {
   terminal::TerminalCapabilities capabilities = terminal::detect_capabilities(
       terminal::read_terminal_environment(), false, terminal::TerminalSize{}, presentation.color);
   capabilities.utf8 = true;
@@ -209,13 +211,14 @@ DWORD write_text(HANDLE output, const simulated::Screen& screen,
 
 }  // namespace
 
-DWORD present_screen(const simulated::Screen& screen, const terminal::Presentation& presentation,
-                     ScreenEnding ending) {
+std::optional<Fault> present_screen(const simulated::Screen& screen,
+                                    const terminal::Presentation& presentation,
+                                    ScreenEnding ending) {
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD mode = 0;
   if (GetConsoleMode(output, &mode) == 0) return write_text(output, screen, presentation);
   const std::optional<Window> window = console_window(output);
-  if (!window) return GetLastError();
+  if (!window) return windows_output::system_fault(GetLastError());
   ConsoleGuard guard(output, GetStdHandle(STD_INPUT_HANDLE));
   if (SetConsoleMode(output, mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
     if (takes_escape_sequences(output)) {

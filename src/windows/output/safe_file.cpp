@@ -15,17 +15,13 @@ namespace orv::windows_output {
 
 namespace {
 
-std::string cause(DWORD error) {
-  return system_error_text(error);
-}
-
 // Why the target may not be written over a file of the run (what: "the profile being
-// read"), by how sure Windows is that they are one; "" when it may.
-std::string sameness_fault(Sameness sameness, const std::string& what) {
-  if (sameness == Sameness::same) return "is " + what;
+// read"), by how sure Windows is that they are one; nothing when it may.
+std::optional<Fault> sameness_fault(Sameness sameness, const std::string& what) {
+  if (sameness == Sameness::same) return because("is " + what);
   if (sameness == Sameness::unknown)
-    return "may be " + what + " (Windows does not say which file that is)";
-  return "";
+    return because("may be " + what + " (Windows does not say which file that is)");
+  return std::nullopt;
 }
 
 const struct {
@@ -45,14 +41,15 @@ HANDLE standard_file(DWORD which) {
   return GetFileType(handle) == FILE_TYPE_DISK ? handle : INVALID_HANDLE_VALUE;
 }
 
-std::string standard_stream_fault(const FileIdentity& target) {
+std::optional<Fault> standard_stream_fault(const FileIdentity& target) {
   for (const auto& stream : STANDARD_STREAMS) {
     const HANDLE file = standard_file(stream.handle);
     if (file == INVALID_HANDLE_VALUE) continue;
-    const std::string fault = sameness_fault(sameness(identity_of(file), target), stream.file);
-    if (!fault.empty()) return fault;
+    if (auto fault = sameness_fault(sameness(identity_of(file), target), stream.file)) {
+      return fault;
+    }
   }
-  return "";
+  return std::nullopt;
 }
 
 std::optional<FileIdentity> identity_of_path(const std::string& path) {
@@ -62,29 +59,27 @@ std::optional<FileIdentity> identity_of_path(const std::string& path) {
   return identity_of(file.get());
 }
 
-std::string input_fault(const FileIdentity& target, const std::vector<InputFile>& inputs) {
+std::optional<Fault> input_fault(const FileIdentity& target, const std::vector<InputFile>& inputs) {
   for (const InputFile& input : inputs) {
     const std::optional<FileIdentity> identity = identity_of_path(input.path);
     if (!identity) continue;
-    const std::string fault = sameness_fault(sameness(*identity, target), input.role);
-    if (!fault.empty()) return fault;
+    if (auto fault = sameness_fault(sameness(*identity, target), input.role)) return fault;
   }
-  return "";
+  return std::nullopt;
 }
 
 // NUL, or a named pipe: the bytes as they come. A pipe that no program serves is nobody's.
-std::string write_directly(const std::string& path, std::string_view bytes, bool pipe) {
+std::optional<Fault> write_directly(const std::string& path, std::string_view bytes, bool pipe) {
   Handle device(CreateFileW(to_wide(path).c_str(), GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                             nullptr));
   if (!device.is_open()) {
     const DWORD error = GetLastError();
     if (pipe && error == ERROR_FILE_NOT_FOUND)
-      return "is a pipe that nobody reads (" + cause(error) + ")";
-    return cause(error);
+      return because("is a pipe that nobody reads (" + system_fault(error).cause + ")");
+    return system_fault(error);
   }
-  const DWORD error = write_whole(device.get(), bytes);
-  return error == 0 ? "" : cause(error);
+  return write_whole(device.get(), bytes);
 }
 
 std::wstring folder_of(const std::wstring& path) {
@@ -112,10 +107,10 @@ std::wstring temporary_name(const std::wstring& folder, unsigned attempt) {
   return name + L".tmp";
 }
 
-DWORD write_and_flush(HANDLE file, std::string_view bytes) {
-  const DWORD error = write_whole(file, bytes);
-  if (error != 0) return error;
-  return FlushFileBuffers(file) != 0 ? 0 : GetLastError();
+std::optional<Fault> write_and_flush(HANDLE file, std::string_view bytes) {
+  if (std::optional<Fault> fault = write_whole(file, bytes)) return fault;
+  if (FlushFileBuffers(file) == 0) return system_fault(GetLastError());
+  return std::nullopt;
 }
 
 // What the new file takes the place of.
@@ -141,7 +136,8 @@ DWORD put_in_place(const std::wstring& temporary, const std::wstring& path, Repl
   return GetLastError();
 }
 
-std::string replace_whole(const std::wstring& path, std::string_view bytes, Replacing replacing) {
+std::optional<Fault> replace_whole(const std::wstring& path, std::string_view bytes,
+                                   Replacing replacing) {
   const std::wstring folder = folder_of(path);
   std::wstring temporary;
   HANDLE created = INVALID_HANDLE_VALUE;
@@ -150,19 +146,20 @@ std::string replace_whole(const std::wstring& path, std::string_view bytes, Repl
     created = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL, nullptr);
     if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) {
-      return cause(GetLastError());
+      return system_fault(GetLastError());
     }
   }
-  if (created == INVALID_HANDLE_VALUE) return cause(ERROR_FILE_EXISTS);
+  if (created == INVALID_HANDLE_VALUE) return system_fault(ERROR_FILE_EXISTS);
   Handle file(created);
-  DWORD error = write_and_flush(file.get(), bytes);
-  if (!file.close() && error == 0) error = GetLastError();
-  if (error == 0) error = put_in_place(temporary, path, replacing);
-  if (error != 0) {
-    DeleteFileW(temporary.c_str());
-    return cause(error);
+  std::optional<Fault> fault = write_and_flush(file.get(), bytes);
+  if (!file.close() && !fault) fault = system_fault(GetLastError());
+  if (!fault) {
+    if (const DWORD error = put_in_place(temporary, path, replacing); error != 0) {
+      fault = system_fault(error);
+    }
   }
-  return "";
+  if (fault) DeleteFileW(temporary.c_str());
+  return fault;
 }
 
 // What stands at a path before it is written, through any link: nothing, a file, a folder or
@@ -230,52 +227,57 @@ DWORD writable(const std::wstring& path, DWORD attributes) {
 
 }  // namespace
 
-std::string write_file_safely(const std::string& path, std::string_view bytes,
-                              const std::vector<InputFile>& inputs) {
-  if (path.empty()) return cause(ERROR_PATH_NOT_FOUND);
+std::optional<Fault> write_file_safely(const std::string& path, std::string_view bytes,
+                                       const std::vector<InputFile>& inputs) {
+  if (path.empty()) return system_fault(ERROR_PATH_NOT_FOUND);
   const PathName name = name_of_path(path);
   if (name.kind == NamedKind::null_device || name.kind == NamedKind::pipe) {
     return write_directly(path, bytes, name.kind == NamedKind::pipe);
   }
-  if (name.kind != NamedKind::file) return "is " + name.what + ", not a file";
-  if (path.back() == '\\' || path.back() == '/') return "is a folder, not a file";
+  if (name.kind != NamedKind::file) return because("is " + name.what + ", not a file");
+  if (path.back() == '\\' || path.back() == '/') return because("is a folder, not a file");
   const std::wstring wide_path = file_path(path);
   const Target target = inspect(wide_path);
-  if (target.error != 0) return cause(target.error);
+  if (target.error != 0) return system_fault(target.error);
   if (!target.exists) return replace_whole(wide_path, bytes, Replacing::nothing);
-  if (std::string fault = input_fault(target.identity, inputs); !fault.empty()) return fault;
+  if (std::optional<Fault> fault = input_fault(target.identity, inputs)) return fault;
   if (target.type == FILE_TYPE_PIPE) {
-    return "is a FIFO, which Wine opens for reading too, so whether anybody reads it cannot be "
-           "told";
+    return because(
+        "is a FIFO, which Wine opens for reading too, so whether anybody reads it cannot be "
+        "told");
   }
-  if (target.type != FILE_TYPE_DISK) return "is a device, not a file";
-  if ((target.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return "is a folder, not a file";
-  if (std::string fault = standard_stream_fault(target.identity); !fault.empty()) return fault;
+  if (target.type != FILE_TYPE_DISK) return because("is a device, not a file");
+  if ((target.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return because("is a folder, not a file");
+  }
+  if (std::optional<Fault> fault = standard_stream_fault(target.identity)) return fault;
   if (is_link(wide_path, target.identity)) {
     return replace_whole(wide_path, bytes, Replacing::link);
   }
-  if (const DWORD error = writable(wide_path, target.attributes); error != 0) return cause(error);
+  if (const DWORD error = writable(wide_path, target.attributes); error != 0) {
+    return system_fault(error);
+  }
   return replace_whole(wide_path, bytes, Replacing::file);
 }
 
-std::string standard_output_fault(const std::vector<InputFile>& inputs) {
+std::optional<Fault> standard_output_fault(const std::vector<InputFile>& inputs) {
   const HANDLE output = standard_file(STD_OUTPUT_HANDLE);
-  if (output == INVALID_HANDLE_VALUE) return "";
+  if (output == INVALID_HANDLE_VALUE) return std::nullopt;
   const FileIdentity identity = identity_of(output);
   for (const InputFile& input : inputs) {
     const std::optional<FileIdentity> read = identity_of_path(input.path);
     if (!read) continue;
     switch (sameness(identity, *read)) {
       case Sameness::same:
-        return "standard output goes to " + input.role;
+        return because("standard output goes to " + input.role);
       case Sameness::unknown:
-        return "standard output may go to " + input.role +
-               " (Windows does not say which file it goes to)";
+        return because("standard output may go to " + input.role +
+                       " (Windows does not say which file it goes to)");
       case Sameness::different:
         break;
     }
   }
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace orv::windows_output

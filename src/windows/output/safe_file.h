@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "message/fault.h"
 
 namespace orv::windows_output {
 
@@ -12,9 +15,9 @@ struct InputFile {
   std::string role;
 };
 
-// Writes bytes to the output named path (UTF-8) whole or not at all, and returns "" when
-// they were written, otherwise the cause as short text (Windows' own words where Windows
-// gave the fault) for a one-line message. One rule for every name:
+// Writes bytes to the output named path (UTF-8) whole or not at all, and returns nothing
+// when they were written, otherwise the cause as short text (Windows' own words where
+// Windows gave the fault) for a one-line message. One rule for every name:
 // - A file, a symbolic link (or a junction) and a new name are replaced: the bytes go to a
 //   temporary file in the same folder, flushed to the disk, which then takes the name. An
 //   old file keeps its attributes and security (ReplaceFile); a link itself is renamed
@@ -26,12 +29,12 @@ struct InputFile {
 //   its kind, a folder, a FIFO (Wine's Unix FIFOs, which Wine opens for reading too), the
 //   inputs, and the files standard input comes from and standard output and standard error
 //   go to, or may go to where Windows does not say which file a stream's is.
-std::string write_file_safely(const std::string& path, std::string_view bytes,
-                              const std::vector<InputFile>& inputs);
+std::optional<Fault> write_file_safely(const std::string& path, std::string_view bytes,
+                                       const std::vector<InputFile>& inputs);
 
 // Why standard output must not take the run's output ("standard output goes to the profile
-// being read", or may go to it where Windows does not say which file it goes to), or ""
-// when it may.
-std::string standard_output_fault(const std::vector<InputFile>& inputs);
+// being read", or may go to it where Windows does not say which file it goes to), or
+// nothing when it may.
+std::optional<Fault> standard_output_fault(const std::vector<InputFile>& inputs);
 
 }  // namespace orv::windows_output

@@ -6,7 +6,7 @@
 
 namespace orv::windows_output {
 
-std::string system_error_text(unsigned long error) {
+Fault system_fault(unsigned long error) {
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -19,8 +19,8 @@ std::string system_error_text(unsigned long error) {
   while (!message.empty() && (message.back() == L' ' || message.back() == L'.')) {
     message.pop_back();
   }
-  if (message.empty()) return "error " + std::to_string(error);
-  return to_utf8(message);
+  if (message.empty()) return because("error " + std::to_string(error));
+  return because(to_utf8(message));
 }
 
 }  // namespace orv::windows_output

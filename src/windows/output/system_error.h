@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
+#include "message/fault.h"
 
 namespace orv::windows_output {
 
-// Windows' own text for an error code of GetLastError, on one line and without its final
+// An error code of GetLastError in Windows' own words, on one line and without its final
 // full stop, as it ends a message of the program's.
-std::string system_error_text(unsigned long error);
+Fault system_fault(unsigned long error);
 
 }  // namespace orv::windows_output

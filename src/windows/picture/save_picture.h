@@ -7,6 +7,7 @@
 
 #include "front/monitor/look.h"
 #include "machine/answers.h"
+#include "message/fault.h"
 #include "platform/simulated/simulated_pc.h"
 #include "windows/output/safe_file.h"
 
@@ -21,15 +22,16 @@ std::string shipped_font_name(Adapter adapter, std::uint8_t video_mode);
 // The font as read: its bytes, or why there are none.
 struct FontFile {
   std::string path;  // "" when no font was named and none is beside the program
-  std::optional<std::string> bytes;
-  std::string fault;
+  OrFault<std::string> bytes;
 };
 
 // Draws the screen in the adapter's cells as the monitor shows it with the font (a PSF
 // file, not compressed) and writes it as a PNG file at path, whole or not at all, never
-// over the inputs. "" when it was written, otherwise the one line that says why not.
-std::string save_picture(const simulated::Screen& screen, Adapter adapter, MonitorKind monitor,
-                         const std::string& path, const FontFile& font,
-                         const std::vector<windows_output::InputFile>& inputs);
+// over the inputs. Nothing when it was written, otherwise the fault of drawing or writing
+// it.
+std::optional<Fault> save_picture(const simulated::Screen& screen, Adapter adapter,
+                                  MonitorKind monitor, const std::string& path,
+                                  const FontFile& font,
+                                  const std::vector<windows_output::InputFile>& inputs);
 
 }  // namespace orv::windows_picture

@@ -69,18 +69,18 @@ TEST(ConsoleFont, Psf1GlyphsFoundThroughTheUnicodeTable) {
     SCOPED_TRACE(::testing::Message() << "mode " << int{mode});
     const picture::FontReading reading =
         picture::parse_console_font(psf1_font({{}, {u'A', u'\u263A'}, {u'\u2550'}}, mode), 16);
-    ASSERT_EQ(reading.fault, "");
-    ASSERT_EQ(reading.font.glyphs.size(), 256u);
+    ASSERT_TRUE(reading) << reading.fault().cause;
+    ASSERT_EQ(reading->glyphs.size(), 256u);
     for (const auto& [character, glyph] :
          {std::pair<char32_t, int>{U'A', 1}, {U'\u263A', 1}, {U'\u2550', 2}}) {
-      const picture::GlyphRows* rows = picture::find_glyph(reading.font, character);
+      const picture::GlyphRows* rows = picture::find_glyph(*reading, character);
       ASSERT_NE(rows, nullptr);
       EXPECT_EQ((*rows)[0], glyph);
       EXPECT_EQ((*rows)[15], glyph);
     }
-    EXPECT_EQ(picture::find_glyph(reading.font, U'e'), nullptr)
+    EXPECT_EQ(picture::find_glyph(*reading, U'e'), nullptr)
         << "a combining sequence is no character";
-    EXPECT_EQ(picture::find_glyph(reading.font, U'B'), nullptr);
+    EXPECT_EQ(picture::find_glyph(*reading, U'B'), nullptr);
   }
 }
 
@@ -90,13 +90,13 @@ TEST(ConsoleFont, Psf2GlyphsFoundThroughTheUnicodeTable) {
     SCOPED_TRACE(height);
     const picture::FontReading reading =
         picture::parse_console_font(psf2_font(8, static_cast<std::uint32_t>(height)), height);
-    ASSERT_EQ(reading.fault, "");
-    EXPECT_EQ(reading.font.height, height);
-    ASSERT_NE(picture::find_glyph(reading.font, U'\u2550'), nullptr);
-    const picture::GlyphRows& line = *picture::find_glyph(reading.font, U'\u2550');
+    ASSERT_TRUE(reading) << reading.fault().cause;
+    EXPECT_EQ(reading->height, height);
+    ASSERT_NE(picture::find_glyph(*reading, U'\u2550'), nullptr);
+    const picture::GlyphRows& line = *picture::find_glyph(*reading, U'\u2550');
     EXPECT_EQ(line[static_cast<std::size_t>(height - 1)], 0x22);
     EXPECT_EQ(line[15], height == 16 ? 0x22 : 0x00);
-    EXPECT_EQ((*picture::find_glyph(reading.font, U'A'))[3], 0x11);
+    EXPECT_EQ((*picture::find_glyph(*reading, U'A'))[3], 0x11);
   }
 }
 
@@ -122,7 +122,7 @@ TEST(ConsoleFont, BytesThatAreNoUsableFont) {
       {psf2_font(9, 16), 16, "not a font of 8 x 16 glyphs"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(picture::parse_console_font(c.bytes, c.height).fault, c.fault);
+    EXPECT_EQ(picture::parse_console_font(c.bytes, c.height).fault().cause, c.fault);
   }
 }
 
@@ -139,12 +139,12 @@ picture::ConsoleFont test_font(int height = 16) {
           {{}, {u'A', u'\u2500', u'\u2514', u'\u2580', u'\u2510', u'\u03B1'}, {u'\u251C'}, {u'B'}},
           0x02, height),
       height);
-  reading.font.glyphs[1].fill(0xFF);
-  reading.font.glyphs[2].fill(0x80);
-  reading.font.glyphs[3].fill(0x00);
-  reading.font.glyphs[3][0] = 0x80;
-  reading.font.glyphs[3][static_cast<std::size_t>(height - 1)] = 0x01;
-  return reading.font;
+  reading->glyphs[1].fill(0xFF);
+  reading->glyphs[2].fill(0x80);
+  reading->glyphs[3].fill(0x00);
+  reading->glyphs[3][0] = 0x80;
+  reading->glyphs[3][static_cast<std::size_t>(height - 1)] = 0x01;
+  return *reading;
 }
 
 constexpr monitor::Rgb BLACK_RGB{0, 0, 0};

@@ -201,9 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Styles, MonochromeMonitorScreen,
 // The IBM PC XT's report, on its monochrome display.
 Screen xt_report() {
   const std::string profile = testing::source_path("machines/ibm-pc-xt-5160.ini");
-  const std::optional<Machine> machine = commands::load_machine_or_report(profile);
-  EXPECT_TRUE(machine.has_value());
-  testing::install_test_machine(machine.value_or(default_machine()));
+  const OrFault<Machine> machine = commands::load_machine(profile);
+  EXPECT_TRUE(machine) << fault_line(machine.fault());
+  testing::install_test_machine(machine ? *machine : default_machine());
   run_report();
   return simulated::report_screen();
 }

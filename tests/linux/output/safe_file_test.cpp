@@ -18,6 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Why one byte is not written to the output, or "written".
+std::string refusal(const std::string& path) {
+  const std::optional<Fault> fault = write_file_safely(path, "x", {});
+  return fault ? fault->cause : "written";
+}
+
 // A block device's node: one of /dev's, else one made (by root) for a loop device.
 std::string block_device(const fs::path& folder) {
   std::error_code error;
@@ -40,9 +46,8 @@ TEST(LinuxOutputRules, BlockDeviceIsRefusedBehindADescriptorAndByName) {
   }
   const int descriptor = open(device.c_str(), O_PATH | O_CLOEXEC);
   ASSERT_GE(descriptor, 0) << device;
-  EXPECT_EQ(write_file_safely("/dev/fd/" + std::to_string(descriptor), "x", {}),
-            "is a block device, not a file");
-  EXPECT_EQ(write_file_safely(device, "x", {}), "is a block device, not a file");
+  EXPECT_EQ(refusal("/dev/fd/" + std::to_string(descriptor)), "is a block device, not a file");
+  EXPECT_EQ(refusal(device), "is a block device, not a file");
   close(descriptor);
   fs::remove_all(folder);
 }

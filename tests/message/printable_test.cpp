@@ -1,4 +1,4 @@
-#include "escaping/printable.h"
+#include "message/printable.h"
 
 #include <gtest/gtest.h>
 

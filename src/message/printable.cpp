@@ -1,4 +1,4 @@
-#include "escaping/printable.h"
+#include "message/printable.h"
 
 #include "base/text_digits.h"
 
