@@ -30,7 +30,7 @@ using windows_output::name_of_path;
 using windows_output::NamedKind;
 
 // The bytes up to one more than the limit. A pipe whose writer has closed its end is at its
-// end: nothing.
+// end: Windows says so by failing the read after the last bytes, which are kept.
 OrFault<std::string> read_up_to(HANDLE file, std::size_t limit) {
   std::string bytes;
   char buffer[8192];
@@ -38,7 +38,7 @@ OrFault<std::string> read_up_to(HANDLE file, std::size_t limit) {
     DWORD count = 0;
     if (ReadFile(file, buffer, sizeof buffer, &count, nullptr) == 0) {
       const DWORD error = GetLastError();
-      if (error == ERROR_BROKEN_PIPE) return std::string();
+      if (error == ERROR_BROKEN_PIPE) return bytes;
       return because("cannot be read: " + windows_output::system_fault(error).cause);
     }
     if (count == 0) return bytes;

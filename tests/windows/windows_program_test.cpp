@@ -88,6 +88,17 @@ TEST_F(WindowsProgram, ShippedMachinesByNameBesideTheProgram) {
             image_of({"-m", testing::source_path("machines/ibm-pc-at.ini")}));
 }
 
+// As `type profile.ini | orvandelmuir -m -` gives it: Windows ends a pipe by failing the
+// read after its last bytes.
+TEST_F(WindowsProgram, ProfileThroughAWindowsPipeIsReadWhole) {
+  const std::string profile = testing::source_path("machines/ibm-pc-at.ini");
+  const ProgramRun piped = run_windows(
+      WINDOWS_TREE + "/orv_pipe_into.exe",
+      {profile, WINDOWS_TREE + "/orvandelmuir.exe", "-m", "-", "--screen", path("piped.bin")});
+  ASSERT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(read_file(path("piped.bin")), windows_image_of({"-m", profile}));
+}
+
 TEST_F(WindowsProgram, DescribedMachinesPaintTheSameScreen) {
   for (const std::vector<std::string>& machine :
        {std::vector<std::string>{}, std::vector<std::string>{"-m", "ibm-ps2-model-30"}}) {
