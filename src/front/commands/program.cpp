@@ -1,5 +1,6 @@
 #include "front/commands/program.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <optional>
@@ -162,9 +163,7 @@ int report() {
   return shown && saved && drawn ? 0 : 1;
 }
 
-}  // namespace
-
-int run_program(int argc, char* argv[]) {
+int run_command(int argc, char* argv[]) {
   const OrFault<Options> parsed = cli::parse_command_line(argc, argv);
   if (!parsed) return bad_invocation(parsed.fault());
   run_options = *parsed;
@@ -181,6 +180,18 @@ int run_program(int argc, char* argv[]) {
       break;
   }
   return report();
+}
+
+}  // namespace
+
+int run_program(int argc, char* argv[]) {
+  try {
+    return run_command(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Whatever ran out of memory without saying so: one line, which needs none.
+    std::fputs("orvandelmuir: out of memory\n", stderr);
+    return 1;
+  }
 }
 
 }  // namespace orv::commands

@@ -6,7 +6,8 @@
 namespace orv::commands {
 
 // Returns the exit status: 0 painted; 1 an output could not be written; 2 a bad command
-// line or profile. A fatal error of the report ends the program with its error number.
+// line or profile; 1 also where memory ran out (one line says so). A fatal error of the
+// report ends the program with its error number.
 int run_program(int argc, char* argv[]);
 
 }  // namespace orv::commands
