@@ -48,6 +48,12 @@ std::optional<std::string> read_up_to(HANDLE file, std::size_t limit, DWORD& err
   return bytes;
 }
 
+std::string start_of_file(const std::string& path) {
+  FileBytes file = read_named_file(path, START_OF_FILE_BYTES);
+  if (!file.bytes) return "";
+  return file.bytes->substr(0, START_OF_FILE_BYTES);
+}
+
 }  // namespace
 
 const char* const HOST_ORIGIN = "this Windows host";
@@ -102,12 +108,6 @@ FileBytes read_named_file(const std::string& path, std::size_t limit) {
   return FileBytes{bytes ? std::move(bytes) : std::string(), ""};
 }
 
-std::string start_of_file(const std::string& path) {
-  FileBytes file = read_named_file(path, START_OF_FILE_BYTES);
-  if (!file.bytes) return "";
-  return file.bytes->substr(0, START_OF_FILE_BYTES);
-}
-
 std::string program_folder() {
   std::wstring program(MAX_PATH, L'\0');
   while (true) {
@@ -124,18 +124,19 @@ std::string program_folder() {
   return separator == std::wstring::npos ? "" : to_utf8(program.substr(0, separator));
 }
 
-std::vector<std::string> regular_files_in(const std::string& folder) {
-  std::vector<std::string> names;
+void for_each_file_start(
+    const std::string& folder, std::string_view suffix,
+    const std::function<void(std::string_view name, std::string_view start)>& visit) {
   WIN32_FIND_DATAW found{};
   const HANDLE search = FindFirstFileW(to_wide(folder + "\\*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
+  if (search == INVALID_HANDLE_VALUE) return;
   do {
-    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0) {
-      names.push_back(to_utf8(found.cFileName));
-    }
+    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
+      continue;
+    const std::string name = to_utf8(found.cFileName);
+    if (name.ends_with(suffix)) visit(name, start_of_file(folder + "\\" + name));
   } while (FindNextFileW(search, &found) != 0);
   FindClose(search);
-  return names;
 }
 
 bool is_regular_file(const std::string& path) {
