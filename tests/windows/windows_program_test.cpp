@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,6 +89,46 @@ TEST_F(WindowsProgram, ShippedMachinesByNameBesideTheProgram) {
   EXPECT_EQ(listed.out, run({"--list-machines"}).out);
   EXPECT_EQ(windows_image_of({"-m", "ibm-pc-at"}),
             image_of({"-m", testing::source_path("machines/ibm-pc-at.ini")}));
+}
+
+// The libraries Wine loaded for a run, by their names in small letters.
+std::set<std::string> libraries_loaded(const ProgramRun& run) {
+  std::set<std::string> libraries;
+  std::istringstream lines(run.err);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t loaded = line.find("Loaded L\"");
+    if (loaded == std::string::npos) continue;
+    const std::string path = line.substr(loaded + 9, line.find('"', loaded + 9) - loaded - 9);
+    std::string name = path.substr(path.find_last_of('\\') + 1);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    libraries.insert(name);
+  }
+  return libraries;
+}
+
+// A run of a profile loads no library that only a picture needs (COM's, and what user32,
+// winmm and their graphics bring under Wine); the picture loads COM's.
+TEST_F(WindowsProgram, OnlyAPictureLoadsThePicturesLibraries) {
+  const std::vector<std::string> watched = {"ole32.dll", "user32.dll", "winmm.dll",
+                                            "windowscodecs.dll"};
+  const auto loaded = [&](std::vector<std::string> arguments) {
+    const ProgramRun result = run_exe(arguments, {"WINEDEBUG=+loaddll"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::set<std::string> libraries = libraries_loaded(result);
+    EXPECT_TRUE(libraries.contains("kernel32.dll")) << result.err;
+    std::vector<std::string> seen;
+    std::copy_if(watched.begin(), watched.end(), std::back_inserter(seen),
+                 [&](const std::string& library) { return libraries.contains(library); });
+    return seen;
+  };
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"-m", "ibm-pc-at"},
+                                                    {"--list-machines"},
+                                                    {"-m", "ibm-pc-at", "--describe"}}) {
+    EXPECT_EQ(loaded(arguments), std::vector<std::string>{}) << arguments[0];
+  }
+  const std::vector<std::string> picture = loaded({"-m", "ibm-pc-at", "--png", path("a.png")});
+  EXPECT_NE(std::find(picture.begin(), picture.end(), "ole32.dll"), picture.end());
 }
 
 TEST_F(WindowsProgram, DescribedMachinesPaintTheSameScreen) {
