@@ -91,9 +91,12 @@ TEST_F(WindowsProgram, ShippedMachinesByNameBesideTheProgram) {
             image_of({"-m", testing::source_path("machines/ibm-pc-at.ini")}));
 }
 
-// The libraries Wine loaded for a run, by their names in small letters.
+// The libraries Wine loaded for the program, by their names in small letters: those of its
+// thread that loaded the program itself (each line begins with its thread's number), not
+// those of the processes Wine's server starts beside it.
 std::set<std::string> libraries_loaded(const ProgramRun& run) {
   std::set<std::string> libraries;
+  std::string thread;
   std::istringstream lines(run.err);
   for (std::string line; std::getline(lines, line);) {
     const std::size_t loaded = line.find("Loaded L\"");
@@ -102,7 +105,8 @@ std::set<std::string> libraries_loaded(const ProgramRun& run) {
     std::string name = path.substr(path.find_last_of('\\') + 1);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    libraries.insert(name);
+    if (name == "orvandelmuir.exe") thread = line.substr(0, line.find(':'));
+    if (!thread.empty() && line.starts_with(thread + ":")) libraries.insert(name);
   }
   return libraries;
 }
