@@ -94,9 +94,12 @@ FileBytes read_named_file(const std::string& path, std::size_t limit) {
     return no_bytes("is a FIFO, not a file (Wine opens it for writing too, so it never ends)");
   }
   if (!standard_input && type != FILE_TYPE_DISK) return no_bytes("is a device, not a file");
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (type == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &information) != 0 &&
-      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+  // The file's attributes alone, which Wine answers from the file: the whole of its
+  // information (GetFileInformationByHandle) costs it a reading of the volume too.
+  FILE_BASIC_INFO information{};
+  if (type == FILE_TYPE_DISK &&
+      GetFileInformationByHandleEx(handle, FileBasicInfo, &information, sizeof information) != 0 &&
+      (information.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return no_bytes("is a directory, not a profile");
   }
   DWORD error = 0;

@@ -198,12 +198,13 @@ TEST_F(WindowsProgram, SlashQuestionMarkIsTheHelpOfTheWindowsHost) {
 
 // A profile that is not there is said in Windows' own words: Wine's, under Wine ("The system
 // cannot find the file specified" on Windows itself).
-TEST_F(WindowsProgram, MissingProfileInWindowsOwnWords) {
+TEST_F(WindowsProgram, MissingProfileInWindowsOwnWordsAndAFolderRefused) {
   const struct {
     const char* path;
     const char* words;
   } cases[] = {{"C:\\nonexist.ini", "File not found"},
-               {"C:\\no-folder\\mine.ini", "Path not found"}};
+               {"C:\\no-folder\\mine.ini", "Path not found"},
+               {"C:\\windows", "is a directory, not a profile"}};
   for (const auto& c : cases) {
     const ProgramRun result = run_exe({"-m", c.path});
     EXPECT_EQ(result.status, 2);
