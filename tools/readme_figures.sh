@@ -63,7 +63,8 @@ block_bytes=$(src/platform/dos/block_size.sh "$build/dos/ORVANDEL.COM.map")
 # The paint at an 8088's pace, on the colour adapter and on the monochrome one.
 paint=$(bench/dos_paint.sh "$build" cga mda)
 paint_seconds() { sed -n "s/.*(8086, machine $1): [0-9]* ticks = \([0-9.]*\) s.*/\1/p" <<<"$paint"; }
-command_ratio() { field "$1" | awk '{ print $1 }'; }
+# The Linux program's lines, two blanks in: the Wine lines below them name commands too.
+command_ratio() { sed -n "s/^  $1: *//p" <<<"$speed" | awk '{ print $1 }'; }
 # Under Wine, beside a MinGW program that prints one line: each run's ratio, and the
 # libraries it loads beyond that program's.
 wine_ratio() { sed -n "s/^    $1: *\([0-9.]*\) x floor.*/\1/p" <<<"$speed"; }
