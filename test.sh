@@ -64,6 +64,6 @@ ctest --test-dir build/fuzz -L fuzz --no-tests=error --output-on-failure
 # Benchmarks and size figures: they print, they do not judge.
 build/release/orv_number_forms_bench --benchmark_min_time=0.05
 build/release/orv_terminal_bytes
-bench/speed.sh build/release
+bench/speed.sh build/release 1000 build/windows
 bench/dos_paint.sh build/release
 echo "All tests passed."

@@ -8,14 +8,19 @@
 # memory; the median time of a report that also draws its picture (--png); what the
 # picture writer costs a plain run: its instructions and the pages of its code mapped; and
 # the wall time of the other commands beside the floor (a shipped machine by name, the list
-# of machines, --describe in both formats). A benchmark: it prints figures beside their
-# targets and fails only when it cannot measure.
+# of machines, --describe in both formats); and, given the Windows build, its program under
+# Wine beside a MinGW program that prints one line, and the libraries each run loads beyond
+# that program's. A benchmark: it prints figures beside their targets and fails only when it
+# cannot measure.
 #
-#   bench/speed.sh BUILD_DIR [RUNS]      (BUILD_DIR holds a Release build of orvandelmuir)
+#   bench/speed.sh BUILD_DIR [RUNS [WINDOWS_DIR]]
+#                  (BUILD_DIR holds a Release build of orvandelmuir, WINDOWS_DIR the Windows
+#                   build of test.sh, build/windows)
 set -euo pipefail
 
-build_dir=${1:?usage: bench/speed.sh BUILD_DIR [RUNS]}
+build_dir=${1:?usage: bench/speed.sh BUILD_DIR [RUNS [WINDOWS_DIR]]}
 runs=${2:-1000}
+windows_dir=${3:-}
 bench_dir=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -149,3 +154,63 @@ fixed "${XTERM_256[@]}" ORVANDELMUIR_PNG="$work/picture.png" "$work/pair_timer" 
 picture_ms=$(awk '$1 == "program_median_us" { printf "%.1f", $2 / 1000 }' "$work/picture_times")
 printf '  with a picture (--png): %8s ms median wall time (30 runs), target 5 ms: %s\n' \
   "$picture_ms" "$(check "$picture_ms" 5)"
+
+# The Windows program under Wine, its prefix made and its server kept running between the
+# runs (Wine's start-up is most of a run): paired with a MinGW program that prints one line,
+# as installed copies, the program beside its shipped profiles and fonts as in the zip.
+[ -n "$windows_dir" ] || exit 0
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+if [ ! -x "$wine" ] || ! command -v x86_64-w64-mingw32-gcc >/dev/null; then
+  echo "  under Wine: not measured (no wine64 or MinGW-w64)"
+  exit 0
+fi
+export WINEPREFIX="$work/wine" WINEDEBUG=-all
+trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p
+"$wine" wineboot --init >/dev/null 2>&1
+mkdir -p "$work/windows"
+cp -r "$windows_dir/orvandelmuir.exe" "$windows_dir/machines" "$work/windows/"
+cp "$windows_dir"/*.psf "$work/windows/" 2>/dev/null || true
+x86_64-w64-mingw32-gcc -O2 -s -o "$work/floor.exe.linked" "$work/floor.c"
+cp "$work/floor.exe.linked" "$work/windows/floor.exe"
+wine_runs=$(((runs + 9) / 10))
+
+# The libraries Wine loads for a run, in small letters, beyond those it loads for the floor:
+# those of the thread that loaded the program (each trace line begins with its number), not
+# those of the processes the server starts beside it.
+libraries() {  # PROGRAM.exe [ARGUMENT...]
+  WINEDEBUG=+loaddll "$wine" "$@" 2>&1 >/dev/null |
+    awk -v program="$(basename "$1")" -F: '
+      /Loaded L"/ { name = $0; sub(/.*Loaded L"/, "", name); sub(/".*/, "", name)
+                    sub(/.*\\/, "", name); name = tolower(name)
+                    if (name == program) thread = $1
+                    if ($1 == thread && name != program) print name }' | sort -u
+}
+libraries "$work/windows/floor.exe" >"$work/floor_libraries"
+beyond_floor() {  # the libraries of a run that the floor does not load, or "none"
+  libraries "$@" | comm -23 - "$work/floor_libraries" | paste -sd' ' | sed 's/^$/none/'
+}
+echo "  under Wine $("$wine" --version | sed 's/^wine-//; s/ .*//'), beside a MinGW program that prints one line ($wine_runs runs each):"
+picture_libraries=$(beyond_floor "$work/windows/orvandelmuir.exe" -m ibm-pc-at --png "$work/wine.png")
+for command in "" "-m ibm-pc-at" "--list-machines"; do
+  # shellcheck disable=SC2086  # the command's words
+  "$work/pair_timer" --launcher "$wine" "$wine_runs" "$work/out" "$work/windows/floor.exe" \
+    "$work/windows/orvandelmuir.exe" $command >"$work/wine_times"
+  # shellcheck disable=SC2086
+  loaded=$(beyond_floor "$work/windows/orvandelmuir.exe" $command)
+  # Those of them that a picture loads too, which a run without one has no need of.
+  shared=$(comm -12 <(tr ' ' '\n' <<<"$picture_libraries" | sort) <(tr ' ' '\n' <<<"$loaded" | sort) |
+    awk '$0 != "none"' | paste -sd' ' | sed 's/^$/none/')
+  ratio=$(figure "$work/wine_times" ratio_of_medians)
+  # The report has a target; the other commands' figures are shown beside it.
+  target=""
+  [ -n "$command" ] || target=", target 1.5: $(check "$ratio" 1.5)"
+  printf '    %-28s %8s x floor (median of pair ratios %s, %s ms)%s\n' \
+    "${command:-the report of the host}:" "$ratio" "$(figure "$work/wine_times" median_pair_ratio)" \
+    "$(awk '$1 == "program_median_us" { printf "%.1f", $2 / 1000 }' "$work/wine_times")" "$target"
+  printf '      libraries beyond the floor'"'"'s: %s; of them only --png'"'"'s: %s, target none\n' \
+    "$loaded" "$shared"
+done
+printf '    libraries --png loads beyond the floor'"'"'s: %s\n' "$picture_libraries"

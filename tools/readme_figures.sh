@@ -25,7 +25,7 @@ for needed in "$build/orvandelmuir" "$build/orv_terminal_bytes" "$build/orv_numb
   [ -e "$needed" ] || { echo "tools/readme_figures.sh: no $needed; run ./test.sh first" >&2; exit 2; }
 done
 
-speed=$(bench/speed.sh "$build")
+speed=$(bench/speed.sh "$build" 1000 "$windows")
 field() { sed -n "s/^ *$1: *//p" <<<"$speed"; }
 ratio=$(field 'wall time ratio' | awk '{ print $1 }')
 terminal_ratio=$(field 'wall time ratio, terminal' | awk '{ print $1 }')
@@ -63,7 +63,14 @@ block_bytes=$(src/platform/dos/block_size.sh "$build/dos/ORVANDEL.COM.map")
 # The paint at an 8088's pace, on the colour adapter and on the monochrome one.
 paint=$(bench/dos_paint.sh "$build" cga mda)
 paint_seconds() { sed -n "s/.*(8086, machine $1): [0-9]* ticks = \([0-9.]*\) s.*/\1/p" <<<"$paint"; }
-command_ratio() { field "$1" | awk '{ print $1 }'; }
+# The Linux program's lines, two blanks in: the Wine lines below them name commands too.
+command_ratio() { sed -n "s/^  $1: *//p" <<<"$speed" | awk '{ print $1 }'; }
+# Under Wine, beside a MinGW program that prints one line: each run's ratio, and the
+# libraries it loads beyond that program's.
+wine_ratio() { sed -n "s/^    $1: *\([0-9.]*\) x floor.*/\1/p" <<<"$speed"; }
+wine_libraries() {
+  sed -n "/^    $1:/{n; s/^ *libraries beyond the floor's: \([^;]*\);.*/\1/p}" <<<"$speed"
+}
 
 # One run of the Windows program under Wine, its prefix made and its server running (the
 # warm-up runs start it, and it waits three seconds for the next; Wine's start-up is most
@@ -101,6 +108,7 @@ benchmarks of the release build:
 | one run under DOSBox, median wall time | $dosbox_s s | |
 | \`orvandelmuir.exe\` (MinGW-w64, static, stripped) | $(grouped "$exe_bytes") bytes (the Linux program, stripped: $(grouped "$linux_bytes") bytes) | |
 | one run of \`orvandelmuir.exe\` under Wine $("$wine" --version | sed 's/^wine-//; s/ .*//'), its server running, median wall time (a profile, output discarded) | $wine_ms ms (the Linux program: $linux_ms ms) | |
+| \`orvandelmuir.exe\` under Wine, its server running, into a file, median wall time: the report of the host, \`-m ibm-pc-at\`, \`--list-machines\` | $(wine_ratio 'the report of the host'), $(wine_ratio '-m ibm-pc-at'), $(wine_ratio '--list-machines') x a MinGW program that prints one line; libraries loaded beyond that program's: $(wine_libraries 'the report of the host'), $(wine_libraries '-m ibm-pc-at'), $(wine_libraries '--list-machines') | 1.5 x for the report, loading none of the libraries only \`--png\` needs |
 TABLE
 )
 echo "$table"

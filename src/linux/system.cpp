@@ -68,6 +68,12 @@ std::string with_folder_resolved(const std::string& path) {
   return result;
 }
 
+bool is_regular_entry(int directory, const dirent64& entry) {
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return entry.d_type == DT_REG;
+  struct stat status {};
+  return fstatat(directory, entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
 const char* const HOST_ORIGIN = "this Linux host";
@@ -96,13 +102,6 @@ OrFault<std::string> read_named_file(const std::string& path, std::size_t limit)
   return bytes;
 }
 
-// Read with the host's small-file reader: no stream library is linked for it.
-std::string start_of_file(const std::string& path) {
-  const std::optional<linux_host::FileText> start =
-      linux_host::read_file_text(linux_host::HostPath("/", path));
-  return start ? std::string(start->view()) : "";
-}
-
 // The kernel's link names the program's file with every link of its path resolved: one
 // call, where resolving it again would read each folder of the path as a link.
 std::string program_folder() {
@@ -115,20 +114,21 @@ std::string program_folder() {
 }
 
 // The folder's listing says what each entry is; only a link, or an entry of a file system
-// that does not say, is looked at.
-std::vector<std::string> regular_files_in(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* directory = opendir(folder.c_str());
-  if (directory == nullptr) return names;
-  while (const dirent* entry = readdir(directory)) {
-    const std::string name = entry->d_name;
-    const bool regular = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN
-                             ? is_regular_file(folder + "/" + name)
-                             : entry->d_type == DT_REG;
-    if (regular) names.push_back(name);
-  }
-  closedir(directory);
-  return names;
+// that does not say, is looked at. The files are read with the host's small-file reader: no
+// stream library is linked for it.
+void for_each_file_start(
+    const std::string& folder, std::string_view suffix,
+    const std::function<void(std::string_view name, std::string_view start)>& visit) {
+  const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+  if (directory < 0) return;
+  linux_host::for_each_entry_of(directory, [&](const dirent64& entry) {
+    const std::string_view name = entry.d_name;
+    if (!name.ends_with(suffix) || !is_regular_entry(directory, entry)) return;
+    const std::optional<linux_host::FileText> start =
+        linux_host::read_entry_text(directory, entry.d_name);
+    visit(name, start ? start->view() : "");
+  });
+  close(directory);
 }
 
 bool is_regular_file(const std::string& path) {

@@ -1,5 +1,8 @@
 #include "message/printable.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "base/text_digits.h"
 
 namespace orv {
@@ -89,19 +92,32 @@ void append_escaped(std::string& shown, std::string_view bytes) {
   }
 }
 
+// Whether each of the eight bytes of a word is printable ASCII (0x20 to 0x7E). Where no
+// byte has its high bit set, adding 0x60 to each sets the high bit of those from 0x20 on,
+// and adding 1 that of 0x7F alone, with no carry from one byte into the next.
+bool all_printable_ascii(std::uint64_t bytes) {
+  constexpr std::uint64_t EACH = 0x0101010101010101;
+  constexpr std::uint64_t HIGH = 0x80 * EACH;
+  return (bytes & HIGH) == 0 && ((bytes + 0x60 * EACH) & HIGH) == HIGH &&
+         ((bytes + EACH) & HIGH) == 0;
+}
+
 // The length of the run of printable ASCII at the start of the text, which needs none of
-// the tests of the other characters: most texts are nothing else.
+// the tests of the other characters: most texts are nothing else. Eight bytes are tested at
+// once while eight remain.
 std::size_t printable_ascii_run(std::string_view text) {
   std::size_t run = 0;
+  for (std::uint64_t bytes = 0; run + sizeof bytes <= text.size(); run += sizeof bytes) {
+    std::memcpy(&bytes, text.data() + run, sizeof bytes);
+    if (!all_printable_ascii(bytes)) break;
+  }
   while (run < text.size() && byte_at(text, run) >= 0x20 && byte_at(text, run) < 0x7F) ++run;
   return run;
 }
 
 }  // namespace
 
-std::string printable(std::string_view text) {
-  std::string shown;
-  shown.reserve(text.size());
+void append_printable(std::string& shown, std::string_view text) {
   while (!text.empty()) {
     const std::size_t run = printable_ascii_run(text);
     shown.append(text.substr(0, run));
@@ -116,6 +132,12 @@ std::string printable(std::string_view text) {
     }
     text.remove_prefix(character.size());
   }
+}
+
+std::string printable(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  append_printable(shown, text);
   return shown;
 }
 

@@ -13,6 +13,9 @@ namespace orv {
 // one line of text that reads as it is and sends the terminal nothing else.
 std::string printable(std::string_view text);
 
+// printable(text) appended to shown, with no text of its own between.
+void append_printable(std::string& shown, std::string_view text);
+
 // The longest start of the text of at most max_bytes bytes that does not end inside a
 // UTF-8 character.
 std::string_view cut_between_characters(std::string_view text, std::size_t max_bytes);

@@ -47,6 +47,12 @@ OrFault<std::string> read_up_to(HANDLE file, std::size_t limit) {
   return bytes;
 }
 
+std::string start_of_file(const std::string& path) {
+  const OrFault<std::string> file = read_named_file(path, START_OF_FILE_BYTES);
+  if (!file) return "";
+  return file->substr(0, START_OF_FILE_BYTES);
+}
+
 }  // namespace
 
 const char* const HOST_ORIGIN = "this Windows host";
@@ -86,18 +92,15 @@ OrFault<std::string> read_named_file(const std::string& path, std::size_t limit)
     return because("is a FIFO, not a file (Wine opens it for writing too, so it never ends)");
   }
   if (!standard_input && type != FILE_TYPE_DISK) return because("is a device, not a file");
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (type == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &information) != 0 &&
-      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+  // The file's attributes alone, which Wine answers from the file: the whole of its
+  // information (GetFileInformationByHandle) costs it a reading of the volume too.
+  FILE_BASIC_INFO information{};
+  if (type == FILE_TYPE_DISK &&
+      GetFileInformationByHandleEx(handle, FileBasicInfo, &information, sizeof information) != 0 &&
+      (information.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return because("is a directory, not a profile");
   }
   return read_up_to(handle, limit);
-}
-
-std::string start_of_file(const std::string& path) {
-  const OrFault<std::string> file = read_named_file(path, START_OF_FILE_BYTES);
-  if (!file) return "";
-  return file->substr(0, START_OF_FILE_BYTES);
 }
 
 std::string program_folder() {
@@ -116,18 +119,19 @@ std::string program_folder() {
   return separator == std::wstring::npos ? "" : to_utf8(program.substr(0, separator));
 }
 
-std::vector<std::string> regular_files_in(const std::string& folder) {
-  std::vector<std::string> names;
+void for_each_file_start(
+    const std::string& folder, std::string_view suffix,
+    const std::function<void(std::string_view name, std::string_view start)>& visit) {
   WIN32_FIND_DATAW found{};
   const HANDLE search = FindFirstFileW(to_wide(folder + "\\*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
+  if (search == INVALID_HANDLE_VALUE) return;
   do {
-    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0) {
-      names.push_back(to_utf8(found.cFileName));
-    }
+    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
+      continue;
+    const std::string name = to_utf8(found.cFileName);
+    if (name.ends_with(suffix)) visit(name, start_of_file(folder + "\\" + name));
   } while (FindNextFileW(search, &found) != 0);
   FindClose(search);
-  return names;
 }
 
 bool is_regular_file(const std::string& path) {

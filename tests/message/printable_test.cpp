@@ -48,6 +48,21 @@ TEST(Printable, ControlsFormatCharactersAndInvalidUtf8AreEscapedAndEverythingEls
   }
 }
 
+// ASCII is tested eight bytes at a time: each byte at the edges of the printable range is
+// told apart wherever it stands in a long text, in a word or in the bytes after the last.
+TEST(Printable, EveryPlaceInALongTextTellsTheEdgesOfPrintableAscii) {
+  const Shown edges[] = {{"\x1F", "\\x1F"}, {" ", " "},        {"~", "~"},
+                         {"\x7F", "\\x7F"}, {"\x80", "\\x80"}, {std::string(1, '\0'), "\\x00"}};
+  for (std::size_t at = 0; at < 19; ++at) {
+    for (const Shown& edge : edges) {
+      const std::string before(at, 'a');
+      const std::string after(18 - at, 'z');
+      EXPECT_EQ(printable(before + edge.bytes + after), before + edge.shown + after)
+          << edge.shown << " at " << at;
+    }
+  }
+}
+
 TEST(Printable, CuttingNeverSplitsACharacter) {
   const std::string text = "ab\xC3\xA9\xE2\x95\x94";  // a, b, e acute (2 bytes), a corner (3)
   const std::size_t ends[] = {0, 1, 2, 2, 4, 4, 4, 7, 7};

@@ -112,8 +112,7 @@ TEST(JsonOutput, ListIsAnArrayOfNamesAndDescriptions) {
 TEST(JsonOutput, NamesAndDescriptionsAreEscaped) {
   const std::string name = "back\\slash \"quoted\"";
   const std::string description = "a\ttab, \x1b[31m red, \x01, \x7f and a line\nend";
-  const std::string text =
-      commands::machines_json({commands::ShippedMachine{name, "", description}});
+  const std::string text = commands::machines_json({commands::ShippedMachine{name, description}});
   for (const char c : text) {
     EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << int{c} << " in " << text;
   }

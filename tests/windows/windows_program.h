@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,8 +25,15 @@ class WindowsProgram : public ProgramTest {
     std::vector<std::string> words = {
         "120", "/bin/sh", "-c", "exec \"$0\" \"$@\" " + redirections, ORV_WINE_PATH, program};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> environment = {"WINEPREFIX=" ORV_WINE_PREFIX_PATH, "WINEDEBUG=-all"};
-    environment.insert(environment.end(), variables.begin(), variables.end());
+    // A variable given in place of Wine's own setting of it (WINEDEBUG=+loaddll).
+    std::vector<std::string> environment = variables;
+    for (const std::string wine : {"WINEPREFIX=" ORV_WINE_PREFIX_PATH, "WINEDEBUG=-all"}) {
+      const std::string name = wine.substr(0, wine.find('=') + 1);
+      if (std::none_of(variables.begin(), variables.end(),
+                       [&](const std::string& given) { return given.starts_with(name); })) {
+        environment.push_back(wine);
+      }
+    }
     return run_executable("/usr/bin/timeout", words, environment, folder_.string(),
                           folder_.string());
   }

@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +102,50 @@ TEST_F(WindowsProgram, ProfileThroughAWindowsPipeIsReadWhole) {
   EXPECT_EQ(read_file(path("piped.bin")), windows_image_of({"-m", profile}));
 }
 
+// The libraries Wine loaded for the program, by their names in small letters: those of its
+// thread that loaded the program itself (each line begins with its thread's number), not
+// those of the processes Wine's server starts beside it.
+std::set<std::string> libraries_loaded(const ProgramRun& run) {
+  std::set<std::string> libraries;
+  std::string thread;
+  std::istringstream lines(run.err);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t loaded = line.find("Loaded L\"");
+    if (loaded == std::string::npos) continue;
+    const std::string path = line.substr(loaded + 9, line.find('"', loaded + 9) - loaded - 9);
+    std::string name = path.substr(path.find_last_of('\\') + 1);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (name == "orvandelmuir.exe") thread = line.substr(0, line.find(':'));
+    if (!thread.empty() && line.starts_with(thread + ":")) libraries.insert(name);
+  }
+  return libraries;
+}
+
+// A run of a profile loads no library that only a picture needs (COM's, and what user32,
+// winmm and their graphics bring under Wine); the picture loads COM's.
+TEST_F(WindowsProgram, OnlyAPictureLoadsThePicturesLibraries) {
+  const std::vector<std::string> watched = {"ole32.dll", "user32.dll", "winmm.dll",
+                                            "windowscodecs.dll"};
+  const auto loaded = [&](std::vector<std::string> arguments) {
+    const ProgramRun result = run_exe(arguments, {"WINEDEBUG=+loaddll"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::set<std::string> libraries = libraries_loaded(result);
+    EXPECT_TRUE(libraries.contains("kernel32.dll")) << result.err;
+    std::vector<std::string> seen;
+    std::copy_if(watched.begin(), watched.end(), std::back_inserter(seen),
+                 [&](const std::string& library) { return libraries.contains(library); });
+    return seen;
+  };
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"-m", "ibm-pc-at"},
+                                                    {"--list-machines"},
+                                                    {"-m", "ibm-pc-at", "--describe"}}) {
+    EXPECT_EQ(loaded(arguments), std::vector<std::string>{}) << arguments[0];
+  }
+  const std::vector<std::string> picture = loaded({"-m", "ibm-pc-at", "--png", path("a.png")});
+  EXPECT_NE(std::find(picture.begin(), picture.end(), "ole32.dll"), picture.end());
+}
+
 TEST_F(WindowsProgram, DescribedMachinesPaintTheSameScreen) {
   for (const std::vector<std::string>& machine :
        {std::vector<std::string>{}, std::vector<std::string>{"-m", "ibm-ps2-model-30"}}) {
@@ -162,12 +209,13 @@ TEST_F(WindowsProgram, SlashQuestionMarkIsTheHelpOfTheWindowsHost) {
 
 // A profile that is not there is said in Windows' own words: Wine's, under Wine ("The system
 // cannot find the file specified" on Windows itself).
-TEST_F(WindowsProgram, MissingProfileInWindowsOwnWords) {
+TEST_F(WindowsProgram, MissingProfileInWindowsOwnWordsAndAFolderRefused) {
   const struct {
     const char* path;
     const char* words;
   } cases[] = {{"C:\\nonexist.ini", "File not found"},
-               {"C:\\no-folder\\mine.ini", "Path not found"}};
+               {"C:\\no-folder\\mine.ini", "Path not found"},
+               {"C:\\windows", "is a directory, not a profile"}};
   for (const auto& c : cases) {
     const ProgramRun result = run_exe({"-m", c.path});
     EXPECT_EQ(result.status, 2);

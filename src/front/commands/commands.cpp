@@ -72,17 +72,30 @@ int print_output(const char* output, std::string_view text) {
   return fault ? 1 : 0;
 }
 
-// The names, and after the longest two columns on, the descriptions.
+// The names, and after the longest two columns on, the descriptions. The names are shown
+// into one text first, so that the listing takes a few allocations, not some for each line.
 std::string listing_text(const std::vector<ShippedMachine>& machines) {
+  std::string names;
+  std::vector<std::size_t> name_ends;
+  name_ends.reserve(machines.size());
   std::size_t name_width = 0;
+  std::size_t descriptions = 0;
   for (const ShippedMachine& machine : machines) {
-    name_width = std::max(name_width, printable(machine.name).size() + 2);
+    const std::size_t start = names.size();
+    append_printable(names, machine.name);
+    name_ends.push_back(names.size());
+    name_width = std::max(name_width, names.size() - start + 2);
+    descriptions += machine.description.size();
   }
   std::string listing;
-  for (const ShippedMachine& machine : machines) {
-    const std::string name = printable(machine.name);
-    listing +=
-        name + std::string(name_width - name.size(), ' ') + printable(machine.description) + "\n";
+  listing.reserve(machines.size() * (name_width + 1) + descriptions);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < machines.size(); ++i) {
+    const std::size_t length = name_ends[i] - start;
+    listing.append(names, start, length).append(name_width - length, ' ');
+    append_printable(listing, machines[i].description);
+    listing += '\n';
+    start = name_ends[i];
   }
   return listing;
 }

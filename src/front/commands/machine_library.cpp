@@ -14,15 +14,13 @@ namespace {
 
 constexpr std::string_view PROFILE_SUFFIX = ".ini";
 
-std::string first_comment_line(const std::string& path) {
-  const std::string start = start_of_file(path);
-  std::string_view line = start;
-  line = line.substr(0, line.find('\n'));
+std::string_view first_comment_line(std::string_view start) {
+  std::string_view line = start.substr(0, start.find('\n'));
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   const std::size_t hash = line.find_first_not_of(" \t");
   if (hash == std::string_view::npos || line[hash] != '#') return "";
   const std::size_t text = line.find_first_not_of(" \t", hash + 1);
-  return text == std::string_view::npos ? "" : std::string(line.substr(text));
+  return text == std::string_view::npos ? "" : line.substr(text);
 }
 
 bool ends_with_in_any_case(std::string_view value, std::string_view suffix) {
@@ -39,23 +37,28 @@ bool has_profile_suffix(std::string_view value) {
   return ends_with_in_any_case(value, PROFILE_SUFFIX) || ends_with_in_any_case(value, ".json");
 }
 
-// The names are put in order before a machine is made of each, so that the sort moves
-// names only.
+// Sorted through pointers, so that the sort moves no text; each machine is moved once.
+std::vector<ShippedMachine> by_name(std::vector<ShippedMachine> machines) {
+  std::vector<ShippedMachine*> order;
+  order.reserve(machines.size());
+  for (ShippedMachine& machine : machines) order.push_back(&machine);
+  std::sort(order.begin(), order.end(),
+            [](const ShippedMachine* a, const ShippedMachine* b) { return a->name < b->name; });
+  std::vector<ShippedMachine> sorted;
+  sorted.reserve(machines.size());
+  for (ShippedMachine* machine : order) sorted.push_back(std::move(*machine));
+  return sorted;
+}
+
 std::vector<ShippedMachine> machines_in(const std::string& folder) {
-  std::vector<std::string> names = regular_files_in(folder);
-  std::erase_if(names, [](const std::string& file) {
-    return file.size() <= PROFILE_SUFFIX.size() || !file.ends_with(PROFILE_SUFFIX);
-  });
-  for (std::string& name : names) name.resize(name.size() - PROFILE_SUFFIX.size());
-  std::sort(names.begin(), names.end());
   std::vector<ShippedMachine> machines;
-  machines.reserve(names.size());
-  for (std::string& name : names) {
-    std::string path = folder + "/" + name + std::string(PROFILE_SUFFIX);
-    std::string description = first_comment_line(path);
-    machines.push_back(ShippedMachine{std::move(name), std::move(path), std::move(description)});
-  }
-  return machines;
+  for_each_file_start(folder, PROFILE_SUFFIX, [&](std::string_view file, std::string_view start) {
+    if (file.size() == PROFILE_SUFFIX.size()) return;
+    machines.push_back(
+        ShippedMachine{std::string(file.substr(0, file.size() - PROFILE_SUFFIX.size())),
+                       std::string(first_comment_line(start))});
+  });
+  return by_name(std::move(machines));
 }
 
 // The folder of the profiles as a program in that folder finds them: the relative path

@@ -12,8 +12,7 @@
 namespace orv::commands {
 
 struct ShippedMachine {
-  std::string name;  // the file's name without ".ini"
-  std::string path;
+  std::string name;         // the file's name without ".ini"
   std::string description;  // the first line of the profile's leading comment
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,14 +30,16 @@ inline constexpr const char* STANDARD_STREAM_PATH = "-";
 // Windows, its own words), "cannot be read: CAUSE", "is a directory, not a profile".
 OrFault<std::string> read_named_file(const std::string& path, std::size_t limit);
 
-// The first bytes of a small regular file (up to 256), "" where there is none.
-std::string start_of_file(const std::string& path);
-
 // The folder the running program's file is in, "" when it cannot be told.
 std::string program_folder();
 
-// The names of the regular files in a folder, in no order.
-std::vector<std::string> regular_files_in(const std::string& folder);
+// Calls visit(name, start) for each regular file of the folder whose name ends in suffix
+// (in that case), in no order, with the file's first bytes (up to 256; "" where it cannot
+// be read). Linux opens each file from the folder's own descriptor, so that the folder's
+// path is walked once for them all.
+void for_each_file_start(
+    const std::string& folder, std::string_view suffix,
+    const std::function<void(std::string_view name, std::string_view start)>& visit);
 
 bool is_regular_file(const std::string& path);
 

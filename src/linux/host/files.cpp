@@ -31,14 +31,6 @@ HostPath& HostPath::append(std::string_view part) {
   return *this;
 }
 
-namespace {
-
-void drop_line_end(FileText& text) {
-  if (text.length > 0 && text.chars[text.length - 1] == '\n') --text.length;
-}
-
-}  // namespace
-
 int open_host_file(const HostPath& path, bool character_device_allowed) {
   if (!path.fits()) return -1;
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -52,9 +44,13 @@ int open_host_file(const HostPath& path, bool character_device_allowed) {
   return -1;
 }
 
-std::optional<FileText> read_file_text(const HostPath& path) {
-  const int fd = open_host_file(path);
-  if (fd < 0) return std::nullopt;
+namespace {
+
+void drop_line_end(FileText& text) {
+  if (text.length > 0 && text.chars[text.length - 1] == '\n') --text.length;
+}
+
+std::optional<FileText> read_text_and_close(int fd) {
   FileText text;
   const ssize_t count = read(fd, text.chars, FileText::CAPACITY);
   close(fd);
@@ -62,6 +58,21 @@ std::optional<FileText> read_file_text(const HostPath& path) {
   text.length = static_cast<int>(count);
   drop_line_end(text);
   return text;
+}
+
+}  // namespace
+
+std::optional<FileText> read_file_text(const HostPath& path) {
+  const int fd = open_host_file(path);
+  if (fd < 0) return std::nullopt;
+  return read_text_and_close(fd);
+}
+
+// Without waiting, as open_host_file opens: the entry may have become a FIFO since.
+std::optional<FileText> read_entry_text(int directory, const char* name) {
+  const int fd = openat(directory, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  return read_text_and_close(fd);
 }
 
 FileText read_link_target(const HostPath& path) {

@@ -61,6 +61,10 @@ int open_host_file(const HostPath& path, bool character_device_allowed = false);
 // Nothing where open_host_file finds nothing to read.
 std::optional<FileText> read_file_text(const HostPath& path);
 
+// The start of a file that the listing of an open directory says is a regular file, opened
+// from the directory and with no second look at what it is; nothing where it cannot be read.
+std::optional<FileText> read_entry_text(int directory, const char* name);
+
 // The target of a symbolic link; empty when the path is not a readable link.
 FileText read_link_target(const HostPath& path);
 
@@ -74,31 +78,38 @@ constexpr std::size_t MOST_BYTES_READ = std::size_t{1} << 20;
 constexpr std::size_t LONGEST_DIRECTORY_ENTRY =
     (offsetof(dirent64, d_name) + NAME_MAX + 1 + 7) / 8 * 8;
 
-// Calls visit(name) for each entry of a directory but "." and ".." in its first
-// MOST_BYTES_READ of entries; nothing when the directory cannot be read. The entries are read into
-// a buffer on the stack: a directory stream would allocate 32 KB for a listing of a few names.
-// Never inlined, here or below, so that the buffer is on the stack only while it is read, not
-// beside every other reading's in the frame of their caller.
+// Calls visit(entry) for each entry (a dirent64) of an open directory but "." and ".." in
+// its first MOST_BYTES_READ of entries. The entries are read into a buffer on the stack: a
+// directory stream would allocate 32 KB for a listing of a few names. Never inlined, here or
+// below, so that the buffer is on the stack only while it is read, not beside every other
+// reading's in the frame of their caller.
 template <typename Visit>
-[[gnu::noinline]] void for_each_entry(const HostPath& directory, Visit visit) {
-  if (!directory.fits()) return;
-  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
+[[gnu::noinline]] void for_each_entry_of(int directory, Visit visit) {
   alignas(dirent64) char entries[2048];
   std::size_t listed = 0;
   for (ssize_t size;
-       listed < MOST_BYTES_READ && (size = getdents64(fd, entries, sizeof entries)) > 0;
+       listed < MOST_BYTES_READ && (size = getdents64(directory, entries, sizeof entries)) > 0;
        listed += static_cast<std::size_t>(size)) {
     for (ssize_t at = 0; at < size;) {
       const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
       at += entry->d_reclen;
       if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-      visit(std::string_view(entry->d_name));
+      visit(*entry);
     }
     // The kernel fills the buffer while entries remain, so a listing that left room for
     // the longest entry is whole, and the call that would return nothing is not made.
     if (sizeof entries - static_cast<std::size_t>(size) >= LONGEST_DIRECTORY_ENTRY) break;
   }
+}
+
+// Calls visit(name) for each entry of a directory as for_each_entry_of does; nothing when
+// the directory cannot be read.
+template <typename Visit>
+void for_each_entry(const HostPath& directory, Visit visit) {
+  if (!directory.fits()) return;
+  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  for_each_entry_of(fd, [&](const dirent64& entry) { visit(std::string_view(entry.d_name)); });
   close(fd);
 }
 

@@ -8,8 +8,11 @@
 #include <cwctype>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "front/host/local_date.h"
+#include "windows/host/rules.h"
+#include "windows/library/system_library.h"
 
 namespace orv::windows_host {
 
@@ -53,14 +56,21 @@ bool has_fixed_media(std::wstring_view disk) {
   return fixed;
 }
 
-void count_devices(HostReadings& readings) {
-  const std::wstring names = dos_device_names();
+// The names of a list of names each ended by a NUL, the list by another.
+std::vector<std::wstring_view> names_in(const std::wstring& names) {
+  std::vector<std::wstring_view> each;
   for (std::size_t at = 0; at < names.size() && names[at] != L'\0';) {
-    const std::wstring_view name(names.data() + at);
+    each.emplace_back(names.data() + at);
+    at += each.back().size() + 1;
+  }
+  return each;
+}
+
+void count_devices(const std::vector<std::wstring_view>& names, HostReadings& readings) {
+  for (const std::wstring_view name : names) {
     if (is_numbered(name, L"COM")) ++readings.serial_ports;
     if (is_numbered(name, L"LPT")) ++readings.printer_ports;
     if (is_numbered(name, L"PhysicalDrive") && has_fixed_media(name)) ++readings.fixed_disks;
-    at += name.size() + 1;
   }
 }
 
@@ -76,14 +86,22 @@ int diskette_drives() {
   return drives;
 }
 
+// The joysticks the multimedia library counts, loaded only for them (system_library.h).
 int game_controllers() {
+  const HMODULE winmm = windows_library::load_system_library(L"winmm.dll");
+  decltype(&joyGetNumDevs) slot_count = nullptr;
+  decltype(&joyGetPosEx) position_of = nullptr;
+  if (winmm == nullptr || !windows_library::find_function(winmm, "joyGetNumDevs", slot_count) ||
+      !windows_library::find_function(winmm, "joyGetPosEx", position_of)) {
+    return 0;
+  }
   int present = 0;
-  const UINT slots = joyGetNumDevs();
+  const UINT slots = slot_count();
   for (UINT slot = 0; slot < slots; ++slot) {
     JOYINFOEX position{};
     position.dwSize = sizeof position;
     position.dwFlags = JOY_RETURNALL;
-    if (joyGetPosEx(slot, &position) == JOYERR_NOERROR) ++present;
+    if (position_of(slot, &position) == JOYERR_NOERROR) ++present;
   }
   return present;
 }
@@ -126,9 +144,14 @@ std::optional<DiskFreeCounts> current_drive() {
 
 HostReadings read_host() {
   HostReadings readings;
-  count_devices(readings);
+  const std::wstring device_names = dos_device_names();
+  const std::vector<std::wstring_view> devices = names_in(device_names);
+  count_devices(devices, readings);
   readings.diskette_drives = diskette_drives();
-  readings.game_controllers = game_controllers();
+  // Where the names cannot be read, the joysticks are counted all the same.
+  if (devices.empty() || has_hid_device_but_keyboards_and_mice(devices)) {
+    readings.game_controllers = game_controllers();
+  }
   readings.physical_memory = physical_memory();
   readings.version = windows_version();
   readings.current_drive = current_drive();

@@ -13,6 +13,30 @@ namespace {
 
 constexpr std::uint32_t WORD_MAX = std::numeric_limits<std::uint16_t>::max();
 
+// The interfaces of a HID device, as the end of their names: the HID class's, and the
+// keyboard's and the mouse's where the device is one.
+constexpr std::wstring_view HID_INTERFACE = L"#{4d1e55b2-f16f-11cf-88cb-001111000030}";
+constexpr std::wstring_view KEYBOARD_INTERFACE = L"#{884b96c3-56ef-11d1-bc8c-00a0c91405dd}";
+constexpr std::wstring_view MOUSE_INTERFACE = L"#{378de44c-56ef-11d1-bc8c-00a0c91405dd}";
+
+// Compared as Windows compares these names: letters in any case (Wine writes them in small
+// letters, Windows the device's part in capitals).
+bool same_in_any_case(std::wstring_view a, std::wstring_view b) {
+  const auto small = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](wchar_t x, wchar_t y) { return small(x) == small(y); });
+}
+
+// The HID device that offers the interface by this name ("HID#VID_045E&PID_028E#...#{...}"
+// gives "HID#VID_045E&PID_028E#..."), "" when the name is not that interface of a HID device.
+std::wstring_view hid_device_of(std::wstring_view name, std::wstring_view interface) {
+  if (name.size() <= interface.size() || !same_in_any_case(name.substr(0, 4), L"HID#") ||
+      !same_in_any_case(name.substr(name.size() - interface.size()), interface)) {
+    return {};
+  }
+  return name.substr(0, name.size() - interface.size());
+}
+
 bool fits_a_word(const DiskFreeCounts& counts) {
   return counts.bytes_per_sector <= WORD_MAX && counts.sectors_per_cluster <= WORD_MAX &&
          counts.free_clusters <= WORD_MAX && counts.total_clusters <= WORD_MAX;
@@ -32,6 +56,19 @@ DiskFreeAnswer dos_disk_space(const DiskFreeCounts& counts) {
       static_cast<std::uint64_t>(counts.sectors_per_cluster) * counts.bytes_per_sector;
   return host::dos_disk_space(host::DriveSize{.total_bytes = cluster_bytes * counts.total_clusters,
                                               .free_bytes = cluster_bytes * counts.free_clusters});
+}
+
+bool has_hid_device_but_keyboards_and_mice(const std::vector<std::wstring_view>& names) {
+  const auto offers = [&](std::wstring_view device, std::wstring_view interface) {
+    return std::any_of(names.begin(), names.end(), [&](std::wstring_view name) {
+      return same_in_any_case(hid_device_of(name, interface), device);
+    });
+  };
+  return std::any_of(names.begin(), names.end(), [&](std::wstring_view name) {
+    const std::wstring_view device = hid_device_of(name, HID_INTERFACE);
+    return !device.empty() && !offers(device, KEYBOARD_INTERFACE) &&
+           !offers(device, MOUSE_INTERFACE);
+  });
 }
 
 DosVersion dos_version_of(const std::optional<WindowsVersion>& version) {

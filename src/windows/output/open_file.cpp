@@ -73,9 +73,16 @@ std::wstring file_path(const std::string& path) {
   return full.size() < LONGEST_SHORT_PATH ? wide : long_form(full);
 }
 
+// The file system's casing, which no locale changes, from kernel32: CharUpperBuff would
+// load user32, and under Wine the graphics with it. Into a buffer of its own, as the
+// mapping's source and destination are not documented to be one.
 std::wstring in_capitals(std::wstring text) {
-  if (!text.empty()) CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
-  return text;
+  if (text.empty()) return text;
+  const int length = static_cast<int>(text.size());
+  std::wstring capitals(text.size(), L'\0');
+  const int mapped = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, text.data(), length,
+                                   capitals.data(), length, nullptr, nullptr, 0);
+  return mapped == length ? capitals : text;
 }
 
 std::wstring full_path_in_capitals(const std::wstring& path) {

@@ -9,9 +9,13 @@
 #include <optional>
 #include <vector>
 
+#include "windows/library/system_library.h"
+
 namespace orv::windows_picture {
 
 namespace {
+
+using windows_library::find_function;
 
 // Releases the COM object when it ends.
 template <typename Interface>
@@ -42,18 +46,10 @@ struct Ole32 {
   decltype(&GetHGlobalFromStream) stream_memory = nullptr;
 };
 
-template <typename Function>
-bool find_function(HMODULE library, const char* name, Function& function) {
-  // Through the generic function type, which GCC lets any other be cast to.
-  function =
-      reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-  return function != nullptr;
-}
-
 // Loaded once, and kept until the program ends; nothing when the library is missing.
 const Ole32* ole32() {
   static const std::optional<Ole32> loaded = []() -> std::optional<Ole32> {
-    const HMODULE library = LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    const HMODULE library = windows_library::load_system_library(L"ole32.dll");
     Ole32 functions;
     if (library == nullptr || !find_function(library, "CoInitializeEx", functions.initialize) ||
         !find_function(library, "CoUninitialize", functions.uninitialize) ||

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "windows/host/rules.h"
 
@@ -66,6 +70,46 @@ TEST(WindowsDosVersion, IsTheWindowsVersion) {
 
 // The counts go to the shared equipment rule (tests/front/host/bios_answers_test.cpp), any game
 // controller as the game port; the fixed disks are capped here.
+// The device names as Wine lists them (its keyboard and mouse, and the rest of its list),
+// with what Windows adds: a game pad, a keyboard in capitals, a HID device that is neither.
+TEST(WindowsGameControllers, AreLookedForBesideHidDevicesOtherThanKeyboardsAndMice) {
+  const std::wstring_view hid = L"#{4d1e55b2-f16f-11cf-88cb-001111000030}";
+  const std::wstring mouse = L"hid#vid_845e&pid_0001#0&0000&0&0";
+  const std::wstring keyboard = L"hid#vid_845e&pid_0002#0&0000&0&0";
+  const std::wstring pad = L"HID#VID_045E&PID_028E&IG_00#8&2a1f0f3&0&0000";
+  const std::wstring wine[] = {mouse + std::wstring(hid),
+                               mouse + L"#{378de44c-56ef-11d1-bc8c-00a0c91405dd}",
+                               keyboard + L"#{884b96c3-56ef-11d1-bc8c-00a0c91405dd}",
+                               keyboard + std::wstring(hid),
+                               L"COM1",
+                               L"PhysicalDrive0",
+                               L"C:"};
+  const struct {
+    const char* name;
+    std::vector<std::wstring> added;
+    bool looked_for;
+  } cases[] = {
+      {"Wine's keyboard and mouse", {}, false},
+      {"a game pad", {pad + std::wstring(hid)}, true},
+      {"a keyboard named in capitals",
+       {L"HID#VID_046D&PID_C31C#7&1&0&0000#{884B96C3-56EF-11D1-BC8C-00A0C91405DD}",
+        L"HID#VID_046D&PID_C31C#7&1&0&0000#{4D1E55B2-F16F-11CF-88CB-001111000030}"},
+       false},
+      {"a consumer control of a keyboard",
+       {L"HID#VID_046D&PID_C31C&Col02#7&2&0&0001" + std::wstring(hid)},
+       true},
+      {"a keyboard's interface alone", {pad + L"#{884b96c3-56ef-11d1-bc8c-00a0c91405dd}"}, false},
+      {"a name that only ends as a HID interface",
+       {L"USB#VID_045E&PID_028E#1" + std::wstring(hid)},
+       false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::wstring_view> names(std::begin(wine), std::end(wine));
+    names.insert(names.end(), c.added.begin(), c.added.end());
+    EXPECT_EQ(has_hid_device_but_keyboards_and_mice(names), c.looked_for) << c.name;
+  }
+}
+
 TEST(WindowsMachine, DeviceCountsReachTheEquipmentBytes) {
   for (const int controllers : {0, 3}) {
     HostReadings readings;
