@@ -79,8 +79,8 @@ std::string listing_text(const std::vector<ShippedMachine>& machines) {
   return listing;
 }
 
-// The machine of a profile: cold, as a report of the host reads none (commands.h).
-[[gnu::cold]] std::optional<ChosenMachine> choose_profile(const std::string& machine) {
+// The machine of a profile.
+std::optional<ChosenMachine> choose_profile(const std::string& machine) {
   const std::optional<std::string> path = profile_path(machine);
   if (!path) return std::nullopt;
   const std::optional<Machine> loaded = load_machine_or_report(*path);

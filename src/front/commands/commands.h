@@ -21,15 +21,13 @@ struct ChosenMachine {
 // after one line on standard error said why it cannot be used.
 std::optional<ChosenMachine> choose_machine(const cli::Options& options);
 
-// The commands other than the report; each returns the exit status. These, and the other
-// functions marked cold, are off a report's path: the compiler sets their code, and what
-// only they call, apart with the unlikely parts of functions, away from the report's code.
-[[gnu::cold]] int describe_machine(const cli::Options& options);
-[[gnu::cold]] int list_machines(const cli::Options& options);
-[[gnu::cold]] int print_usage();
-[[gnu::cold]] int print_version();
+// The commands other than the report; each returns the exit status.
+int describe_machine(const cli::Options& options);
+int list_machines(const cli::Options& options);
+int print_usage();
+int print_version();
 
 // The fault of a bad invocation on standard error, one line and the hint; returns 2.
-[[gnu::cold]] int bad_invocation(const std::string& fault);
+int bad_invocation(const std::string& fault);
 
 }  // namespace orv::commands
