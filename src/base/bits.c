@@ -2,18 +2,6 @@
 
 ORV_BEGIN
 
-#if defined(__GNUC__) && __SIZEOF_INT__ == 4
-
-int leading_zeros(orv_u32 value) {
-  return __builtin_clz(value);
-}
-
-int trailing_zeros(orv_u32 value) {
-  return __builtin_ctz(value);
-}
-
-#else
-
 int leading_zeros(orv_u32 value) {
   int count = 0;
   if ((value & 0xFFFF0000UL) == 0) {
@@ -40,7 +28,5 @@ int leading_zeros(orv_u32 value) {
 int trailing_zeros(orv_u32 value) {
   return 31 - leading_zeros(value & (0UL - value));
 }
-
-#endif
 
 ORV_END

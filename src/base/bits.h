@@ -5,8 +5,7 @@
 
 ORV_BEGIN
 
-/* The zero bits above the highest one, and below the lowest one, of a non-zero value. gcc
-   counts them in one instruction; the 8086 build halves the search. */
+/* The zero bits above the highest one, and below the lowest one, of a non-zero value. */
 int leading_zeros(orv_u32 value);
 int trailing_zeros(orv_u32 value);
 

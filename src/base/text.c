@@ -3,15 +3,9 @@
 ORV_BEGIN
 
 int chars_length(const char* chars) {
-#ifdef __GNUC__
-  /* gcc knows a literal's length where the text is made. */
-  const int length = (int)__builtin_strlen(chars);
-  return length < TEXT_CAPACITY ? length : TEXT_CAPACITY;
-#else
   int length = 0;
   while (length < TEXT_CAPACITY && chars[length] != '\0') ++length;
   return length;
-#endif
 }
 
 Text text_of(const char* chars) {
@@ -42,12 +36,8 @@ void text_append(Text* text, const Text* other) {
 void text_append_chars(Text* text, const char* chars, int count) {
   int room = TEXT_CAPACITY - text->length;
   int copied = count < room ? count : room;
-#ifdef __GNUC__
-  if (copied > 0) __builtin_memcpy(text->chars + text->length, chars, (unsigned)copied);
-#else
   int i;
   for (i = 0; i < copied; ++i) text->chars[text->length + i] = chars[i];
-#endif
   if (copied > 0) text->length = (orv_u8)(text->length + copied);
 }
 

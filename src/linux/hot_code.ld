@@ -288,9 +288,8 @@ INSERT BEFORE .eh_frame;
 /* What a plain report never runs, after the rest of the code: the picture writer (--png:
    the drawing and the font's reading, compiled apart from the whole program for this,
    libpng and zlib), then what the compiler sets apart as unlikely: the parts of functions
-   on error paths, and the functions marked cold (the commands other than the report, and
-   what only they call). These would otherwise lie among the report's code, spreading it
-   over more windows. What the picture writer shares with the report (inline functions and
+   on error paths. These would otherwise lie among the report's code, spreading it over
+   more windows. What the picture writer shares with the report (inline functions and
    templates, which its libraries compile too) stays with the report's code. */
 SECTIONS
 {

@@ -70,9 +70,7 @@ std::string shown(const Json& value) {
 }
 
 // The SAX events of the document, turned into the profile's keys. Parsing stops at the
-// first fault. The parser calls the handlers directly, not through a table of virtual
-// functions, so the compiler sees that only the cold reading of a profile reaches them and
-// sets their code apart from the report's.
+// first fault.
 class JsonReader {
  public:
   JsonReader(std::string_view text, const CalendarDate& today)

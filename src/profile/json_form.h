@@ -29,13 +29,12 @@ inline constexpr const char* JSON_FORMAT_MEMBER = "format";
 inline constexpr const char* JSON_DERIVED_MEMBERS[] = {"program", "version", "facts", "screen"};
 
 // Adds the machine's keys to the object: a date outside the years DOS keeps (a host's
-// clock) is left out, as the key lines leave it out. This and the reader are cold, as the
-// commands are: a plain report runs neither, and their code is kept apart from its code.
-[[gnu::cold]] void add_profile_keys(Json& object, const Machine& machine);
+// clock) is left out, as the key lines leave it out.
+void add_profile_keys(Json& object, const Machine& machine);
 
 // The machine of a JSON document, or its first fault from the top, at the line it is on;
 // a member the document lacks is a fault of it as a whole (line 0), as a key a profile
 // lacks.
-[[gnu::cold]] ProfileResult parse_profile_json(std::string_view text, const CalendarDate& today);
+ProfileResult parse_profile_json(std::string_view text, const CalendarDate& today);
 
 }  // namespace orv::profile

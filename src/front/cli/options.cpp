@@ -128,9 +128,8 @@ class Parser {
  public:
   explicit Parser(char* argv[]) : argv_(argv) {}
 
-  // The fault of one option getopt_long returned, if it has one. Cold: a plain report is
-  // run without options, and its code is kept apart from theirs.
-  [[gnu::cold]] std::optional<Fault> take(int option, const std::string& typed) {
+  // The fault of one option getopt_long returned, if it has one.
+  std::optional<Fault> take(int option, const std::string& typed) {
     if (option != ':' && option != '?') taken_.emplace_back(option, typed);
     switch (option) {
       case 'm':

@@ -100,8 +100,8 @@ std::string listing_text(const std::vector<ShippedMachine>& machines) {
   return listing;
 }
 
-// The machine of a profile: cold, as a report of the host reads none (commands.h).
-[[gnu::cold]] OrFault<ChosenMachine> choose_profile(const std::string& machine) {
+// The machine of a profile.
+OrFault<ChosenMachine> choose_profile(const std::string& machine) {
   const OrFault<std::string> path = profile_path(machine);
   if (!path) return path.fault();
   const OrFault<Machine> loaded = load_machine(*path);

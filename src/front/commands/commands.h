@@ -24,15 +24,13 @@ OrFault<ChosenMachine> choose_machine(const cli::Options& options);
 // command that owns the run.
 void print_fault(const Fault& fault);
 
-// The commands other than the report; each returns the exit status. These, and the other
-// functions marked cold, are off a report's path: the compiler sets their code, and what
-// only they call, apart with the unlikely parts of functions, away from the report's code.
-[[gnu::cold]] int describe_machine(const cli::Options& options);
-[[gnu::cold]] int list_machines(const cli::Options& options);
-[[gnu::cold]] int print_usage();
-[[gnu::cold]] int print_version();
+// The commands other than the report; each returns the exit status.
+int describe_machine(const cli::Options& options);
+int list_machines(const cli::Options& options);
+int print_usage();
+int print_version();
 
 // The fault of a bad invocation on standard error, its line and the hint; returns 2.
-[[gnu::cold]] int bad_invocation(const Fault& fault);
+int bad_invocation(const Fault& fault);
 
 }  // namespace orv::commands

@@ -123,7 +123,7 @@ bool show_whole_report() {
 
 // The report as JSON, the machine with the monitor it was shown on; false after its fault
 // when it could not be written.
-[[gnu::cold]] bool print_report_json(Machine machine, const ReportFacts& facts) {
+bool print_report_json(Machine machine, const ReportFacts& facts) {
   machine.monitor = run_monitor;
   const std::optional<Fault> fault =
       print_whole(report_json(machine, facts, simulated::report_screen()));

@@ -38,13 +38,10 @@ void append_monochrome(Parameters& parameters, const Pen& from, const Pen& to) {
 }  // namespace
 
 Pen pen_for(const monitor::CellLook& look, DisplayStyle style) {
-  if (style != DisplayStyle::monochrome) {
-    return Pen{static_cast<std::int8_t>(look.foreground), static_cast<std::int8_t>(look.background),
-               look.underline};
-  }
+  if (style != DisplayStyle::monochrome)
+    return Pen{look.foreground, look.background, look.underline};
   const bool reverse = look.background != monitor::BLACK && (look.foreground & 7) == 0;
-  return Pen{static_cast<std::int8_t>((look.foreground & 8) != 0),
-             static_cast<std::int8_t>(reverse), look.underline};
+  return Pen{(look.foreground & 8) != 0 ? 1 : 0, reverse ? 1 : 0, look.underline};
 }
 
 const PenChanges::ShadeParameters& PenChanges::work_out_shade(bool background, int shade) {

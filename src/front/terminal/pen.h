@@ -10,12 +10,11 @@ namespace orv::terminal {
 
 // What the terminal draws a cell with. In the colour styles the foreground and background
 // are shades of the monitor (look.h); in the monochrome style the foreground is 1 for
-// bright (bold) and the background 1 for reverse video. UNSET: not yet chosen. Three bytes,
-// so that the drawings of all 256 attributes that a painting keeps take little stack.
+// bright (bold) and the background 1 for reverse video. UNSET: not yet chosen.
 struct Pen {
-  static constexpr std::int8_t UNSET = -1;
-  std::int8_t foreground = UNSET;
-  std::int8_t background = UNSET;
+  static constexpr int UNSET = -1;
+  int foreground = UNSET;
+  int background = UNSET;
   bool underline = false;
   friend bool operator==(const Pen&, const Pen&) = default;
 };

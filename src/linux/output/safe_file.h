@@ -27,10 +27,7 @@ namespace orv::linux_output {
 // - A folder, a block device, a socket, a terminal, every other character device (never
 //   opened to find out), a descriptor closed at the start, the inputs and the files and
 //   pipes of the standard streams (input_fault) are refused.
-// Cold: only an option asks for a file to be written, and its code is kept apart from the
-// report's.
-[[gnu::cold]] std::optional<Fault> write_file_safely(const std::string& path,
-                                                     std::string_view bytes,
-                                                     const std::vector<InputFile>& inputs);
+std::optional<Fault> write_file_safely(const std::string& path, std::string_view bytes,
+                                       const std::vector<InputFile>& inputs);
 
 }  // namespace orv::linux_output

@@ -58,10 +58,8 @@ Cut cut_of(const simulated::Screen& screen, terminal::TerminalSize size,
 }
 
 // One line on standard error after the report: "the window is 60 x 20; the report needs
-// 80 x 25: 6 rows and 20 columns are not shown". Cold: a terminal large enough never
-// calls it.
-[[gnu::cold]] void say_what_is_cut(const Cut& cut, terminal::TerminalSize size,
-                                   terminal::Placement placement) {
+// 80 x 25: 6 rows and 20 columns are not shown".
+void say_what_is_cut(const Cut& cut, terminal::TerminalSize size, terminal::Placement placement) {
   std::string what = cut.rows > 0 ? count_of(cut.rows, "row") : "";
   if (cut.columns > 0) what += (what.empty() ? "" : " and ") + count_of(cut.columns, "column");
   const bool several = (cut.rows > 0 && cut.columns > 0) || cut.rows > 1 || cut.columns > 1;

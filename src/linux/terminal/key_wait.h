@@ -13,8 +13,7 @@ namespace orv::linux_terminal {
 // and takes nothing from the shell's command line; Ctrl-Z gives the shell its modes back;
 // whenever it is continued in the foreground it takes its own modes again and shows the
 // prompt once more. Input in non-blocking mode waits all the same. Neither prompt nor wait
-// when the terminal cannot be switched. Cold: only a fatal stop waits, and its code is kept
-// apart from the report's.
-[[gnu::cold]] void prompt_and_wait_for_key(int terminal, std::string_view prompt);
+// when the terminal cannot be switched.
+void prompt_and_wait_for_key(int terminal, std::string_view prompt);
 
 }  // namespace orv::linux_terminal

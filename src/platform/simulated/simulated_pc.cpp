@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "base/calendar.h"
 #include "platform/platform.h"
@@ -103,10 +102,7 @@ void blank_screen(Screen& screen) {
 void install_machine(const Machine& machine) {
   SimulatedPc& state = pc();
   state.machine = machine;
-  // Made anew where it lies: a blank screen built apart and copied would take its 4 KB of
-  // stack too.
-  std::destroy_at(&state.screen);
-  std::construct_at(&state.screen);
+  state.screen = Screen{};
   state.screen.mode = machine.start_mode;
   state.screen.cursor_shape = static_cast<std::uint16_t>(cursor_shape_of_mode(machine.start_mode));
   state.report_held = false;
