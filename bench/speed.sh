@@ -135,17 +135,19 @@ done
 
 # Peak resident memory of the child alone (/usr/bin/time); the timers' figure is an upper
 # bound, taken where the time program is missing.
-peak_memory() {  # KB of one run into a file: PROGRAM, the timer's key
+peak_memory() {  # KB, the median of 21 runs into a file: PROGRAM, the timer's key
   if [ -x /usr/bin/time ]; then
-    fixed "${XTERM_256[@]}" /usr/bin/time -f %M -o "$work/rss" "$1" </dev/null >"$work/out" &&
-      cat "$work/rss"
+    for _ in $(seq 21); do
+      fixed "${XTERM_256[@]}" /usr/bin/time -f %M -o "$work/rss" "$1" </dev/null >"$work/out" &&
+        cat "$work/rss"
+    done | sort -n | sed -n 11p
   else
     figure "$work/file_times" "$2"
   fi
 }
 rss=$(peak_memory "$program" program_peak_rss_kb)
 floor_rss=$(peak_memory "$floor" floor_peak_rss_kb)
-printf '  peak resident memory:   %8s KB (floor %s KB), target 850 KB: %s\n' \
+printf '  peak resident memory:   %8s KB (floor %s KB, medians of 21 runs), target 850 KB: %s\n' \
   "$rss" "$floor_rss" "$(check "$rss" 850)"
 
 # One report that also draws its picture (--png).

@@ -96,7 +96,7 @@ benchmarks of the release build:
 | whole process into a pipe, instructions under callgrind | $(grouped "$instructions") (the one-line C program: $(grouped "$floor_instructions")) | 90,000 |
 | whole process on a pseudo-terminal, median wall time (report of the host) | $terminal_ratio x a static C program that prints one line, on the same terminal | 1.2 x |
 | whole process into a file, median wall time | $ratio x the same C program | 1.2 x |
-| peak resident memory | $(grouped "$resident") KB | 850 KB |
+| peak resident memory, the median of 21 runs | $(grouped "$resident") KB | 850 KB |
 | one report that also draws its picture (\`--png\`), median wall time | $picture_ms ms | 5 ms |
 | what the picture writer (libpng, zlib, the font, the drawing) costs a plain report on a pseudo-terminal | $picture_instructions instructions, $picture_pages | nothing |
 | bytes sent to a UTF-8 truecolour terminal for the full report | $(grouped "$(terminal_bytes 'UTF-8 truecolour')") ($(grouped "$(terminal_bytes 'UTF-8 truecolour inside GNU screen')") inside GNU screen, which needs blanks written out) | 3,000 |
