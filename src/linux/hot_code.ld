@@ -17,8 +17,12 @@
    AVX-512 processor: the AVX-512 and EVEX forms of the string functions, which glibc picks
    where the processor has them, and the vDSO's set-up. What only a fallback or another
    command runs (the C library's own reading of the time zone, directory streams, stdio's
-   files) is not gathered. A member another C library lacks matches nothing, which costs
-   only the grouping; nothing that is linked is left out. */
+   files) is not gathered, but for the five members last in the list: the listing of the
+   shipped machines and a shipped machine named run them (stat, openat, and C++'s new and
+   delete, which the report never calls), and each would otherwise take a window of its own
+   for those commands, where gathered they add less than 500 bytes beside the report's. A
+   member another C library lacks matches nothing, which costs only the grouping; nothing
+   that is linked is left out. */
 SECTIONS
 {
   .fini.early : { KEEP (*(SORT_NONE(.fini))) }
@@ -149,6 +153,11 @@ SECTIONS
     *libm*.a:s_floor.o(.text .text.*)
     *libm*.a:e_pow.o(.text .text.*)
     *libstdc++.a:eh_alloc.o(.text .text.*)
+    *libc.a:stat64.o(.text .text.*)
+    *libc.a:openat64.o(.text .text.*)
+    *libstdc++.a:new_op.o(.text .text.*)
+    *libstdc++.a:del_op.o(.text .text.*)
+    *libstdc++.a:del_ops.o(.text .text.*)
   }
 }
 INSERT BEFORE .text;

@@ -116,11 +116,11 @@ std::string program_folder() {
 // The folder's listing says what each entry is; only a link, or an entry of a file system
 // that does not say, is looked at. The files are read with the host's small-file reader: no
 // stream library is linked for it.
-void for_each_file_start(
+bool for_each_file_start(
     const std::string& folder, std::string_view suffix,
     const std::function<void(std::string_view name, std::string_view start)>& visit) {
   const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
-  if (directory < 0) return;
+  if (directory < 0) return false;
   linux_host::for_each_entry_of(directory, [&](const dirent64& entry) {
     const std::string_view name = entry.d_name;
     if (!name.ends_with(suffix) || !is_regular_entry(directory, entry)) return;
@@ -129,6 +129,7 @@ void for_each_file_start(
     visit(name, start ? start->view() : "");
   });
   close(directory);
+  return true;
 }
 
 bool is_regular_file(const std::string& path) {

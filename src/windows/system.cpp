@@ -119,12 +119,12 @@ std::string program_folder() {
   return separator == std::wstring::npos ? "" : to_utf8(program.substr(0, separator));
 }
 
-void for_each_file_start(
+bool for_each_file_start(
     const std::string& folder, std::string_view suffix,
     const std::function<void(std::string_view name, std::string_view start)>& visit) {
   WIN32_FIND_DATAW found{};
   const HANDLE search = FindFirstFileW(to_wide(folder + "\\*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
+  if (search == INVALID_HANDLE_VALUE) return false;
   do {
     if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
       continue;
@@ -132,6 +132,7 @@ void for_each_file_start(
     if (name.ends_with(suffix)) visit(name, start_of_file(folder + "\\" + name));
   } while (FindNextFileW(search, &found) != 0);
   FindClose(search);
+  return true;
 }
 
 bool is_regular_file(const std::string& path) {

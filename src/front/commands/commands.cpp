@@ -43,8 +43,9 @@ Fault unknown_machine_fault(const std::string& name) {
   if (is_regular_file(name)) {
     return because(unknown + "; for the file in this folder, write " + quoted("./" + name));
   }
+  const ShippedMachines shipped = shipped_machines();
   std::vector<std::string> names;
-  for (const ShippedMachine& machine : shipped_machines()) names.push_back(machine.name);
+  for (const ShippedMachine& machine : shipped.machines) names.emplace_back(machine.name);
   if (names.empty()) return because(unknown + ": no shipped machines are installed " + looked_in());
   const std::vector<std::string> nearest = nearest_names(name, names);
   std::string suggestion;
@@ -75,7 +76,10 @@ int print_output(const char* output, std::string_view text) {
 // The names, and after the longest two columns on, the descriptions. The names are shown
 // into one text first, so that the listing takes a few allocations, not some for each line.
 std::string listing_text(const std::vector<ShippedMachine>& machines) {
+  std::size_t name_bytes = 0;
+  for (const ShippedMachine& machine : machines) name_bytes += machine.name.size();
   std::string names;
+  names.reserve(name_bytes);
   std::vector<std::size_t> name_ends;
   name_ends.reserve(machines.size());
   std::size_t name_width = 0;
@@ -147,7 +151,8 @@ int describe_machine(const cli::Options& options) {
 }
 
 int list_machines(const cli::Options& options) {
-  const std::vector<ShippedMachine> machines = shipped_machines();
+  const ShippedMachines shipped = shipped_machines();
+  const std::vector<ShippedMachine>& machines = shipped.machines;
   if (machines.empty()) {
     print_fault(because("no shipped machines are installed " + looked_in()));
     return 1;

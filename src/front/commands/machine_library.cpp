@@ -37,28 +37,46 @@ bool has_profile_suffix(std::string_view value) {
   return ends_with_in_any_case(value, PROFILE_SUFFIX) || ends_with_in_any_case(value, ".json");
 }
 
-// Sorted through pointers, so that the sort moves no text; each machine is moved once.
-std::vector<ShippedMachine> by_name(std::vector<ShippedMachine> machines) {
-  std::vector<ShippedMachine*> order;
-  order.reserve(machines.size());
-  for (ShippedMachine& machine : machines) order.push_back(&machine);
-  std::sort(order.begin(), order.end(),
-            [](const ShippedMachine* a, const ShippedMachine* b) { return a->name < b->name; });
-  std::vector<ShippedMachine> sorted;
-  sorted.reserve(machines.size());
-  for (ShippedMachine* machine : order) sorted.push_back(std::move(*machine));
-  return sorted;
-}
+// Where a machine's name and description lie in the text while it grows: the description
+// follows the name.
+struct TextPlace {
+  std::size_t name_at;
+  std::size_t name_length;
+  std::size_t description_length;
+};
 
-std::vector<ShippedMachine> machines_in(const std::string& folder) {
-  std::vector<ShippedMachine> machines;
-  for_each_file_start(folder, PROFILE_SUFFIX, [&](std::string_view file, std::string_view start) {
-    if (file.size() == PROFILE_SUFFIX.size()) return;
-    machines.push_back(
-        ShippedMachine{std::string(file.substr(0, file.size() - PROFILE_SUFFIX.size())),
-                       std::string(first_comment_line(start))});
-  });
-  return by_name(std::move(machines));
+// Room for the shipped profiles as they are, about 30 of some 60 bytes of text each, so that
+// their reading takes one allocation for each list; more only grows the lists.
+constexpr std::size_t USUAL_MACHINES = 32;
+constexpr std::size_t USUAL_TEXT = USUAL_MACHINES * 64;
+
+// The machines of the folder, sorted by name; nothing where the folder cannot be read.
+std::optional<ShippedMachines> machines_in(const std::string& folder) {
+  ShippedMachines shipped;
+  std::vector<char>& text = shipped.text;
+  std::vector<TextPlace> places;
+  places.reserve(USUAL_MACHINES);
+  text.reserve(USUAL_TEXT);
+  const bool read = for_each_file_start(
+      folder, PROFILE_SUFFIX, [&](std::string_view file, std::string_view start) {
+        if (file.size() == PROFILE_SUFFIX.size()) return;
+        const std::string_view name = file.substr(0, file.size() - PROFILE_SUFFIX.size());
+        const std::string_view description = first_comment_line(start);
+        places.push_back(TextPlace{text.size(), name.size(), description.size()});
+        text.insert(text.end(), name.begin(), name.end());
+        text.insert(text.end(), description.begin(), description.end());
+      });
+  if (!read) return std::nullopt;
+  shipped.machines.reserve(places.size());
+  for (const TextPlace& place : places) {
+    const char* const name = text.data() + place.name_at;
+    shipped.machines.push_back(
+        ShippedMachine{std::string_view(name, place.name_length),
+                       std::string_view(name + place.name_length, place.description_length)});
+  }
+  std::sort(shipped.machines.begin(), shipped.machines.end(),
+            [](const ShippedMachine& a, const ShippedMachine& b) { return a.name < b.name; });
+  return shipped;
 }
 
 // The folder of the profiles as a program in that folder finds them: the relative path
@@ -70,15 +88,9 @@ std::string installed_machines_beside(std::string folder) {
     folder.resize(std::min(folder.size(), folder.find_last_of(PATH_SEPARATORS)));
     relative.remove_prefix(3);
   }
-  return folder + "/" + std::string(relative);
-}
-
-// The first of the folders that holds the shipped profiles, "" when none does.
-std::string first_existing(const std::vector<std::string>& folders) {
-  for (const std::string& folder : folders) {
-    if (is_folder(folder)) return folder;
-  }
-  return "";
+  folder += '/';
+  folder += relative;
+  return folder;
 }
 
 }  // namespace
@@ -104,9 +116,15 @@ bool is_machine_name(std::string_view value) {
          !has_profile_suffix(value);
 }
 
-std::vector<ShippedMachine> shipped_machines() {
-  const std::string folder = first_existing(machine_library_folders());
-  return folder.empty() ? std::vector<ShippedMachine>{} : machines_in(folder);
+// The profiles are in the first of the folders that exists, which is asked for only where
+// it cannot be read: read, it is one.
+ShippedMachines shipped_machines() {
+  for (const std::string& folder : machine_library_folders()) {
+    std::optional<ShippedMachines> machines = machines_in(folder);
+    if (machines) return std::move(*machines);
+    if (is_folder(folder)) break;
+  }
+  return ShippedMachines{};
 }
 
 // The profile is looked for before its folder, which is asked for only where the profile

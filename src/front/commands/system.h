@@ -36,8 +36,8 @@ std::string program_folder();
 // Calls visit(name, start) for each regular file of the folder whose name ends in suffix
 // (in that case), in no order, with the file's first bytes (up to 256; "" where it cannot
 // be read). Linux opens each file from the folder's own descriptor, so that the folder's
-// path is walked once for them all.
-void for_each_file_start(
+// path is walked once for them all. False where the folder cannot be read.
+bool for_each_file_start(
     const std::string& folder, std::string_view suffix,
     const std::function<void(std::string_view name, std::string_view start)>& visit);
 
