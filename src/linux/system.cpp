@@ -121,12 +121,12 @@ bool for_each_file_start(
     const std::function<void(std::string_view name, std::string_view start)>& visit) {
   const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   if (directory < 0) return false;
+  linux_host::FileText start;
   linux_host::for_each_entry_of(directory, [&](const dirent64& entry) {
     const std::string_view name = entry.d_name;
     if (!name.ends_with(suffix) || !is_regular_entry(directory, entry)) return;
-    const std::optional<linux_host::FileText> start =
-        linux_host::read_entry_text(directory, entry.d_name);
-    visit(name, start ? start->view() : "");
+    const bool read = linux_host::read_entry_text(directory, entry.d_name, start);
+    visit(name, read ? start.view() : "");
   });
   close(directory);
   return true;

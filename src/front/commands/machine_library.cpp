@@ -82,15 +82,16 @@ std::optional<ShippedMachines> machines_in(const std::string& folder) {
 // The folder of the profiles as a program in that folder finds them: the relative path
 // the build recorded, each leading ".." taken off the folder, so that messages name the
 // folder as it is.
-std::string installed_machines_beside(std::string folder) {
+std::string installed_machines_beside(std::string_view folder) {
   std::string_view relative = INSTALLED_MACHINES_FROM_PROGRAM;
   while (relative.starts_with("../")) {
-    folder.resize(std::min(folder.size(), folder.find_last_of(PATH_SEPARATORS)));
+    folder = folder.substr(0, folder.find_last_of(PATH_SEPARATORS));
     relative.remove_prefix(3);
   }
-  folder += '/';
-  folder += relative;
-  return folder;
+  std::string path;
+  path.reserve(folder.size() + 1 + relative.size());
+  path.append(folder).append(1, '/').append(relative);
+  return path;
 }
 
 }  // namespace

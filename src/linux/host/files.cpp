@@ -50,14 +50,13 @@ void drop_line_end(FileText& text) {
   if (text.length > 0 && text.chars[text.length - 1] == '\n') --text.length;
 }
 
-std::optional<FileText> read_text_and_close(int fd) {
-  FileText text;
+bool read_text_and_close(int fd, FileText& text) {
   const ssize_t count = read(fd, text.chars, FileText::CAPACITY);
   close(fd);
-  if (count < 0) return std::nullopt;
+  if (count < 0) return false;
   text.length = static_cast<int>(count);
   drop_line_end(text);
-  return text;
+  return true;
 }
 
 }  // namespace
@@ -65,14 +64,15 @@ std::optional<FileText> read_text_and_close(int fd) {
 std::optional<FileText> read_file_text(const HostPath& path) {
   const int fd = open_host_file(path);
   if (fd < 0) return std::nullopt;
-  return read_text_and_close(fd);
+  FileText text;
+  if (!read_text_and_close(fd, text)) return std::nullopt;
+  return text;
 }
 
 // Without waiting, as open_host_file opens: the entry may have become a FIFO since.
-std::optional<FileText> read_entry_text(int directory, const char* name) {
+bool read_entry_text(int directory, const char* name, FileText& text) {
   const int fd = openat(directory, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  return read_text_and_close(fd);
+  return fd >= 0 && read_text_and_close(fd, text);
 }
 
 FileText read_link_target(const HostPath& path) {

@@ -62,8 +62,9 @@ int open_host_file(const HostPath& path, bool character_device_allowed = false);
 std::optional<FileText> read_file_text(const HostPath& path);
 
 // The start of a file that the listing of an open directory says is a regular file, opened
-// from the directory and with no second look at what it is; nothing where it cannot be read.
-std::optional<FileText> read_entry_text(int directory, const char* name);
+// from the directory and with no second look at what it is, read into text (over what it
+// held, so that one text serves a whole listing); false where it cannot be read.
+bool read_entry_text(int directory, const char* name, FileText& text);
 
 // The target of a symbolic link; empty when the path is not a readable link.
 FileText read_link_target(const HostPath& path);
