@@ -44,7 +44,12 @@ static struct Run run_to_file(const char* program, void* context) {
   int status = 0;
   struct rusage usage;
   if (wait4(child, &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    fprintf(stderr, "%s did not exit with status 0\n", program);
+    if (WIFSIGNALED(status)) {
+      fprintf(stderr, "%s did not exit with status 0: ended by signal %d\n", program,
+              WTERMSIG(status));
+    } else {
+      fprintf(stderr, "%s did not exit with status 0: status %d\n", program, WEXITSTATUS(status));
+    }
     exit(2);
   }
   clock_gettime(CLOCK_MONOTONIC, &end);

@@ -196,10 +196,19 @@ beyond_floor() {  # the libraries of a run that the floor does not load, or "non
 }
 echo "  under Wine $("$wine" --version | sed 's/^wine-//; s/ .*//'), beside a MinGW program that prints one line ($wine_runs runs each):"
 picture_libraries=$(beyond_floor "$work/windows/orvandelmuir.exe" -m ibm-pc-at --png "$work/wine.png")
+# Wine now and then fails a run of any program, the floor's one line too: such a set of
+# pairs is measured again, three times at the most.
+wine_pairs() {  # [ARGUMENT...] of the program
+  for attempt in 1 2 3; do
+    "$work/pair_timer" --launcher "$wine" "$wine_runs" "$work/out" "$work/windows/floor.exe" \
+      "$work/windows/orvandelmuir.exe" "$@" >"$work/wine_times" && return 0
+    echo "    (a run under Wine failed in attempt $attempt of 3)" >&2
+  done
+  return 1
+}
 for command in "" "-m ibm-pc-at" "--list-machines"; do
   # shellcheck disable=SC2086  # the command's words
-  "$work/pair_timer" --launcher "$wine" "$wine_runs" "$work/out" "$work/windows/floor.exe" \
-    "$work/windows/orvandelmuir.exe" $command >"$work/wine_times"
+  wine_pairs $command
   # shellcheck disable=SC2086
   loaded=$(beyond_floor "$work/windows/orvandelmuir.exe" $command)
   # Those of them that a picture loads too, which a run without one has no need of.
