@@ -3,8 +3,7 @@
 // WORK_DIR holds dosbox.conf (whose [autoexec] calls RUN.BAT) and the files that become
 // drive C:. RUN.BAT ends by writing DONE.TXT; once it is there, every file of drive C: is
 // copied back into WORK_DIR. Exit status: 0 when the session ran to its end, 75 when the
-// emulator crashed at start-up before it wrote any file (the caller may run it again), 1
-// otherwise.
+// emulator itself crashed (the caller may run it again from a fresh folder), 1 otherwise.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -37,13 +36,17 @@ const finish = (status, why) => {
   note(why);
   log.end(() => process.exit(status));
 };
-// The emulator's own crash at start-up is this one; anything else is a fault to report.
-const STARTUP_CRASH = /null function or function signature mismatch/;
+// The emulator's own crash is this trap of its WebAssembly, now and then at start-up and,
+// rarely, on a heavily loaded machine, later in a session; anything else is a fault to
+// report. A DOS program that made the emulator trap every time would still fail every run.
+const EMULATOR_CRASH = /null function or function signature mismatch/;
 const crash = (error) => {
   crashed = true;
   const text = String(error && error.stack ? error.stack : error);
   note('crash: ' + text);
-  if (STARTUP_CRASH.test(text) && !wroteFiles) return finish(RETRY, 'crashed at start');
+  if (EMULATOR_CRASH.test(text)) {
+    return finish(RETRY, wroteFiles ? 'crashed after writing files' : 'crashed at start');
+  }
   finish(1, wroteFiles ? 'crashed after writing files' : 'failed');
 };
 process.on('uncaughtException', crash);

@@ -15,8 +15,8 @@ screen_image=${7-C:\\ORV.BIN}
 shift $(($# < 7 ? $# : 7))
 here=$(dirname "$0")
 
-# DOSBox-X's WebAssembly build crashes at start-up now and then, having written nothing:
-# such a run is made again, from a fresh folder. A run that wrote a file never is.
+# DOSBox-X's WebAssembly build crashes now and then, mostly at start-up: such a run is made
+# again from a fresh folder, five times at the most, and each crash is said.
 attempt=1
 while :; do
   rm -rf "$work_dir"
@@ -72,7 +72,7 @@ CONF
   status=0
   node "$here/dosbox_x.js" "$work_dir" || status=$?
   [ "$status" -eq 75 ] && [ "$attempt" -lt 5 ] || break
-  echo "DOSBox-X crashed at start-up (attempt $attempt), running it again:" >&2
+  echo "DOSBox-X crashed (attempt $attempt), running it again:" >&2
   grep -m 1 '^crash:' "$work_dir/dosbox.log" >&2
   attempt=$((attempt + 1))
 done
