@@ -118,10 +118,10 @@ std::optional<std::uint64_t> physical_memory() {
 std::optional<WindowsVersion> windows_version() {
   using RtlGetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
   const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  if (ntdll == nullptr) return std::nullopt;
-  const auto get_version = reinterpret_cast<RtlGetVersion>(
-      reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
-  if (get_version == nullptr) return std::nullopt;
+  RtlGetVersion get_version = nullptr;
+  if (ntdll == nullptr || !windows_library::find_function(ntdll, "RtlGetVersion", get_version)) {
+    return std::nullopt;
+  }
   OSVERSIONINFOW info{};
   info.dwOSVersionInfoSize = sizeof info;
   if (get_version(&info) != 0) return std::nullopt;
